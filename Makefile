@@ -1,0 +1,27 @@
+# The two commands of the README set up a fresh Debian machine on their own.
+JOBS ?= $(shell nproc)
+DATA_DIR ?= $(HOME)/.local/share/rovane
+
+.PHONY: deps run test bench build-debug build-release build-asan clean
+
+deps:
+	@bash scripts/install-deps
+
+build-%: deps
+	@cmake --preset $* >/dev/null
+	@cmake --build --preset $* -j $(JOBS)
+
+run: build-release
+	./build/release/src/app/rovane --headless --run-for 60 --data-dir "$(DATA_DIR)"
+	./build/release/src/app/rovane store dump --data-dir "$(DATA_DIR)"
+
+test: build-debug build-asan
+	ctest --preset debug -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: build-release
+	./build/release/bench/rovane_bench
+	bash bench/startup.sh ./build/release/src/app/rovane
+
+clean:
+	rm -rf build
