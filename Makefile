@@ -12,8 +12,8 @@ build-%: deps
 	@cmake --build --preset $* -j $(JOBS)
 
 run: build-release
-	./build/release/src/app/rovane --headless --run-for 60 --data-dir "$(DATA_DIR)"
-	./build/release/src/app/rovane store dump --data-dir "$(DATA_DIR)"
+	./build/release/src/rovane --headless --run-for 60 --data-dir "$(DATA_DIR)"
+	./build/release/src/rovane store dump --data-dir "$(DATA_DIR)"
 
 test: build-debug build-asan
 	ctest --preset debug -j $(JOBS)
@@ -21,7 +21,7 @@ test: build-debug build-asan
 
 bench: build-release
 	./build/release/bench/rovane_bench
-	bash bench/startup.sh ./build/release/src/app/rovane
+	bash bench/startup.sh ./build/release/src/rovane
 
 clean:
 	rm -rf build
