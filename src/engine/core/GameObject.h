@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace rovane {
+
+class Scene;
+
+// A named node of a scene: its own active flag, a parent and children, a transform and the
+// components that give it behaviour.
+class GameObject {
+ public:
+  GameObject(Scene& scene, std::string name);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  const std::string& name() const { return name_; }
+  Scene& scene() const { return *scene_; }
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  void SetParent(GameObject* parent);
+
+  bool isDestroyed() const { return destroyed_; }
+
+  // Adds a component; Awake and OnEnable run at once when the object is active.
+  template <typename T, typename... Args>
+  T& AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& component = *owned;
+    Attach(std::move(owned), OverridesUpdate<T>(), OverridesLateUpdate<T>());
+    return component;
+  }
+
+  template <typename T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->isDestroyed()) return typed;
+    }
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Scene;
+  friend class Runtime;
+
+  // A class that declares its own Update names it through its own type, so the runtime only
+  // visits the components that do per-frame work.
+  template <typename T>
+  static constexpr bool OverridesUpdate() {
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  }
+  template <typename T>
+  static constexpr bool OverridesLateUpdate() {
+    return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+  }
+
+  void Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates);
+  void PropagateActivation(bool nowActive);
+
+  Scene* scene_;
+  std::string name_;
+  Transform transform_;
+  bool activeSelf_ = true;
+  bool destroyed_ = false;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace rovane

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/time/GameTime.h"
+#include "engine/time/InvokeScheduler.h"
+
+namespace rovane {
+
+class SettingsStore;
+class WallClock;
+class Random;
+class Resources;
+
+// The services the runtime hands to components; any may be absent in a narrow test.
+struct RuntimeServices {
+  SettingsStore* store = nullptr;
+  WallClock* clock = nullptr;
+  Random* random = nullptr;
+  Resources* resources = nullptr;
+};
+
+// Runs the loaded scenes: the life cycle of their components, game time, delayed calls and the
+// application's pause, focus and quit events. One frame at a time, driven by a time driver.
+class Runtime {
+ public:
+  explicit Runtime(RuntimeServices services = {});
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  ~Runtime();
+
+  // The runtime most recently created and still alive; what scene-wide lookups search.
+  static Runtime* Current();
+
+  GameTime& time() { return time_; }
+  const GameTime& time() const { return time_; }
+  InvokeScheduler& scheduler() { return scheduler_; }
+
+  SettingsStore& store() const;
+  WallClock& clock() const;
+  Random& random() const;
+  Resources& resources() const;
+
+  // Unloads every scene (except what survives loads) and makes a new, empty active scene.
+  Scene& LoadScene(std::string name);
+  Scene& activeScene() { return *scenes_.back(); }
+  // Keeps an object, with its children, alive across scene loads.
+  void DontDestroyOnLoad(GameObject& object);
+
+  // Destroys at once for the life cycle (OnDisable, OnDestroy, delayed calls dropped); the memory
+  // goes at the end of the frame so that running code can finish.
+  void Destroy(GameObject& object);
+
+  template <typename T>
+  T* FindObjectOfType() const {
+    for (const auto& scene : scenes_) {
+      if (T* found = scene->FindObjectOfType<T>()) return found;
+    }
+    return nullptr;
+  }
+  GameObject* Find(std::string_view name) const;
+
+  // One frame of `delta` seconds: Start, Update, due delayed calls, LateUpdate, clean-up.
+  void Frame(float delta);
+  // The same, ending at game time `gameTime` exactly (virtual time jumps); a paused frame stays put.
+  void FrameAt(double gameTime);
+  // The game time of the next due delayed call, if any: where a virtual clock may jump to.
+  std::optional<double> NextEventTime() const { return scheduler_.NextDueTime(); }
+
+  void SetPaused(bool paused);
+  void SetFocus(bool focused);
+  // Sends OnApplicationQuit to every component and marks the run as finished.
+  void Quit();
+  bool quitRequested() const { return quitRequested_; }
+
+  // Storage of Singleton<T>: one component per type.
+  Component* FindSingleton(std::type_index type) const;
+  void SetSingleton(std::type_index type, Component* component);
+
+ private:
+  friend class GameObject;
+
+  void Register(Component& component, bool updates, bool lateUpdates);
+  void Activate(Component& component);
+  void Deactivate(Component& component);
+  void DestroyComponents(GameObject& object);
+  void DestroyRoots(Scene& scene);
+  void RunStarts();
+  void CollectDestroyed();
+  template <typename Hook>
+  void ForEachComponent(Hook hook);
+
+  static bool Runs(const Component* c);
+
+  RuntimeServices services_;
+  GameTime time_;
+  InvokeScheduler scheduler_;
+  Scene* persistent_ = nullptr;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  std::unordered_map<std::type_index, Component*> singletons_;
+  bool destroyedThisFrame_ = false;
+  bool quitRequested_ = false;
+  Runtime* previous_ = nullptr;
+};
+
+}  // namespace rovane

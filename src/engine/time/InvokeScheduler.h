@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace rovane {
+
+class Component;
+
+// Delayed calls on game time, each owned by a component. Calls due at the same moment run in the
+// order they were scheduled.
+class InvokeScheduler {
+ public:
+  void Schedule(Component* owner, double dueTime, std::function<void()> fn);
+  // Drops every pending call of `owner`.
+  void Cancel(const Component* owner);
+  bool HasPending(const Component* owner) const;
+  // Runs every call due at or before `now`, including calls that those calls schedule for `now`.
+  void RunDue(double now);
+  std::optional<double> NextDueTime() const;
+  std::size_t PendingCount() const { return heap_.size(); }
+
+ private:
+  struct Entry {
+    double due;
+    std::uint64_t seq;
+    Component* owner;
+    std::function<void()> fn;
+  };
+  static bool Later(const Entry& a, const Entry& b);
+
+  std::vector<Entry> heap_;
+  std::uint64_t nextSeq_ = 0;
+};
+
+}  // namespace rovane
