@@ -1,0 +1,73 @@
+#include "game/core/AchievementPlayerData.h"
+
+#include "engine/log/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "game/core/PlayerData.h"
+#include "game/core/PlayerKeys.h"
+#include "game/db/GameTables.h"
+
+namespace rovane {
+
+namespace {
+constexpr std::string_view kDefaultCounter = "0";
+}
+
+void AchievementPlayerData::InitPlayerAchData(AchType aType) {
+  achType = aType;
+  valueAchCur = BigNumber::Parse(context_.store->GetString(PlayerKeys::AchCurValue(aType), kDefaultCounter));
+  achCurLevel = context_.store->GetInt(PlayerKeys::AchCurLevel(aType), 1);
+  achGetRewardLevel = context_.store->GetInt(PlayerKeys::AchRewardLevel(aType), 0);
+  UpdateAchData();
+  UpdateAchState();
+}
+
+void AchievementPlayerData::UpdateAchData() {
+  const GameTables& tables = *context_.tables;
+  dataBase = tables.GetAchievementDBData(achCurLevel, achType);
+  if (dataBase == nullptr) {
+    const AchievementDBData* first = tables.GetAchievementDBData(1, achType);
+    dataBase = first != nullptr ? tables.GetAchievementDBData(first->maxlevel, achType) : nullptr;
+  }
+  if (dataBase == nullptr) {
+    Log::Error("dataBase is null ach level :" + std::to_string(achCurLevel) + " achType:" + std::string(EnumName(achType)));
+    return;
+  }
+  valueAchReward = BigNumber::Parse(dataBase->rewardcount);
+  valueAchTarget = BigNumber::Parse(dataBase->targetvalue);
+  achMaxLevel = dataBase->maxlevel;
+}
+
+void AchievementPlayerData::UpdateAchState() {
+  if (achGetRewardLevel < achCurLevel) {
+    achState = valueAchCur < valueAchTarget ? AchState::None : AchState::CanGetReward;
+  } else if (achGetRewardLevel == achCurLevel) {
+    achState = AchState::Finish;
+  }
+}
+
+void AchievementPlayerData::SaveCurAchValue() {
+  context_.store->SetString(PlayerKeys::AchCurValue(achType), valueAchCur.ToText());
+}
+
+void AchievementPlayerData::AddCurAchValue(int value) { AddCurAchValue(BigNumber(static_cast<double>(value))); }
+
+void AchievementPlayerData::AddCurAchValue(const BigNumber& value) {
+  valueAchCur = valueAchCur + value;
+  UpdateAchState();
+}
+
+void AchievementPlayerData::GetAchReward() {
+  profile_->AddDiamond(valueAchReward, true);
+  achGetRewardLevel = achCurLevel;
+  context_.store->SetInt(PlayerKeys::AchRewardLevel(achType), achGetRewardLevel);
+  if (achCurLevel < achMaxLevel) {
+    achCurLevel += 1;
+    context_.store->SetInt(PlayerKeys::AchCurLevel(achType), achCurLevel);
+    UpdateAchData();
+    if (dataBase != nullptr && dataBase->achcountmethod == AchCountMethod::Reset) valueAchCur = BigNumber::zero();
+    SaveCurAchValue();
+  }
+  UpdateAchState();
+}
+
+}  // namespace rovane

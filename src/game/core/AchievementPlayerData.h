@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/core/BigNumber.h"
+#include "game/core/GameEnums.h"
+#include "game/core/ProfileContext.h"
+
+namespace rovane {
+
+struct AchievementDBData;
+class PlayerData;
+
+// The player's progress on one achievement: its counter, current level and the last level claimed.
+class AchievementPlayerData {
+ public:
+  AchievementPlayerData(const ProfileContext& context, PlayerData& profile) : context_(context), profile_(&profile) {}
+
+  void InitPlayerAchData(AchType aType);
+  // Fetches the row of the current level (past the last level: the last row).
+  void UpdateAchData();
+  void UpdateAchState();
+  void SaveCurAchValue();
+  void AddCurAchValue(int value);
+  void AddCurAchValue(const BigNumber& value);
+  // Pays the current level's diamonds and moves on to the next level, if any.
+  void GetAchReward();
+
+  const AchievementDBData* dataBase = nullptr;
+  AchType achType = AchType::EarnGold;
+  AchState achState = AchState::None;
+  BigNumber valueAchTarget;
+  BigNumber valueAchCur;
+  BigNumber valueAchReward;
+  int achCurLevel = 1;
+  int achMaxLevel = 0;
+  int achGetRewardLevel = 0;
+
+ private:
+  ProfileContext context_;
+  PlayerData* profile_;
+};
+
+}  // namespace rovane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/BigNumber.h"
+
+namespace rovane {
+
+struct BoxDBData;
+class PlayerSlotInfoData;
+
+// Where the profile and the managers reach features that are not part of the game core: the
+// board, the screens, the panels, sound and the offline check. Each call does nothing until the
+// feature is wired in, so the core runs (and is tested) on its own, headless.
+class GameSeams {
+ public:
+  virtual ~GameSeams() = default;
+
+  // Board.
+  virtual void InitSlotPos() {}
+  virtual void InitGamePlay() {}
+  virtual bool IsBoardBuilt() const { return false; }
+  // The board's contents as a board string; nothing while no board exists, and the contents
+  // loaded at start then stand for it.
+  virtual std::optional<std::string> GetSlotInfoStr() const { return std::nullopt; }
+  virtual void UpgradeLowLevelEquipment() {}
+  virtual void UpdateAllEquipItemsOutSpeed() {}
+  virtual BigNumber TotalOutputSpeed() const { return BigNumber::zero(); }
+  // A Profit rune went into or out of a slot.
+  virtual void OnSlotProfitChanged(PlayerSlotInfoData& /*slot*/) {}
+
+  // Screens and panels.
+  virtual void InitUI() {}
+  virtual void UpdateGoldCount() {}
+  virtual void UpdateDiamondCount() {}
+  virtual void ShowBonusCD() {}
+  virtual void HideBonusCD() {}
+  virtual void HideBonusBtn() {}
+  virtual void UpdateBonusTime() {}
+  virtual void ShowFlyTip(const std::string& /*tip*/, float /*seconds*/) {}
+  virtual void ShowNewEquipment(int /*equipmentId*/) {}
+  virtual void ShowOpenBox(const BoxDBData& /*box*/, const std::vector<int>& /*runeIds*/) {}
+  virtual void UpdateBoxCountRewardsIfShowing() {}
+  virtual void UpdateAllRedPoints() {}
+
+  // Offline earnings.
+  virtual void RewardOfflineCheck() {}
+
+  // Sound.
+  virtual void PlayMusic(const std::string& /*name*/, bool /*loop*/, float /*volume*/) {}
+  virtual void PlayAudio(const std::string& /*name*/) {}
+};
+
+}  // namespace rovane

@@ -1,0 +1,403 @@
+#include "game/core/PlayerData.h"
+
+#include <charconv>
+
+#include "engine/log/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "framework/util/Util.h"
+#include "game/core/GameSeams.h"
+#include "game/core/PlayerKeys.h"
+#include "game/core/RovAchievementManager.h"
+#include "game/core/RovGameManager.h"
+#include "game/db/GameTables.h"
+#include "game/gameplay/SlotPosCtrl.h"
+
+namespace rovane {
+
+namespace {
+
+constexpr float kFlyTipSeconds = 2.0f;
+constexpr int kSecondsPerHour = 3600;
+constexpr char kSlotSeparator = '|';
+constexpr char kSlotFieldSeparator = '-';
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+bool ParseInt32(std::string_view text, int& out) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+template <typename E>
+E PlayerData::LoadEnum(std::string_view key, E fallback) const {
+  const int stored = context_.store->GetInt(key, static_cast<int>(fallback));
+  if (IsValidEnum<E>(stored)) return static_cast<E>(stored);
+  Log::Error("stored " + std::string(key) + " is out of range: " + std::to_string(stored));
+  return fallback;
+}
+
+void PlayerData::InitPlayerData() {
+  SettingsStore& store = *context_.store;
+  uiTopPosY = store.GetInt(PlayerKeys::kUiTopPos, 0);
+  goldCount = BigNumber::Parse(store.GetString(PlayerKeys::kGoldCount, PlayerKeys::kDefaultGold));
+  diamondCount = BigNumber::Parse(store.GetString(PlayerKeys::kDiamondCount, PlayerKeys::kDefaultDiamond));
+  curMaxEquipmentId = store.GetInt(PlayerKeys::kMaxId, 1);
+  curEquipmentType = LoadEnum(PlayerKeys::kCurEquipmentType, EquipmentType::Weapon);
+  handBookMaxEquipmentType = LoadEnum(PlayerKeys::kHandBookMaxType, EquipmentType::Weapon);
+  handBookMaxEquipmentId = store.GetInt(PlayerKeys::kHandBookMaxEquipId, 1);
+  curLevelDBdata = context_.tables->GetLevelDBData(curEquipmentType);
+  dailyRewardGetId = store.GetInt(PlayerKeys::kDailyRewardId, 0);
+  lastGetDailyRewardTime = store.GetString(PlayerKeys::kDailyRewardTime, "");
+  todayTimeStr = Util::GetTodayTimeStr(*context_.clock);
+  clickMerge = store.GetInt(PlayerKeys::kClickMerge, 0) > 0;
+  curPrestigeCount = store.GetInt(PlayerKeys::kCurPrestigeCount, 0);
+  canGetPrestigeCount = store.GetInt(PlayerKeys::kPrestigeCanGet, 0);
+  newEquipCount = store.GetInt(PlayerKeys::kNewEquipCount, 0);
+  prestigeProfit = static_cast<float>(curPrestigeCount) * kPrestigeProfitPerStone;
+  LoadDay();
+  InitBonusTime();
+  spawnTime = kSpawnTimeDefault;
+  InitUpgradeData();
+  InitSlotListInfo();
+  InitRunesDataList();
+  RovAchievementManager::Instance().InitAchievement();
+}
+
+void PlayerData::LoadDay() {
+  SettingsStore& store = *context_.store;
+  const bool sameDay = todayTimeStr == store.GetString(PlayerKeys::kIsToday, "");
+  if (sameDay) {
+    todayBoxCount = store.GetInt(PlayerKeys::kTodayBoxCount, 0);
+  } else {
+    todayBoxCount = 0;
+    store.SetInt(PlayerKeys::kTodayBoxCount, 0);
+    store.SetString(PlayerKeys::kIsToday, todayTimeStr);
+    for (int k = 1; k <= kBoxCountRewardCount; ++k) store.DeleteKey(PlayerKeys::BoxRewardGet(k));
+  }
+  boxCountRewardDic.clear();
+  for (int k = 1; k <= kBoxCountRewardCount; ++k) boxCountRewardDic[k] = store.GetInt(PlayerKeys::BoxRewardGet(k), 0);
+}
+
+void PlayerData::SaveGold() { context_.store->SetString(PlayerKeys::kGoldCount, goldCount.ToText()); }
+
+void PlayerData::SaveDiamond() { context_.store->SetString(PlayerKeys::kDiamondCount, diamondCount.ToText()); }
+
+void PlayerData::SaveSlotListInfo() {
+  // Until the board exists, the contents loaded at start are the board.
+  const std::optional<std::string> board = context_.seams->GetSlotInfoStr();
+  context_.store->SetString(PlayerKeys::kSlotEquInfo,
+                            board ? *board : SlotInfoString(slotListInfoDic, SlotPosCtrl::SlotCount()));
+}
+
+void PlayerData::AddGold(const BigNumber& addCount, bool showFlyTip) {
+  goldCount = goldCount + addCount;
+  context_.seams->UpdateGoldCount();
+  RovAchievementManager::Instance().AddAchValue(addCount, AchType::EarnGold);
+  if (showFlyTip) context_.seams->ShowFlyTip("金币+" + addCount.ToText(), kFlyTipSeconds);
+}
+
+void PlayerData::AddGold(int addCount, bool showFlyTip) {
+  goldCount = goldCount + static_cast<double>(addCount);
+  RovAchievementManager::Instance().AddAchValue(addCount, AchType::EarnGold);
+  context_.seams->UpdateGoldCount();
+  if (showFlyTip) context_.seams->ShowFlyTip("金币+" + std::to_string(addCount), kFlyTipSeconds);
+}
+
+void PlayerData::AddDiamond(const BigNumber& addCount, bool showFlyTip) {
+  diamondCount = diamondCount + addCount;
+  context_.seams->UpdateDiamondCount();
+  if (showFlyTip) context_.seams->ShowFlyTip("钻石+" + addCount.ToText(), kFlyTipSeconds);
+}
+
+void PlayerData::AddDiamond(int addCount, bool showFlyTip) {
+  diamondCount = diamondCount + static_cast<double>(addCount);
+  context_.seams->UpdateDiamondCount();
+  if (showFlyTip) context_.seams->ShowFlyTip("钻石+" + std::to_string(addCount), kFlyTipSeconds);
+}
+
+bool PlayerData::UseGold(const BigNumber& useCount) {
+  if (!(goldCount >= useCount)) return false;
+  goldCount = goldCount - useCount;
+  context_.seams->UpdateGoldCount();
+  return true;
+}
+
+bool PlayerData::UseGold(int useCount) {
+  if (goldCount.ToDouble() < useCount) return false;
+  goldCount = goldCount - static_cast<double>(useCount);
+  context_.seams->UpdateGoldCount();
+  return true;
+}
+
+bool PlayerData::UseDiamond(const BigNumber& useCount) {
+  if (!(diamondCount >= useCount)) return false;
+  diamondCount = diamondCount - useCount;
+  context_.seams->UpdateDiamondCount();
+  return true;
+}
+
+bool PlayerData::UseDiamond(int useCount) {
+  if (diamondCount.ToDouble() < useCount) return false;
+  diamondCount = diamondCount - static_cast<double>(useCount);
+  context_.seams->UpdateDiamondCount();
+  return true;
+}
+
+void PlayerData::ChangeCurEquipmentType(EquipmentType et) {
+  UpdateMaxHandBookEquipType(et);
+  curEquipmentType = et;
+  context_.store->SetInt(PlayerKeys::kCurEquipmentType, static_cast<int>(et));
+}
+
+void PlayerData::UpdateMaxHandBookEquipType(EquipmentType et) {
+  if (handBookMaxEquipmentType >= et) return;
+  handBookMaxEquipmentType = et;
+  context_.store->SetInt(PlayerKeys::kHandBookMaxType, static_cast<int>(et));
+  handBookMaxEquipmentId = 1;
+  context_.store->SetInt(PlayerKeys::kHandBookMaxEquipId, 1);
+}
+
+void PlayerData::UpdateHandBookMaxEquipId(int id) {
+  if (handBookMaxEquipmentType != curEquipmentType || handBookMaxEquipmentId >= id) return;
+  handBookMaxEquipmentId = id;
+  context_.store->SetInt(PlayerKeys::kHandBookMaxEquipId, id);
+}
+
+void PlayerData::UpdateEquipmentId(int id) {
+  if (id <= curEquipmentId) return;
+  curEquipmentId = id;
+  curEquipmentDB = context_.tables->GetEquipmentDBData(id, curEquipmentType);
+  if (context_.seams->IsBoardBuilt()) context_.seams->UpgradeLowLevelEquipment();
+}
+
+void PlayerData::UpdateMaxEquipmentId(int id, bool showNew) {
+  if (id <= curMaxEquipmentId) return;
+  UpdateHandBookMaxEquipId(id);
+  curMaxEquipmentId = id;
+  context_.store->SetInt(PlayerKeys::kMaxId, id);
+  if (showNew) context_.seams->ShowNewEquipment(curMaxEquipmentId);
+}
+
+void PlayerData::OpenClickMerge() {
+  context_.store->SetInt(PlayerKeys::kClickMerge, 1);
+  clickMerge = true;
+}
+
+void PlayerData::SaveUITopPos(int pos) {
+  if (pos == uiTopPosY) return;
+  uiTopPosY = pos;
+  context_.store->SetInt(PlayerKeys::kUiTopPos, pos);
+}
+
+void PlayerData::AddNewEquipCount(int count) {
+  newEquipCount += count;
+  if (newEquipCount > 0) {
+    AddCanGetPrestigeStoneCount(1);
+    newEquipCount = 0;
+  }
+  context_.store->SetInt(PlayerKeys::kNewEquipCount, newEquipCount);
+}
+
+void PlayerData::AddCanGetPrestigeStoneCount(int count) {
+  canGetPrestigeCount += count;
+  context_.store->SetInt(PlayerKeys::kPrestigeCanGet, canGetPrestigeCount);
+}
+
+void PlayerData::ClearCanGetPrestigeStoneCount() {
+  canGetPrestigeCount = 0;
+  context_.store->SetInt(PlayerKeys::kPrestigeCanGet, 0);
+}
+
+void PlayerData::AddCurPrestigeStoneCount(int count) {
+  curPrestigeCount += count;
+  context_.store->SetInt(PlayerKeys::kCurPrestigeCount, curPrestigeCount);
+  prestigeProfit = static_cast<float>(curPrestigeCount) * kPrestigeProfitPerStone;
+  context_.seams->ShowFlyTip("重生石+" + std::to_string(count), kFlyTipSeconds);
+}
+
+void PlayerData::InitUpgradeData() {
+  upgradeStanardDataList.clear();
+  for (const UpgradeStanardDBData& row : context_.tables->upgradeStanardDB.dataList) {
+    if (row.equipmenttype != curEquipmentType) continue;
+    auto upgrade = std::make_unique<PlayerUpgradeStanardData>(context_, *this);
+    upgrade->Init(row, curEquipmentType);
+    upgradeStanardDataList.push_back(std::move(upgrade));
+  }
+}
+
+void PlayerData::AddTodayBoxCount(int count) {
+  todayBoxCount += count;
+  context_.store->SetInt(PlayerKeys::kTodayBoxCount, todayBoxCount);
+}
+
+bool PlayerData::IsBoxCountRewardGet(int id) const {
+  const auto it = boxCountRewardDic.find(id);
+  return it != boxCountRewardDic.end() && it->second > 0;
+}
+
+void PlayerData::GetBoxCountReward(int id) {
+  const auto it = boxCountRewardDic.find(id);
+  if (it == boxCountRewardDic.end()) return;
+  it->second = 1;
+  context_.store->SetInt(PlayerKeys::BoxRewardGet(id), 1);
+}
+
+bool PlayerData::IsGetTodayDailyReward() const { return todayTimeStr == lastGetDailyRewardTime; }
+
+void PlayerData::GetDailyReward(const DailyRewardDBData& db) {
+  switch (db.rewardtype) {
+    case RewardType::Box:
+      RovGameManager::Instance().OpenBox(db.boxid);
+      context_.seams->PlayAudio("OpenChest");
+      break;
+    case RewardType::Diamond:
+      AddDiamond(db.rewardcount, true);
+      context_.seams->PlayAudio("GetDiamond");
+      break;
+    case RewardType::Gold:
+      AddGold(context_.seams->TotalOutputSpeed() * (static_cast<double>(db.rewardtime) * kSecondsPerHour), true);
+      context_.seams->PlayAudio("GetGold");
+      break;
+  }
+  dailyRewardGetId = db.id;
+  context_.store->SetInt(PlayerKeys::kDailyRewardId, dailyRewardGetId);
+  lastGetDailyRewardTime = todayTimeStr;
+  context_.store->SetString(PlayerKeys::kDailyRewardTime, lastGetDailyRewardTime);
+}
+
+void PlayerData::SetCurBonusType(BonusType bt) {
+  curBonusType = bt;
+  if (bt == BonusType::None) {
+    context_.seams->HideBonusCD();
+    return;
+  }
+  curBonusTime = kBonusDuration;
+  context_.seams->HideBonusBtn();
+  context_.seams->ShowBonusCD();
+}
+
+void PlayerData::AddBonusX2Time(int addTime) {
+  bonusX2Time += addTime;
+  if (isBonusX2) return;
+  isBonusX2 = true;
+  context_.seams->UpdateAllEquipItemsOutSpeed();
+}
+
+void PlayerData::UpdateBonusTime() {
+  if (isBonusX2) {
+    bonusX2Time -= 1;
+    if (bonusX2Time <= 0) {
+      isBonusX2 = false;
+      context_.seams->UpdateAllEquipItemsOutSpeed();
+    }
+    context_.seams->UpdateBonusTime();
+  }
+  if (curBonusType != BonusType::None) {
+    curBonusTime -= 1;
+    if (curBonusTime < 0) SetCurBonusType(BonusType::None);
+  }
+}
+
+void PlayerData::SaveBonusTime() {
+  context_.store->SetInt(PlayerKeys::kBonusX2Time, bonusX2Time);
+  context_.store->SetInt(PlayerKeys::kCurBonusType, static_cast<int>(curBonusType));
+  context_.store->SetInt(PlayerKeys::kCurBonusTime, curBonusTime);
+}
+
+void PlayerData::InitBonusTime() {
+  bonusX2Time = context_.store->GetInt(PlayerKeys::kBonusX2Time, 0);
+  isBonusX2 = bonusX2Time > 0;
+  curBonusType = LoadEnum(PlayerKeys::kCurBonusType, BonusType::None);
+  curBonusTime = context_.store->GetInt(PlayerKeys::kCurBonusTime, 0);
+}
+
+std::map<int, int> PlayerData::ParseSlotInfo(const std::string& text) {
+  std::map<int, int> slots;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const auto end = rest.find(kSlotSeparator);
+    const std::string_view piece = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    const auto dash = piece.find(kSlotFieldSeparator);
+    if (piece.empty() || dash == std::string_view::npos) continue;
+    int index = 0;
+    int id = 0;
+    // Saves are written only by the game; a piece that is not two numbers is skipped, not fatal.
+    if (!ParseInt32(Trim(piece.substr(0, dash)), index) || !ParseInt32(Trim(piece.substr(dash + 1)), id)) {
+      Log::Error("slot info piece is not two numbers: " + std::string(piece));
+      continue;
+    }
+    slots[index] = id;
+  }
+  return slots;
+}
+
+std::string PlayerData::SlotInfoString(const std::map<int, int>& slots, int slotCount) {
+  std::string text;
+  for (int index = 0; index < slotCount; ++index) {
+    const auto it = slots.find(index);
+    text += std::to_string(index) + kSlotFieldSeparator + std::to_string(it == slots.end() ? 0 : it->second) +
+            kSlotSeparator;
+  }
+  return text;
+}
+
+void PlayerData::InitSlotListInfo() {
+  const std::string stored = context_.store->GetString(PlayerKeys::kSlotEquInfo, "");
+  Log::Info("int slot info : " + stored);
+  slotListInfoDic = ParseSlotInfo(stored);
+  slotInfoDataList.clear();
+  for (int index = 0; index < SlotPosCtrl::SlotCount(); ++index) {
+    auto slot = std::make_unique<PlayerSlotInfoData>(context_);
+    slot->Init(index);
+    slotInfoDataList.push_back(std::move(slot));
+  }
+}
+
+void PlayerData::InitRunesDataList() {
+  runesDataList.clear();
+  for (const RunesDBData& row : context_.tables->runesDB.dataList) {
+    auto runes = std::make_unique<PlayerRunesData>(context_, *this);
+    runes->Init(row);
+    runesDataList.push_back(std::move(runes));
+  }
+}
+
+PlayerSlotInfoData* PlayerData::GetPlayerSlotInfoData(int index) {
+  if (index < 0 || index >= static_cast<int>(slotInfoDataList.size())) return nullptr;
+  return slotInfoDataList[static_cast<std::size_t>(index)].get();
+}
+
+PlayerRunesData* PlayerData::GetPlayerRunesData(int id) {
+  for (const auto& runes : runesDataList) {
+    if (runes->dbData->id == id) return runes.get();
+  }
+  return nullptr;
+}
+
+void PlayerData::AddRunes(int id, int count) {
+  PlayerRunesData* runes = GetPlayerRunesData(id);
+  if (runes == nullptr) return;
+  runes->AddRunes(count);
+  runes->SaveRunesCount();
+}
+
+void PlayerData::UseRunes(int id, int count) {
+  PlayerRunesData* runes = GetPlayerRunesData(id);
+  if (runes == nullptr) return;
+  if (runes->UseRunes(count)) runes->SaveRunesCount();
+}
+
+void PlayerData::UpgradeAllRunes() {
+  // By index: an upgrade adds to later records, which the same pass then upgrades in turn.
+  for (std::size_t i = 0; i < runesDataList.size(); ++i) runesDataList[i]->Upgrade();
+}
+
+}  // namespace rovane

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/BigNumber.h"
+#include "game/core/GameEnums.h"
+#include "game/core/PlayerUpgradeStanardData.h"
+#include "game/core/ProfileContext.h"
+#include "game/gameplay/PlayerRunesData.h"
+#include "game/gameplay/PlayerSlotInfoData.h"
+
+namespace rovane {
+
+struct EquipmentDBData;
+struct LevelDBData;
+struct DailyRewardDBData;
+
+// The player profile: every piece of player state, loaded once from the settings store. Most
+// values are written back the moment they change; gold, diamonds, the board and the bonus timers
+// are written when the game saves.
+class PlayerData {
+ public:
+  static constexpr int kBoxCountRewardCount = 3;
+  static constexpr int kBonusDuration = 300;
+  static constexpr float kSpawnTimeDefault = 6.0f;
+  static constexpr float kPrestigeProfitPerStone = 0.01f;
+
+  explicit PlayerData(const ProfileContext& context) : context_(context) {}
+  PlayerData(const PlayerData&) = delete;
+  PlayerData& operator=(const PlayerData&) = delete;
+
+  void InitPlayerData();
+  void SaveGold();
+  void SaveDiamond();
+  void SaveSlotListInfo();
+
+  // Currencies: memory only; they reach the store when the game saves.
+  void AddGold(const BigNumber& addCount, bool showFlyTip);
+  void AddGold(int addCount, bool showFlyTip);
+  void AddDiamond(const BigNumber& addCount, bool showFlyTip);
+  void AddDiamond(int addCount, bool showFlyTip);
+  bool UseGold(const BigNumber& useCount);
+  bool UseGold(int useCount);
+  bool UseDiamond(const BigNumber& useCount);
+  bool UseDiamond(int useCount);
+
+  // Equipment progress.
+  void ChangeCurEquipmentType(EquipmentType et);
+  void UpdateMaxHandBookEquipType(EquipmentType et);
+  void UpdateHandBookMaxEquipId(int id);
+  void UpdateEquipmentId(int id);
+  void UpdateMaxEquipmentId(int id, bool showNew);
+
+  // Counters and flags.
+  void OpenClickMerge();
+  void SaveUITopPos(int pos);
+  void AddNewEquipCount(int count);
+  void AddCanGetPrestigeStoneCount(int count);
+  void ClearCanGetPrestigeStoneCount();
+  void AddCurPrestigeStoneCount(int count);
+
+  void InitUpgradeData();
+
+  // Lucky boxes of the day.
+  void AddTodayBoxCount(int count);
+  bool IsBoxCountRewardGet(int id) const;
+  void GetBoxCountReward(int id);
+
+  // Daily rewards.
+  bool IsGetTodayDailyReward() const;
+  void GetDailyReward(const DailyRewardDBData& db);
+
+  // Timed bonuses.
+  void SetCurBonusType(BonusType bt);
+  bool IsBonus(BonusType bt) const { return curBonusType == bt; }
+  void AddBonusX2Time(int addTime);
+  void UpdateBonusTime();
+  void SaveBonusTime();
+  void InitBonusTime();
+
+  // Slots and runes.
+  void InitSlotListInfo();
+  void InitRunesDataList();
+  PlayerSlotInfoData* GetPlayerSlotInfoData(int index);
+  PlayerRunesData* GetPlayerRunesData(int id);
+  void AddRunes(int id, int count);
+  void UseRunes(int id, int count);
+  void UpgradeAllRunes();
+
+  // Reads a board string ("0-0|1-3|..."): slot index to equipment id.
+  static std::map<int, int> ParseSlotInfo(const std::string& text);
+  // The board string of `slots` over `slotCount` slots.
+  static std::string SlotInfoString(const std::map<int, int>& slots, int slotCount);
+
+  bool clickMerge = false;
+  int uiTopPosY = 0;
+  BigNumber goldCount;
+  BigNumber diamondCount;
+  float spawnTime = std::numeric_limits<float>::max();
+  EquipmentType curEquipmentType = EquipmentType::None;
+  int curEquipmentId = 0;
+  const EquipmentDBData* curEquipmentDB = nullptr;
+  int curMaxEquipmentId = 0;
+  int handBookMaxEquipmentId = 0;
+  EquipmentType handBookMaxEquipmentType = EquipmentType::None;
+  std::map<int, int> slotListInfoDic;
+  std::vector<std::unique_ptr<PlayerUpgradeStanardData>> upgradeStanardDataList;
+  std::vector<std::unique_ptr<PlayerSlotInfoData>> slotInfoDataList;
+  std::vector<std::unique_ptr<PlayerRunesData>> runesDataList;
+  const LevelDBData* curLevelDBdata = nullptr;
+  float mergeAddDiamondChance = 0.0f;
+  float doubleForgeChance = 0.0f;
+  float nbForgeChance = 0.0f;
+  int dailyRewardGetId = 0;
+  std::string lastGetDailyRewardTime;
+  std::string todayTimeStr;
+  int todayBoxCount = 0;
+  std::map<int, int> boxCountRewardDic;
+  int curPrestigeCount = 0;
+  int canGetPrestigeCount = 0;
+  int newEquipCount = 0;
+  float prestigeProfit = 0.0f;
+  bool isBonusX2 = false;
+  int bonusX2Time = 0;
+  BonusType curBonusType = BonusType::None;
+  int curBonusTime = 0;
+
+ private:
+  void LoadDay();
+  template <typename E>
+  E LoadEnum(std::string_view key, E fallback) const;
+
+  ProfileContext context_;
+};
+
+}  // namespace rovane

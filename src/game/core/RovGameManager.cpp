@@ -1,0 +1,107 @@
+#include "game/core/RovGameManager.h"
+
+#include <cstdio>
+
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/WallClock.h"
+#include "engine/store/SettingsStore.h"
+#include "game/core/RovAchievementManager.h"
+#include "game/core/RovDataManager.h"
+
+namespace rovane {
+
+namespace {
+
+constexpr float kMusicVolume = 1.0f;
+
+std::string DateTimeText(const LocalDateTime& t) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                t.second);
+  return text;
+}
+
+}  // namespace
+
+void RovGameManager::InitGame() {
+  RovDataManager& data = RovDataManager::Instance();
+  GameSeams& seams = data.seams();
+  seams.PlayMusic("BGM", true, kMusicVolume);
+  data.InitDBData();
+  data.InitPlayerData();
+  data.initFinish = true;
+  seams.InitUI();
+  seams.InitSlotPos();
+  seams.InitGamePlay();
+  Log::Info("check time");
+  seams.RewardOfflineCheck();
+  RovTimeTick();
+}
+
+void RovGameManager::RovTimeTick() {
+  Invoke([this] { RovTimeTick(); }, timeTick);
+  RovDataManager& data = RovDataManager::Instance();
+  data.seams().UpdateAllRedPoints();
+  data.playerData->UpdateBonusTime();
+  if (++ticksSinceSave_ >= kAutoSaveTicks) SaveGame();
+}
+
+void RovGameManager::SaveGame() {
+  ticksSinceSave_ = 0;
+  RovDataManager& data = RovDataManager::Instance();
+  PlayerData& player = *data.playerData;
+  {
+    // One transaction: the save lands whole or not at all.
+    SettingsStore::Batch batch = runtime().store().BeginBatch();
+    player.SaveGold();
+    player.SaveDiamond();
+    player.SaveSlotListInfo();
+    RovAchievementManager::Instance().SaveAchValue();
+    player.SaveBonusTime();
+  }
+  Log::Info("******------save game------****** " + DateTimeText(runtime().clock().Now()));
+}
+
+void RovGameManager::OnApplicationPause(bool paused) {
+  if (paused && RovDataManager::Instance().initFinish) SaveGame();
+}
+
+void RovGameManager::OnApplicationFocus(bool focused) {
+  Log::Info(std::string("on application focus ") + (focused ? "True" : "False"));
+  if (!RovDataManager::Instance().initFinish) return;
+  if (!focused) {
+    SaveGame();
+    return;
+  }
+  CancelInvoke();
+  RovTimeTick();
+}
+
+void RovGameManager::OnApplicationQuit() {
+  if (RovDataManager::Instance().initFinish) SaveGame();
+}
+
+int RovGameManager::GetRandomValueInArray(const std::vector<int>& intArray) {
+  return intArray[static_cast<std::size_t>(runtime().random().Range(0, static_cast<int>(intArray.size())))];
+}
+
+void RovGameManager::OpenBox(int id) {
+  RovDataManager& data = RovDataManager::Instance();
+  const BoxDBData* box = data.GetBoxDB(id);
+  if (box == nullptr) {
+    Log::Error("OpenBox: no box row with id " + std::to_string(id));
+    return;
+  }
+  const int special = runtime().random().Range(0, kSpecialDrawSlots);
+  std::vector<int> runes;
+  runes.reserve(kBoxDrawCount);
+  for (int i = 0; i < kBoxDrawCount; ++i) runes.push_back(GetRandomValueInArray(i == special ? box->runeslist2 : box->runeslist1));
+  data.playerData->AddTodayBoxCount(1);
+  RovAchievementManager::Instance().AddAchValue(1, AchType::OpenLuckyBoxes);
+  data.seams().ShowOpenBox(*box, runes);
+  data.seams().UpdateBoxCountRewardsIfShowing();
+}
+
+}  // namespace rovane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Singleton.h"
+
+namespace rovane {
+
+// Starts the game once, drives the one-second game tick, saves the volatile part of the profile
+// and opens lucky boxes.
+class RovGameManager : public Singleton<RovGameManager> {
+ public:
+  static constexpr int kBoxDrawCount = 6;
+  // One extra index beyond the six draws: then no draw comes from the special list.
+  static constexpr int kSpecialDrawSlots = kBoxDrawCount + 1;
+  // Play between two saves, so a crash or a killed process loses at most this much.
+  static constexpr int kAutoSaveTicks = 60;
+
+  float TimeTick() const { return timeTick; }
+
+  void InitGame();
+  void RovTimeTick();
+  void SaveGame();
+  // Draws six runes from box `id` and shows them; the price, if any, is the caller's.
+  void OpenBox(int id);
+  int GetRandomValueInArray(const std::vector<int>& intArray);
+
+  void Start() override { InitGame(); }
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  float timeTick = 1.0f;
+  int ticksSinceSave_ = 0;
+};
+
+}  // namespace rovane
