@@ -1,1 +1,17 @@
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  const auto options = rovane::CommandLine::Parse(args, error);
+  if (!options) {
+    std::cerr << "rovane: " << error << " (see rovane --help)\n";
+    return rovane::CommandLine::kExitBadArguments;
+  }
+  return rovane::GameApp::Run(*options, ROVANE_DATA_DIR, std::cout, std::cerr);
+}

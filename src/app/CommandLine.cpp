@@ -1,0 +1,76 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace rovane {
+
+namespace {
+
+constexpr std::array<const char*, 4> kLanguages = {"Chinese", "ChineseT", "English", "Spanish"};
+constexpr std::array<const char*, 14> kChannels = {
+    "GooglePlay", "AppleStore", "HYKB", "CoolApk", "Game4399", "WDJ", "TapTap",
+    "Game7723", "CCZS", "TapIO", "MoMoYu", "DYOffical", "MiniGame_TapTap", "None"};
+
+template <std::size_t N>
+CLI::Validator OneOf(const std::array<const char*, N>& names, const std::string& what) {
+  return CLI::Validator(
+      [names, what](std::string& value) -> std::string {
+        const bool known = std::any_of(names.begin(), names.end(), [&](const char* n) { return value == n; });
+        if (known) return {};
+        std::string list;
+        for (const char* n : names) list += std::string(list.empty() ? "" : ", ") + n;
+        return "unknown " + what + " '" + value + "' (one of " + list + ")";
+      },
+      what);
+}
+
+}  // namespace
+
+std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  LaunchOptions options;
+  CLI::App app{"Rovane, an idle merge game", "rovane"};
+  std::string dataDir;
+  std::string lang;
+  std::string channel;
+  double runFor = 0.0;
+
+  app.add_option("--data-dir", dataDir, "where the player's data lives");
+  app.add_option("--lang", lang, "language: Chinese, ChineseT, English or Spanish")->check(OneOf(kLanguages, "language"));
+  app.add_option("--channel", channel, "store channel, as the settings name it")->check(OneOf(kChannels, "channel"));
+  app.add_flag("--offline", options.offline, "play without network services");
+  app.add_flag("--debug", options.debug, "write the diagnostic log");
+  auto* headless = app.add_flag("--headless", options.headless, "no window, no sound");
+  auto* runForOption = app.add_option("--run-for", runFor, "game seconds to play, then quit")
+                           ->check(CLI::NonNegativeNumber)
+                           ->needs(headless);
+  app.add_flag("--fast", options.fast, "jump virtual time instead of waiting")->needs(headless);
+
+  CLI::App* store = app.add_subcommand("store", "inspect the settings store");
+  CLI::App* dump = store->add_subcommand("dump", "print key<TAB>type<TAB>value, sorted by key");
+  dump->add_option("--data-dir", dataDir, "where the player's data lives");
+  store->require_subcommand(1);
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    options.command = LaunchOptions::Command::Help;
+    options.helpText = app.help();
+    return options;
+  } catch (const CLI::ParseError& e) {
+    error = e.what();
+    return std::nullopt;
+  }
+
+  if (*dump) options.command = LaunchOptions::Command::StoreDump;
+  if (!dataDir.empty()) options.dataDir = dataDir;
+  if (!lang.empty()) options.lang = lang;
+  if (!channel.empty()) options.channel = channel;
+  if (*runForOption) options.runFor = runFor;
+  return options;
+}
+
+}  // namespace rovane

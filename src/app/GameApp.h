@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+
+#include "app/LaunchOptions.h"
+
+namespace rovane {
+
+// The executable's work: set up the services, build the game scene and play it, or inspect the
+// store. Errors a user must see go to `err` as one line each.
+class GameApp {
+ public:
+  static constexpr int kExitOk = 0;
+  static constexpr int kExitStartupFailure = 1;
+
+  // `assetRoot` is the data folder shipped with the game (tables, texts, settings).
+  static int Run(const LaunchOptions& options, const std::filesystem::path& assetRoot, std::ostream& out,
+                 std::ostream& err);
+
+ private:
+  static int Play(const LaunchOptions& options, const std::filesystem::path& assetRoot, std::ostream& err);
+  static int DumpStore(const LaunchOptions& options, std::ostream& out, std::ostream& err);
+};
+
+}  // namespace rovane

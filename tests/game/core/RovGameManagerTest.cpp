@@ -1,0 +1,106 @@
+#include "game/core/RovGameManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/core/PlayerKeys.h"
+#include "game/support/GameHarness.h"
+#include "game/support/TestTables.h"
+
+namespace rovane {
+namespace {
+
+TEST(RovGameManagerTest, StartSequenceRunsOnceInOrderAndEndsWithTheFirstTick) {
+  GameHarness game(MakeTestTables());
+  game.Start();
+  EXPECT_EQ(game.seams.calls, (std::vector<std::string>{"PlayMusic BGM", "InitUI", "InitSlotPos", "InitGamePlay",
+                                                        "RewardOfflineCheck", "UpdateAllRedPoints"}));
+  EXPECT_TRUE(game.data().initFinish);
+  game.runtime().Frame(0.5f);
+  EXPECT_EQ(std::count(game.seams.calls.begin(), game.seams.calls.end(), "PlayMusic BGM"), 1);
+}
+
+TEST(RovGameManagerTest, NothingIsWrittenBeforeTheDataIsReady) {
+  GameHarness game(MakeTestTables());
+  game.runtime().SetPaused(true);
+  game.runtime().SetFocus(false);
+  game.runtime().Quit();
+  EXPECT_EQ(game.store().WriteCount(), 0u);
+  EXPECT_FALSE(game.store().HasKey(PlayerKeys::kGoldCount));
+}
+
+TEST(RovGameManagerTest, TicksEverySecondOfGameTimeAndNotWhilePaused) {
+  GameHarness game(MakeTestTables());
+  game.Start();
+  game.player().AddBonusX2Time(100);
+  game.RunFor(10.0);
+  EXPECT_EQ(game.player().bonusX2Time, 90);
+  game.runtime().SetPaused(true);
+  game.runtime().Frame(30.0f);
+  EXPECT_EQ(game.player().bonusX2Time, 90);
+}
+
+TEST(RovGameManagerTest, RegainingFocusTicksAtOnceAndRearmsTheRhythm) {
+  GameHarness game(MakeTestTables());
+  game.Start();
+  game.player().AddBonusX2Time(100);
+  game.runtime().Frame(0.5f);
+  game.runtime().SetFocus(true);
+  EXPECT_EQ(game.player().bonusX2Time, 99);
+  EXPECT_EQ(game.game().IsInvoking(), true);
+  game.runtime().Frame(0.6f);  // the old tick at 1.0 was cancelled
+  EXPECT_EQ(game.player().bonusX2Time, 99);
+  game.runtime().Frame(0.4f);  // the new one is due at 1.5
+  EXPECT_EQ(game.player().bonusX2Time, 98);
+}
+
+TEST(RovGameManagerTest, SavesOnPauseFocusLossQuitAndEveryMinuteOfPlay) {
+  struct Case {
+    const char* name;
+    void (*trigger)(GameHarness&);
+  };
+  const Case cases[] = {
+      {"pause", [](GameHarness& g) { g.runtime().SetPaused(true); }},
+      {"focus loss", [](GameHarness& g) { g.runtime().SetFocus(false); }},
+      {"quit", [](GameHarness& g) { g.runtime().Quit(); }},
+      {"a minute of play", [](GameHarness& g) { g.RunFor(60.0); }},
+  };
+  for (const Case& c : cases) {
+    GameHarness game(MakeTestTables());
+    game.Start();
+    game.player().AddGold(100, false);
+    game.RunFor(58.0);
+    ASSERT_FALSE(game.store().HasKey(PlayerKeys::kGoldCount)) << c.name;
+    c.trigger(game);
+    EXPECT_EQ(game.store().GetString(PlayerKeys::kGoldCount), "150.00") << c.name;
+    EXPECT_EQ(game.store().GetString(PlayerKeys::kDiamondCount), "10.00") << c.name;
+    EXPECT_TRUE(game.store().HasKey(PlayerKeys::kSlotEquInfo)) << c.name;
+    EXPECT_TRUE(game.store().HasKey(PlayerKeys::AchCurValue(AchType::RebornTimes))) << c.name;
+    EXPECT_TRUE(game.store().HasKey(PlayerKeys::kCurBonusTime)) << c.name;
+  }
+}
+
+TEST(RovGameManagerTest, ABoxDrawsSixRunesWithAtMostOneFromTheSpecialList) {
+  GameHarness game(MakeTestTables());  // box 1: ordinary rune 1, special rune 2
+  game.Start();
+  constexpr int kBoxes = 7000;
+  int withoutSpecial = 0;
+  std::array<int, 6> specialAt{};
+  for (int i = 0; i < kBoxes; ++i) game.game().OpenBox(1);
+  for (const std::vector<int>& runes : game.seams.drawnRunes) {
+    ASSERT_EQ(runes.size(), 6u);
+    const auto specials = std::count(runes.begin(), runes.end(), 2);
+    ASSERT_LE(specials, 1);
+    if (specials == 0) ++withoutSpecial;
+    for (std::size_t k = 0; k < runes.size(); ++k) specialAt[k] += runes[k] == 2 ? 1 : 0;
+  }
+  // One box in seven has no special draw; the special place is uniform over the six.
+  EXPECT_NEAR(withoutSpecial, kBoxes / 7, 100);
+  for (int count : specialAt) EXPECT_NEAR(count, kBoxes / 7, 100);
+  EXPECT_EQ(game.player().todayBoxCount, kBoxes);
+  EXPECT_EQ(game.achievements().playerAchDataList[4]->valueAchCur.ToText(), "7K");
+}
+
+}  // namespace
+}  // namespace rovane
