@@ -1,0 +1,57 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace rovane {
+namespace {
+
+std::optional<LaunchOptions> Parse(std::vector<std::string> args, std::string& error) {
+  return CommandLine::Parse(args, error);
+}
+
+TEST(CommandLineTest, ReadsThePlayAndStoreCommands) {
+  std::string error;
+  auto play = Parse({"--headless", "--run-for", "600", "--fast", "--data-dir", "/tmp/d", "--lang", "English",
+                     "--channel", "HYKB", "--debug", "--offline"},
+                    error);
+  ASSERT_TRUE(play) << error;
+  EXPECT_EQ(play->command, LaunchOptions::Command::Play);
+  EXPECT_TRUE(play->headless && play->fast && play->debug && play->offline);
+  EXPECT_EQ(play->runFor, 600.0);
+  EXPECT_EQ(play->dataDir, std::filesystem::path("/tmp/d"));
+  EXPECT_EQ(play->lang, "English");
+  EXPECT_EQ(play->channel, "HYKB");
+
+  auto dump = Parse({"store", "dump", "--data-dir", "/tmp/d"}, error);
+  ASSERT_TRUE(dump) << error;
+  EXPECT_EQ(dump->command, LaunchOptions::Command::StoreDump);
+  EXPECT_EQ(dump->dataDir, std::filesystem::path("/tmp/d"));
+
+  auto help = Parse({"--help"}, error);
+  ASSERT_TRUE(help);
+  EXPECT_EQ(help->command, LaunchOptions::Command::Help);
+  EXPECT_NE(help->helpText.find("--headless"), std::string::npos);
+}
+
+TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"},
+      {"--run-for", "10"},  // needs --headless
+      {"--fast"},
+      {"--headless", "--run-for", "-1"},
+      {"--headless", "--run-for", "soon"},
+      {"--lang", "Klingon"},
+      {"--channel", "Nowhere"},
+      {"store"},
+      {"store", "load"},
+  };
+  for (const auto& args : bad) {
+    std::string error;
+    EXPECT_FALSE(Parse(args, error)) << args[0];
+    EXPECT_FALSE(error.empty()) << args[0];
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace rovane
