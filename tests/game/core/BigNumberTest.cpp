@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -12,7 +13,8 @@
 namespace rovane {
 
 void PrintTo(const BigNumber& number, std::ostream* os) {
-  *os << "(" << number.coefficient() << ", " << number.magnitude() << ")";
+  *os << std::setprecision(std::numeric_limits<double>::max_digits10) << "(" << number.coefficient() << ", "
+      << number.magnitude() << ")";
 }
 
 namespace {

@@ -1,0 +1,397 @@
+#include "game/core/BigNumber.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace rovane {
+namespace {
+
+constexpr double kBase = 1000.0;
+constexpr double kMinCoefficient = 0.01;
+
+// 1000^0 .. 1000^15; operands 16 or more magnitudes apart are out of each other's reach.
+constexpr std::array<double, 16> kPowersOfBase = {1e0,  1e3,  1e6,  1e9,  1e12, 1e15, 1e18, 1e21,
+                                                  1e24, 1e27, 1e30, 1e33, 1e36, 1e39, 1e42, 1e45};
+constexpr std::int64_t kOutOfReach = static_cast<std::int64_t>(kPowersOfBase.size());
+
+// What the coefficient of an operand `distance` magnitudes below the other is divided by. Out of
+// reach the divisor is infinite, so the operand adds exactly zero and the other comes back as it
+// was, without a branch the processor could mispredict.
+double ReachDivisor(std::int64_t distance) {
+  const double power = kPowersOfBase[std::min(distance, kOutOfReach - 1)];
+  return distance < kOutOfReach ? power : std::numeric_limits<double>::infinity();
+}
+
+// "ᵗʰ" (U+1D57 U+02B0) in UTF-8: the mark of a negative magnitude.
+constexpr std::string_view kNegativeMark = "\xE1\xB5\x97\xCA\xB0";
+constexpr std::array<std::string_view, 5> kShortNames = {"", "K", "M", "B", "T"};
+constexpr std::int64_t kFirstLetterMagnitude = 5;
+constexpr std::int64_t kLetterCount = 26;
+constexpr std::size_t kMaxNameLetters = 7;
+
+// Two decimals, as cents, and the coefficient's truncated hundredths.
+constexpr double kCentsPerUnit = 100.0;
+constexpr std::uint64_t kCentDigitsBase = 100;
+constexpr int kDigitBase = 10;
+
+// The two-decimal forms round halves away from zero as the player reads the number, not as
+// the double is stored: 12.345 and 1.005 sit a hair below the half in binary, and an exactly
+// rounded conversion would print 12.34 and 1.00. Rounding to 12 decimals first (15 significant
+// digits for the widest values, about what a double holds) drops that noise; the half is then
+// decided in exact integer arithmetic. Values reach 10^6 (-999 at magnitude 1 times 1000), so the
+// scaled value stays below 10^18 and fits an int64.
+constexpr double kNoiseUnitsPerUnit = 1e12;
+constexpr std::uint64_t kNoiseUnitsPerCent = 10'000'000'000;
+constexpr std::uint64_t kHalfCentInNoiseUnits = kNoiseUnitsPerCent / 2;
+
+// Room for the longest text: "-999.99", seven letters and the mark.
+constexpr std::size_t kTextCapacity = 32;
+
+// -------------------------------------------------------------------------- writing
+
+char* WriteDigits(char* out, std::uint64_t value) {
+  std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> reversed{};
+  std::size_t count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + value % kDigitBase);
+    value /= kDigitBase;
+  } while (value != 0);
+  while (count != 0) *out++ = reversed[--count];
+  return out;
+}
+
+char* WriteMagnitudeName(char* out, int magnitude) {
+  const std::int64_t size = std::abs(static_cast<std::int64_t>(magnitude));
+  if (size < kFirstLetterMagnitude) {
+    const std::string_view name = kShortNames[static_cast<std::size_t>(size)];
+    out = std::copy(name.begin(), name.end(), out);
+  } else {
+    // Spreadsheet-column counting: 1 is a, 26 is z, 27 is aa.
+    std::array<char, kMaxNameLetters> reversed{};
+    std::size_t count = 0;
+    for (std::int64_t n = size - kFirstLetterMagnitude + 1; n > 0; n /= kLetterCount) {
+      --n;
+      reversed[count++] = static_cast<char>('a' + n % kLetterCount);
+    }
+    while (count != 0) *out++ = reversed[--count];
+  }
+  if (magnitude < 0) out = std::copy(kNegativeMark.begin(), kNegativeMark.end(), out);
+  return out;
+}
+
+char* WriteTwoDecimals(char* out, double value) {
+  if (value < 0) *out++ = '-';
+  const auto noiseUnits = static_cast<std::uint64_t>(std::llround(std::fabs(value) * kNoiseUnitsPerUnit));
+  const std::uint64_t cents = (noiseUnits + kHalfCentInNoiseUnits) / kNoiseUnitsPerCent;
+  out = WriteDigits(out, cents / kCentDigitsBase);
+  *out++ = '.';
+  const std::uint64_t hundredths = cents % kCentDigitsBase;
+  *out++ = static_cast<char>('0' + hundredths / kDigitBase);
+  *out++ = static_cast<char>('0' + hundredths % kDigitBase);
+  return out;
+}
+
+// Truncated, never rounded, and computed as (c - i) x 100 in double, so a coefficient of 1.2
+// shows 1.19: stored amounts keep exactly what this text shows.
+char* WriteTruncated(char* out, double coefficient) {
+  if (coefficient < 0) *out++ = '-';
+  const int whole = static_cast<int>(coefficient);
+  const int hundredths = static_cast<int>((coefficient - whole) * kCentsPerUnit);
+  out = WriteDigits(out, static_cast<std::uint64_t>(std::abs(whole)));
+  if (hundredths == 0) return out;
+  const int shown = std::abs(hundredths);
+  *out++ = '.';
+  *out++ = static_cast<char>('0' + shown / kDigitBase);
+  if (shown % kDigitBase != 0) *out++ = static_cast<char>('0' + shown % kDigitBase);
+  return out;
+}
+
+// -------------------------------------------------------------------------- reading
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
+constexpr bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool IsNumberChar(char c) { return IsDigit(c) || c == '.' || c == ',' || c == '-'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// A number written right against its name ("1.5K") is made of digits, ".", "," and "-" only;
+// one split off by a space ("1.5 K") is read like any en-US float and may hold "+" or an exponent.
+enum class NumberForm { Compact, Spaced };
+
+// How far the number grammar reaches from the start of a text, whether group separators must be
+// dropped before conversion, and the power of ten of the first significant digit, which tells an
+// underflow from an overflow when the value is out of float range.
+struct NumberScan {
+  std::size_t end = 0;
+  bool hasDigits = false;
+  bool hasGroups = false;
+  std::int64_t leadingPower = 0;
+};
+
+// Exponents this large are out of any range; clamping keeps the arithmetic from overflowing.
+constexpr std::int64_t kExponentClamp = 1'000'000;
+
+std::size_t SkipDigits(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && IsDigit(text[pos])) ++pos;
+  return pos;
+}
+
+// en-US float parsing with thousands allowed: an optional sign, an integer part in which ","
+// may stand anywhere after its first digit and is ignored, an optional "." and fraction, an
+// optional exponent. The scan stops where that grammar ends, so a lone sign or point, a second
+// point, a separator in the fraction, an inner "-" or an exponent without digits is left over
+// and makes the number unreadable.
+NumberScan ScanNumber(std::string_view text, NumberForm form) {
+  NumberScan scan;
+  std::size_t pos = 0;
+  if (pos < text.size() && (text[pos] == '-' || (form == NumberForm::Spaced && text[pos] == '+'))) ++pos;
+
+  std::size_t digits = 0;
+  std::int64_t significantIntegerDigits = 0;
+  for (; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (IsDigit(c)) {
+      ++digits;
+      if (c != '0' || significantIntegerDigits != 0) ++significantIntegerDigits;
+    } else if (c == ',' && digits != 0) {
+      scan.hasGroups = true;
+    } else {
+      break;
+    }
+  }
+  scan.leadingPower = significantIntegerDigits - 1;
+
+  if (pos < text.size() && text[pos] == '.') {
+    const std::size_t fractionStart = ++pos;
+    pos = SkipDigits(text, pos);
+    digits += pos - fractionStart;
+    if (significantIntegerDigits == 0) {
+      std::size_t firstSignificant = fractionStart;
+      while (firstSignificant < pos && text[firstSignificant] == '0') ++firstSignificant;
+      scan.leadingPower = -static_cast<std::int64_t>(firstSignificant - fractionStart) - 1;
+    }
+  }
+  scan.end = pos;
+  scan.hasDigits = digits != 0;
+  if (form == NumberForm::Compact || pos == text.size() || (text[pos] != 'e' && text[pos] != 'E')) return scan;
+
+  ++pos;
+  const bool negativeExponent = pos < text.size() && text[pos] == '-';
+  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) ++pos;
+  std::int64_t exponent = 0;
+  const std::size_t exponentStart = pos;
+  for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
+    exponent = std::min(exponent * kDigitBase + (text[pos] - '0'), kExponentClamp);
+  }
+  if (pos == exponentStart) return scan;  // "e" without digits is left over
+  scan.end = pos;
+  scan.leadingPower += negativeExponent ? -exponent : exponent;
+  return scan;
+}
+
+std::string WithoutGroups(std::string_view digits) {
+  std::string kept;
+  kept.reserve(digits.size());
+  for (const char c : digits) {
+    if (c != ',') kept.push_back(c);
+  }
+  return kept;
+}
+
+std::errc ToFloat(std::string_view digits, float& single) {
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), single);
+  if (error == std::errc{} && end != digits.data() + digits.size()) return std::errc::invalid_argument;
+  return error;
+}
+
+// Converts a scanned number part through single precision, as stored and authored amounts have
+// always been read; a value too small for a float reads as zero, one too large cannot be read.
+bool ReadNumber(std::string_view number, const NumberScan& scan, double& value) {
+  if (number.front() == '+') number.remove_prefix(1);  // from_chars takes no plus sign
+  float single = 0.0F;
+  const std::errc error = scan.hasGroups ? ToFloat(WithoutGroups(number), single) : ToFloat(number, single);
+  if (error == std::errc::result_out_of_range) {
+    if (scan.leadingPower >= 0) return false;
+    value = 0.0;
+    return true;
+  }
+  if (error != std::errc{}) return false;
+  value = static_cast<double>(single);
+  return true;
+}
+
+// K, M, B or T as 1 to 4; zero for any other name.
+std::int64_t ShortNameMagnitude(std::string_view name) {
+  if (name.size() != 1) return 0;
+  for (std::size_t i = 1; i < kShortNames.size(); ++i) {
+    if (name == kShortNames[i]) return static_cast<std::int64_t>(i);
+  }
+  return 0;
+}
+
+// Lower-case letters counted like spreadsheet columns and shifted so that a is 5; false for any
+// other character.
+bool ReadLetterName(std::string_view name, std::int64_t& size) {
+  size = kFirstLetterMagnitude;
+  std::int64_t placeValue = 1;
+  for (std::size_t i = name.size(); i-- > 0; placeValue *= kLetterCount) {
+    if (!IsLowerLetter(name[i])) return false;
+    const std::int64_t index = name[i] - 'a';
+    size += i + 1 == name.size() ? index : (index + 1) * placeValue;
+  }
+  return true;
+}
+
+// Name part to magnitude, a trailing mark making it negative; an overflow of int fails.
+bool ReadMagnitude(std::string_view name, int& magnitude) {
+  const bool negative = name.ends_with(kNegativeMark);
+  if (negative) name.remove_suffix(kNegativeMark.size());
+  if (name.size() > kMaxNameLetters) return false;
+
+  std::int64_t size = ShortNameMagnitude(name);
+  if (size == 0 && !ReadLetterName(name, size)) return false;
+  if (size > std::numeric_limits<int>::max()) return false;
+  magnitude = static_cast<int>(negative ? -size : size);
+  return true;
+}
+
+}  // namespace
+
+BigNumber::BigNumber(double value) : BigNumber(value, 0) {}
+
+BigNumber::BigNumber(double coefficient, int magnitude) {
+  if (coefficient == 0.0 || !std::isfinite(coefficient)) return;
+  std::int64_t scaled = magnitude;
+  while (std::fabs(coefficient) < kMinCoefficient) {
+    coefficient *= kBase;
+    --scaled;
+  }
+  while (std::fabs(coefficient) >= kBase) {
+    coefficient /= kBase;
+    ++scaled;
+  }
+  // A magnitude beyond int is as unrepresentable as an infinite coefficient: zero, like it.
+  if (scaled < std::numeric_limits<int>::min() || scaled > std::numeric_limits<int>::max()) return;
+  coefficient_ = coefficient;
+  magnitude_ = static_cast<int>(scaled);
+}
+
+BigNumber BigNumber::operator+(const BigNumber& other) const {
+  const std::int64_t gap = static_cast<std::int64_t>(magnitude_) - other.magnitude_;
+  if (gap >= 0) return {coefficient_ + other.coefficient_ / ReachDivisor(gap), magnitude_};
+  return {other.coefficient_ + coefficient_ / ReachDivisor(-gap), other.magnitude_};
+}
+
+// The game subtracts only a smaller amount; a larger subtrahend leaves a negative result at its
+// own magnitude, and one out of reach leaves exactly its negative.
+BigNumber BigNumber::operator-(const BigNumber& other) const {
+  const std::int64_t gap = static_cast<std::int64_t>(magnitude_) - other.magnitude_;
+  if (gap >= 0) return {coefficient_ - other.coefficient_ / ReachDivisor(gap), magnitude_};
+  return {coefficient_ / ReachDivisor(-gap) - other.coefficient_, other.magnitude_};
+}
+
+BigNumber BigNumber::operator*(double factor) const { return {coefficient_ * factor, magnitude_}; }
+
+int BigNumber::Compare(const BigNumber& a, const BigNumber& b) {
+  if (a.coefficient_ > 0 && b.coefficient_ <= 0) return 1;
+  if (a.coefficient_ < 0 && b.coefficient_ >= 0) return -1;
+
+  // Scaling the larger magnitude's coefficient onto the smaller one's; past the table the largest
+  // finite double stands in for the factor, which still orders correctly and cannot overflow the
+  // comparison (an infinite product compares as well as a finite one).
+  const auto scale = [](std::int64_t gap) {
+    return gap >= kOutOfReach ? std::numeric_limits<double>::max() : kPowersOfBase[gap];
+  };
+  const std::int64_t gap = static_cast<std::int64_t>(a.magnitude_) - b.magnitude_;
+  double left = a.coefficient_;
+  double right = b.coefficient_;
+  if (gap > 0) left *= scale(gap);
+  if (gap < 0) right *= scale(-gap);
+  if (left > right) return 1;
+  if (left < right) return -1;
+  return 0;
+}
+
+double BigNumber::ToDouble() const {
+  if (magnitude_ == 0) return coefficient_;
+  if (coefficient_ == 0.0) return 0.0;
+  if (magnitude_ > 0 && magnitude_ < kOutOfReach) return coefficient_ * kPowersOfBase[magnitude_];
+  return coefficient_ * std::pow(kBase, magnitude_);
+}
+
+std::string BigNumber::ToText() const {
+  std::array<char, kTextCapacity> buffer{};
+  char* end = buffer.data();
+  const std::int64_t size = std::abs(static_cast<std::int64_t>(magnitude_));
+  if (size == 1 && coefficient_ < 1) {
+    end = WriteTwoDecimals(end, coefficient_ * kBase);
+  } else if (size == 0) {
+    end = WriteTwoDecimals(end, coefficient_);
+  } else {
+    end = WriteTruncated(end, coefficient_);
+    end = WriteMagnitudeName(end, magnitude_);
+  }
+  return {buffer.data(), end};
+}
+
+std::string BigNumber::MagnitudeName(int magnitude) {
+  std::array<char, kTextCapacity> buffer{};
+  return {buffer.data(), WriteMagnitudeName(buffer.data(), magnitude)};
+}
+
+bool BigNumber::TryParse(std::string_view text, BigNumber& out) {
+  out = zero();
+  text = Trim(text);
+  if (text.empty()) return false;
+
+  std::string_view number;
+  std::string_view name;
+  NumberScan scan;
+  const std::size_t space = text.find(' ');
+  if (space != std::string_view::npos) {
+    if (text.find(' ', space + 1) != std::string_view::npos) return false;
+    number = Trim(text.substr(0, space));
+    name = text.substr(space + 1);
+    scan = ScanNumber(number, NumberForm::Spaced);
+    if (scan.end != number.size()) return false;
+  } else {
+    // The number part is the longest run of number characters; where the grammar stops short of
+    // that run, the run cannot be read.
+    scan = ScanNumber(text, NumberForm::Compact);
+    if (scan.end < text.size() && IsNumberChar(text[scan.end])) return false;
+    number = text.substr(0, scan.end);
+    name = text.substr(scan.end);
+  }
+  if (!scan.hasDigits) return false;
+
+  double value = 0.0;
+  int magnitude = 0;
+  if (!ReadNumber(number, scan, value)) return false;
+  if (!name.empty() && !ReadMagnitude(name, magnitude)) return false;
+
+  const BigNumber result(value, magnitude);
+  // A readable non-zero number that normalises to zero has overflowed the magnitude.
+  if (result.IsZero() && value != 0.0) return false;
+  out = result;
+  return true;
+}
+
+BigNumber BigNumber::Parse(std::string_view text) {
+  BigNumber result;
+  TryParse(text, result);
+  return result;
+}
+
+}  // namespace rovane
