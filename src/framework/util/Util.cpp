@@ -11,8 +11,8 @@ constexpr std::int64_t kFirstTwoDigitNumber = 10;
 }  // namespace
 
 std::string Util::NumFormatting(std::int64_t num) {
-  std::string text = std::to_string(num);
-  if (num >= 0 && num < kFirstTwoDigitNumber) text.insert(0, "0");
+  std::string text(num >= 0 && num < kFirstTwoDigitNumber ? 1 : 0, '0');
+  text += std::to_string(num);
   return text;
 }
 
