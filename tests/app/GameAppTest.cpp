@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
-#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <thread>
+#include <string_view>
+#include <vector>
 
 #include "engine/store/SettingsStore.h"
 
@@ -120,35 +123,71 @@ TEST(GameAppTest, DumpOfAFolderWithoutAStoreFailsWithoutCreatingOne) {
   EXPECT_FALSE(fs::exists(dir.path() / SettingsStore::kFileName));
 }
 
-// The real binary: SIGTERM is a quit, so the game saves and exits 0.
+// The real binary, playing in real time: SIGTERM is a quit, so the game saves and exits 0.
+class ChildProcess {
+ public:
+  // Starts `args` with its stderr on a pipe this side reads and its stdout discarded.
+  explicit ChildProcess(std::vector<std::string> args) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    err_ = fdopen(fds[0], "r");
+  }
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  // A failed test must not leave the game running.
+  ~ChildProcess() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (err_ != nullptr) fclose(err_);
+  }
+
+  bool started() const { return pid_ > 0 && err_ != nullptr; }
+
+  // Reads stderr until a line containing `text`; false at end of stream.
+  bool WaitForLine(std::string_view text) {
+    char buffer[4096];
+    while (fgets(buffer, sizeof buffer, err_) != nullptr) {
+      if (std::string_view(buffer).find(text) != std::string_view::npos) return true;
+    }
+    return false;
+  }
+
+  bool Signal(int signal) const { return kill(pid_, signal) == 0; }
+
+  // The exit status once it ended, or -1 when it did not exit normally.
+  int Wait() {
+    int status = 0;
+    const pid_t waited = waitpid(pid_, &status, 0);
+    pid_ = 0;
+    return waited > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  FILE* err_ = nullptr;
+};
+
 TEST(GameAppTest, TerminationSignalSavesAndExitsCleanly) {
   TempDir dir;
-  const std::string dataDir = dir.path().string();
-  std::vector<std::string> args = {ROVANE_BINARY, "--headless", "--data-dir", dataDir};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, ROVANE_BINARY, nullptr, nullptr, argv.data(), environ), 0);
-
-  // The game writes today's marker while it loads; wait for it before asking it to stop.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  bool loaded = false;
-  int status = 0;
-  while (!loaded && std::chrono::steady_clock::now() < deadline) {
-    ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the game stopped on its own";
-    std::string error;
-    if (fs::exists(dir.path() / SettingsStore::kFileName)) {
-      auto store = SettingsStore::OpenFile(dir.path(), error);
-      loaded = store && store->HasKey("isToday");
-    }
-    if (!loaded) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  ASSERT_TRUE(loaded);
-  ASSERT_EQ(kill(pid, SIGTERM), 0);
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ChildProcess game({ROVANE_BINARY, "--headless", "--debug", "--data-dir", dir.path().string()});
+  ASSERT_TRUE(game.started());
+  // The first tick ends the start sequence, so the profile is loaded by then.
+  ASSERT_TRUE(game.WaitForLine("check time")) << "the game stopped before its first tick";
+  ASSERT_TRUE(game.Signal(SIGTERM));
+  EXPECT_EQ(game.Wait(), 0);
   EXPECT_EQ(Dump(dir.path()).at("rovGoldCount"), "string\t50.00");
 }
 

@@ -36,8 +36,8 @@ class Passive : public Component {};
 using Log = std::vector<std::string>;
 
 TEST(RuntimeTest, RunsLifeCycleHooksInOrderAndNeverAfterDestroy) {
+  Log log;  // outlives the runtime, whose teardown still calls OnDestroy
   Runtime runtime;
-  Log log;
   GameObject& object = runtime.activeScene().CreateObject("a");
   object.AddComponent<Recorder>(log, "a");
   EXPECT_EQ(log, (Log{"a:Awake", "a:OnEnable"}));
@@ -54,8 +54,8 @@ TEST(RuntimeTest, RunsLifeCycleHooksInOrderAndNeverAfterDestroy) {
 }
 
 TEST(RuntimeTest, InactiveParentHoldsBackChildrenUntilActivated) {
-  Runtime runtime;
   Log log;
+  Runtime runtime;
   GameObject& parent = runtime.activeScene().CreateObject("parent");
   parent.SetActive(false);
   GameObject& child = runtime.activeScene().CreateObject("child", &parent);
@@ -94,8 +94,8 @@ TEST(RuntimeTest, InvokeRunsOnGameTimeAndCancelDropsEveryPendingCall) {
 }
 
 TEST(RuntimeTest, PausedApplicationStopsGameTimeAndDelayedCalls) {
-  Runtime runtime;
   Log log;
+  Runtime runtime;
   auto& c = runtime.activeScene().CreateObject("a").AddComponent<Recorder>(log, "a");
   int ran = 0;
   c.Invoke([&] { ++ran; }, 1.0f);
@@ -123,8 +123,8 @@ TEST(RuntimeTest, DestroyedComponentLosesItsDelayedCalls) {
 }
 
 TEST(RuntimeTest, QuitReachesEveryActiveComponentOnce) {
-  Runtime runtime;
   Log log;
+  Runtime runtime;
   runtime.activeScene().CreateObject("a").AddComponent<Recorder>(log, "a");
   runtime.activeScene().CreateObject("b").AddComponent<Recorder>(log, "b");
   log.clear();

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace rovane {
+
+// The persistent key-value store of int, float and string values by key that all player state lives
+// in: an SQLite database `settings.db` (WAL journal, one statement per write) that survives a killed
+// process with nothing but the last write lost. An open store holds its file exclusively: a second
+// store on the same directory (another game, `rovane store dump`) is refused until it closes.
+// Main thread only.
+class SettingsStore {
+ public:
+  enum class ValueType { Int, Float, String };
+  struct Entry {
+    std::string key;
+    ValueType type;
+    std::string value;  // as text; floats in the shortest form that reads back the same float
+    bool operator==(const Entry&) const = default;
+  };
+
+  // Writes made while a Batch lives go into one transaction, committed when the outermost Batch
+  // ends; nested batches join it. When any write of the transaction fails, the whole transaction is
+  // rolled back and the rest of its writes are skipped (and logged), so a save is all or nothing.
+  // A Batch must not outlive its store.
+  class Batch {
+   public:
+    Batch(Batch&& other) noexcept;
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    Batch& operator=(Batch&&) = delete;
+    ~Batch();
+
+   private:
+    friend class SettingsStore;
+    explicit Batch(SettingsStore* store);
+    SettingsStore* store_;
+  };
+
+  // The format this code writes; `FormatVersion` of a database it opened.
+  static constexpr int kFormatVersion = 1;
+  static constexpr std::string_view kFileName = "settings.db";
+
+  // Opens (creating if needed) `settings.db` in `dataDir`, creating the directory too. On failure
+  // returns nullptr and sets `error` to one line (path and reason). A file that is not a Rovane
+  // settings database, or is of a newer format, is refused and never modified.
+  static std::unique_ptr<SettingsStore> OpenFile(const std::filesystem::path& dataDir, std::string& error);
+  static std::unique_ptr<SettingsStore> OpenInMemory();
+
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+  ~SettingsStore();
+
+  // A key that is missing, or stored with another type, gives the default.
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+  // A set replaces the key's value and type. Failures are logged with the key and SQLite's message;
+  // nothing is cached, so a later get returns what the database really holds.
+  void SetInt(std::string_view key, int value);
+  // NaN cannot be stored (SQLite turns it into NULL): it is refused and logged, the old value kept.
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  [[nodiscard]] Batch BeginBatch();
+
+  // Every entry, sorted by key in byte order.
+  std::vector<Entry> Dump() const;
+  // "int", "float", "string": the names the database and the dump use.
+  static std::string_view TypeName(ValueType type);
+  int FormatVersion() const;
+  // Write calls (set, delete, delete all) issued since open, whatever their outcome.
+  std::uint64_t WriteCount() const;
+
+ private:
+  struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+  struct DatabaseCloser {
+    void operator()(sqlite3* db) const;
+  };
+  using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+
+  SettingsStore(Database db, int formatVersion);
+  static std::unique_ptr<SettingsStore> Open(Database db, const std::string& name, bool onDisk,
+                                             std::string& error);
+  bool Prepare(std::string& error);
+
+  // Steps a bound write; counts it, logs a failure with `key` (none for delete-all) and SQLite's
+  // message, and abandons an open batch when it fails.
+  void Write(sqlite3_stmt* statement, int bindResult, std::string_view action,
+             std::optional<std::string_view> key);
+  void EndBatch();
+  // Rolls the open batch back after a failed write so that none of it lands.
+  void AbandonBatch();
+
+  Database db_;
+  int formatVersion_;
+  std::uint64_t writeCount_ = 0;
+  int batchDepth_ = 0;
+  bool batchFailed_ = false;
+
+  Statement select_;
+  Statement has_;
+  Statement set_;
+  Statement delete_;
+  Statement deleteAll_;
+  Statement dump_;
+  Statement begin_;
+  Statement commit_;
+  Statement rollback_;
+};
+
+}  // namespace rovane

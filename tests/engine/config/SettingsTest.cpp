@@ -1,0 +1,128 @@
+#include "engine/config/Settings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+
+namespace rovane {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+constexpr std::string_view kSample = R"(
+[app]
+debug = true
+channel = "HYKB"
+version = 130
+
+[ads]
+key = "from-file"
+port = 99999999999
+
+[sdk.topon]
+app_id = "a123"
+)";
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::Reset();
+    Log::SetEnabled(true);
+    Log::SetSink([this](Log::Level level, std::string_view message) {
+      if (level == Log::Level::Error) {
+        errors_.emplace_back(message);
+      }
+    });
+    std::string error;
+    auto parsed = Settings::Parse(kSample, "sample.toml", error);
+    ASSERT_TRUE(parsed.has_value()) << error;
+    settings_.emplace(std::move(*parsed));
+  }
+  void TearDown() override { Log::Reset(); }
+
+  std::optional<Settings> settings_;
+  std::vector<std::string> errors_;
+};
+
+TEST_F(SettingsTest, ReadsTypedValuesByDottedPath) {
+  EXPECT_EQ(settings_->GetString("app.channel", "TapTap"), "HYKB");
+  EXPECT_TRUE(settings_->GetBool("app.debug", false));
+  EXPECT_EQ(settings_->GetInt("app.version", 0), 130);
+  EXPECT_EQ(settings_->GetString("sdk.topon.app_id"), "a123");
+  EXPECT_THAT(errors_, IsEmpty());
+}
+
+TEST_F(SettingsTest, MissingValueGivesTheDefaultQuietly) {
+  EXPECT_EQ(settings_->GetString("app.missing", "TapTap"), "TapTap");
+  EXPECT_TRUE(settings_->GetBool("nowhere.debug", true));
+  EXPECT_EQ(settings_->GetInt("app.channel.deeper", 7), 7);
+  EXPECT_THAT(errors_, IsEmpty());
+}
+
+TEST_F(SettingsTest, WrongTypeGivesTheDefaultAndIsLogged) {
+  EXPECT_EQ(settings_->GetString("app.debug", "d"), "d");
+  EXPECT_EQ(settings_->GetString("app", "d"), "d");
+  EXPECT_FALSE(settings_->GetBool("app.channel", false));
+  EXPECT_EQ(settings_->GetInt("app.channel", -1), -1);
+  EXPECT_EQ(settings_->GetInt("ads.port", -1), -1) << "does not fit an int";
+  EXPECT_EQ(errors_.size(), 5u);
+  EXPECT_THAT(errors_.at(0), HasSubstr("app.debug"));
+}
+
+TEST_F(SettingsTest, SecretComesFromTheEnvironmentBeforeTheFile) {
+  EXPECT_EQ(Settings::SecretVariableName("ads.key"), "ROVANE_ADS_KEY");
+  EXPECT_EQ(Settings::SecretVariableName("sdk.topon.app-key"), "ROVANE_SDK_TOPON_APP_KEY");
+
+  ::unsetenv("ROVANE_ADS_KEY");
+  EXPECT_EQ(settings_->GetSecret("ads.key"), "from-file");
+  ::setenv("ROVANE_ADS_KEY", "", 1);
+  EXPECT_EQ(settings_->GetSecret("ads.key"), "from-file") << "an empty variable is not a secret";
+  ::setenv("ROVANE_ADS_KEY", "from-env", 1);
+  EXPECT_EQ(settings_->GetSecret("ads.key"), "from-env");
+  ::unsetenv("ROVANE_ADS_KEY");
+
+  EXPECT_EQ(settings_->GetSecret("ads.missing", "none"), "none");
+}
+
+TEST(SettingsLoadTest, SyntaxErrorNamesFileLineAndColumn) {
+  std::string error;
+  EXPECT_EQ(Settings::Parse("[app]\ndebug = false\nchannel = \"TapTap\n", "settings.toml", error),
+            std::nullopt);
+  EXPECT_THAT(error, StartsWith("settings.toml:3:"));
+  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+
+  EXPECT_EQ(Settings::Parse("[app]\ndebug = false\ndebug = true\n", "dup.toml", error), std::nullopt);
+  EXPECT_THAT(error, StartsWith("dup.toml:3:"));
+}
+
+TEST(SettingsLoadTest, FileThatCannotBeReadGivesAClearError) {
+  const fs::path dir = fs::temp_directory_path() / ("rovane-settings-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  for (const fs::path& file : {dir / "missing.toml", dir}) {
+    std::string error;
+    EXPECT_EQ(Settings::Load(file, error), std::nullopt) << file;
+    EXPECT_THAT(error, StartsWith(file.string() + ": cannot read settings file ("));
+  }
+  fs::remove_all(dir);
+}
+
+TEST(SettingsLoadTest, ShippedSettingsFileLoads) {
+  std::string error;
+  const auto settings = Settings::Load(fs::path(ROVANE_DATA_DIR) / "config" / "settings.toml", error);
+  ASSERT_TRUE(settings.has_value()) << error;
+  EXPECT_FALSE(settings->GetBool("app.debug", true));
+  EXPECT_EQ(settings->GetString("app.channel"), "TapTap");
+}
+
+}  // namespace
+}  // namespace rovane
