@@ -7,9 +7,10 @@ DATA_DIR ?= $(HOME)/.local/share/rovane
 deps:
 	@bash scripts/install-deps
 
-build-%: deps
-	@cmake --preset $* >/dev/null
-	@cmake --build --preset $* -j $(JOBS)
+# Explicit targets: make skips pattern rules for phony targets.
+build-debug build-release build-asan: deps
+	@cmake --preset $(@:build-%=%) >/dev/null
+	@cmake --build --preset $(@:build-%=%) -j $(JOBS)
 
 run: build-release
 	./build/release/src/rovane --headless --run-for 60 --data-dir "$(DATA_DIR)"
