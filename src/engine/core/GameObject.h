@@ -13,6 +13,7 @@
 namespace rovane {
 
 class Scene;
+class Physics2D;
 
 // A named node of a scene: its own active flag, a parent and children, a transform and the
 // components that give it behaviour.
@@ -25,8 +26,17 @@ class GameObject {
 
   const std::string& name() const { return name_; }
   Scene& scene() const { return *scene_; }
-  Transform& transform() { return transform_; }
+  // Write access may move the object, so it tells the triggers below it to look again.
+  Transform& transform() {
+    if (collidersInTree_ != 0) NoteCollidersMoved();
+    return transform_;
+  }
   const Transform& transform() const { return transform_; }
+
+  // World placement: no rotation, so world = parent's world position + parent's world scale * local.
+  Vector3 position() const;
+  void SetPosition(const Vector3& world);
+  Vector3 lossyScale() const;
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
@@ -60,6 +70,7 @@ class GameObject {
 
  private:
   friend class Scene;
+  friend class Physics2D;
   friend class Runtime;
 
   // A class that declares its own Update names it through its own type, so the runtime only
@@ -76,6 +87,14 @@ class GameObject {
   void Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates);
   void PropagateActivation(bool nowActive);
 
+  // Trigger messages reach every enabled component of the object.
+  void SendTriggerEnter2D(Collider2D& other);
+  void SendTriggerExit2D(Collider2D& other);
+  void SendTrigger(void (Component::*hook)(Collider2D&), Collider2D& other);
+  // Enabled colliders here and below, so that moving an object without any costs nothing.
+  static void CountColliders(GameObject* from, int delta);
+  void NoteCollidersMoved();
+
   Scene* scene_;
   std::string name_;
   Transform transform_;
@@ -84,6 +103,8 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Collider2D*> colliders_;
+  int collidersInTree_ = 0;
 };
 
 }  // namespace rovane

@@ -19,6 +19,7 @@ Runtime::Runtime(RuntimeServices services) : services_(services), previous_(g_cu
 }
 
 Runtime::~Runtime() {
+  physics2D_.SetNotifying(false);
   for (std::size_t i = scenes_.size(); i-- > 0;) DestroyRoots(*scenes_[i]);
   scenes_.clear();
   g_current = previous_;
@@ -47,6 +48,11 @@ Random& Runtime::random() const {
 Resources& Runtime::resources() const {
   assert(services_.resources != nullptr);
   return *services_.resources;
+}
+
+AudioDevice& Runtime::audio() const {
+  assert(services_.audio != nullptr);
+  return *services_.audio;
 }
 
 Scene& Runtime::LoadScene(std::string name) {
@@ -86,6 +92,7 @@ void Runtime::Destroy(GameObject& object) {
     for (const auto& c : object.components_) Deactivate(*c);
   }
   DestroyComponents(object);
+  tweens_.Kill(object);
   object.destroyed_ = true;
   object.SetParent(nullptr);
   destroyedThisFrame_ = true;
@@ -149,10 +156,19 @@ void Runtime::FrameAt(double gameTime) {
     if (Runs(updaters_[i])) updaters_[i]->Update();
   }
   scheduler_.RunDue(time_.time());
+  tweens_.Step();
+  physics2D_.Step();
   for (std::size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
     if (Runs(lateUpdaters_[i])) lateUpdaters_[i]->LateUpdate();
   }
   CollectDestroyed();
+}
+
+std::optional<double> Runtime::NextEventTime() const {
+  const std::optional<double> call = scheduler_.NextDueTime();
+  const std::optional<double> tweenEnd = tweens_.NextEndTime();
+  if (call && tweenEnd) return std::min(*call, *tweenEnd);
+  return call ? call : tweenEnd;
 }
 
 void Runtime::CollectDestroyed() {

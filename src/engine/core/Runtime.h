@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/input/Pointer.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/time/GameTime.h"
 #include "engine/time/InvokeScheduler.h"
+#include "engine/tween/TweenManager.h"
 
 namespace rovane {
 
@@ -17,6 +20,7 @@ class SettingsStore;
 class WallClock;
 class Random;
 class Resources;
+class AudioDevice;
 
 // The services the runtime hands to components; any may be absent in a narrow test.
 struct RuntimeServices {
@@ -24,10 +28,12 @@ struct RuntimeServices {
   WallClock* clock = nullptr;
   Random* random = nullptr;
   Resources* resources = nullptr;
+  AudioDevice* audio = nullptr;
 };
 
-// Runs the loaded scenes: the life cycle of their components, game time, delayed calls and the
-// application's pause, focus and quit events. One frame at a time, driven by a time driver.
+// Runs the loaded scenes: the life cycle of their components, game time, delayed calls, tweens,
+// 2D triggers, the pointer and the application's pause, focus and quit events. One frame at a
+// time, driven by a time driver.
 class Runtime {
  public:
   explicit Runtime(RuntimeServices services = {});
@@ -41,11 +47,15 @@ class Runtime {
   GameTime& time() { return time_; }
   const GameTime& time() const { return time_; }
   InvokeScheduler& scheduler() { return scheduler_; }
+  TweenManager& tweens() { return tweens_; }
+  Physics2D& physics2D() { return physics2D_; }
+  PointerInput& pointer() { return pointer_; }
 
   SettingsStore& store() const;
   WallClock& clock() const;
   Random& random() const;
   Resources& resources() const;
+  AudioDevice& audio() const;
 
   // Unloads every scene (except what survives loads) and makes a new, empty active scene.
   Scene& LoadScene(std::string name);
@@ -53,8 +63,8 @@ class Runtime {
   // Keeps an object, with its children, alive across scene loads.
   void DontDestroyOnLoad(GameObject& object);
 
-  // Destroys at once for the life cycle (OnDisable, OnDestroy, delayed calls dropped); the memory
-  // goes at the end of the frame so that running code can finish.
+  // Destroys at once for the life cycle (OnDisable, OnDestroy, delayed calls and tweens dropped,
+  // trigger exits sent); the memory goes at the end of the frame so that running code can finish.
   void Destroy(GameObject& object);
 
   template <typename T>
@@ -64,14 +74,29 @@ class Runtime {
     }
     return nullptr;
   }
+  // The first component of type T on an active object that `accept` takes.
+  template <typename T, typename Accept>
+  T* FindObjectOfType(Accept accept) const {
+    for (const auto& scene : scenes_) {
+      for (const auto& object : scene->objects()) {
+        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+        for (const auto& c : object->components()) {
+          auto* typed = dynamic_cast<T*>(c.get());
+          if (typed != nullptr && !c->isDestroyed() && accept(*typed)) return typed;
+        }
+      }
+    }
+    return nullptr;
+  }
   GameObject* Find(std::string_view name) const;
 
-  // One frame of `delta` seconds: Start, Update, due delayed calls, LateUpdate, clean-up.
+  // One frame of `delta` seconds: Start, Update, due delayed calls, tweens, the trigger step,
+  // LateUpdate, clean-up.
   void Frame(float delta);
   // The same, ending at game time `gameTime` exactly (virtual time jumps); a paused frame stays put.
   void FrameAt(double gameTime);
-  // The game time of the next due delayed call, if any: where a virtual clock may jump to.
-  std::optional<double> NextEventTime() const { return scheduler_.NextDueTime(); }
+  // The game time of the next due delayed call or tween end, if any: where a virtual clock may jump to.
+  std::optional<double> NextEventTime() const;
 
   void SetPaused(bool paused);
   void SetFocus(bool focused);
@@ -101,6 +126,9 @@ class Runtime {
   RuntimeServices services_;
   GameTime time_;
   InvokeScheduler scheduler_;
+  TweenManager tweens_{time_};
+  Physics2D physics2D_;
+  PointerInput pointer_;
   Scene* persistent_ = nullptr;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<Component*> pendingStart_;

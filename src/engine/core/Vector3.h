@@ -12,6 +12,12 @@ struct Vector3 {
   Vector3 operator+(const Vector3& o) const { return {x + o.x, y + o.y, z + o.z}; }
   Vector3 operator-(const Vector3& o) const { return {x - o.x, y - o.y, z - o.z}; }
   Vector3 operator*(float k) const { return {x * k, y * k, z * k}; }
+
+  // Component-wise product.
+  static Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+  // Not clamped, so eases may overshoot. Written as a weighted sum so that t = 0 gives a and
+  // t = 1 gives b exactly.
+  static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a * (1.0f - t) + b * t; }
 };
 
 }  // namespace rovane

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Sprite.h"
 
 namespace rovane {
+
+class AudioDevice;
 
 // Assets by path under the data root. A missing asset is "none" (nullopt), never a crash; paths that
 // would leave the root are refused.
@@ -20,8 +27,21 @@ class Resources {
   std::filesystem::path PathOf(std::string_view relativePath) const;
   const std::filesystem::path& Root() const;
 
+  // The picture at `path` + ".svg", else `path` + ".png", named after the last part of `path`, its
+  // size read from the file (the root element's width and height, else its viewBox; the PNG header).
+  // nullptr when neither exists or can be measured. Cached by path: the same sprite every time.
+  std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
+  // The sound at `path` + ".wav", else `path` + ".ogg", as `device` loads it; nullptr when neither
+  // loads. Cached by path, so a Resources serves one device.
+  std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path, AudioDevice& device);
+
  private:
+  // PathOf, logging a refused path.
+  std::filesystem::path AssetPath(std::string_view relativePath) const;
+
   std::filesystem::path root_;
+  std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites_;
+  std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;
 };
 
 }  // namespace rovane

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/TestWav.h"
 #include "engine/log/Log.h"
 
 namespace rovane {
@@ -55,6 +57,21 @@ class ResourcesTest : public ::testing::Test {
     out << bytes;
   }
 
+  // A PNG's signature and IHDR chunk: all that its size is read from (the CRC is left zero).
+  static std::string PngHead(std::uint32_t width, std::uint32_t height) {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    const auto put32 = [&png](std::uint32_t value) {
+      for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(value >> shift & 0xff);
+    };
+    put32(13);
+    png += "IHDR";
+    put32(width);
+    put32(height);
+    png += std::string("\x08\x06\0\0\0", 5);
+    put32(0);
+    return png;
+  }
+
   fs::path root_;
   std::vector<std::string> errors_;
 };
@@ -91,6 +108,128 @@ TEST_F(ResourcesTest, RefusesPathsThatLeaveTheRootAndLogsThem) {
     ASSERT_EQ(errors_.size(), 1u) << path;
     EXPECT_THAT(errors_[0], HasSubstr(path));
   }
+}
+
+TEST_F(ResourcesTest, SpriteSizeComesFromTheSvgRootElement) {
+  struct Case {
+    const char* svg;
+    int width;
+    int height;
+  };
+  const std::vector<Case> cases = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32"><rect width="1" height="1"/></svg>)", 64, 32},
+      {"<?xml version=\"1.0\"?>\n<!-- a > in a comment -->\n<!DOCTYPE svg>\n<svg width='10.5px' height='20'/>", 11, 20},
+      {R"(<svg viewBox="0 0 120 80"></svg>)", 120, 80},
+      {R"(<svg viewBox="0,0,120,80" width="100%" height="50">)", 120, 50},
+      {R"(<svg stroke-width="3" viewBox="-5 -5 30 40">)", 30, 40},
+      {"<svg\n  width = \"7\"\n  height=\"9\"\n>", 7, 9},
+  };
+  fs::create_directories(root_ / "svg");
+  Resources resources(root_);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const std::string path = "svg/ok" + std::to_string(i);
+    Write(root_ / (path + ".svg"), cases[i].svg);
+    const auto sprite = resources.LoadSprite(path);
+    ASSERT_NE(sprite, nullptr) << cases[i].svg;
+    EXPECT_EQ(sprite->width, cases[i].width) << cases[i].svg;
+    EXPECT_EQ(sprite->height, cases[i].height) << cases[i].svg;
+  }
+  EXPECT_THAT(errors_, IsEmpty());
+}
+
+TEST_F(ResourcesTest, SpriteThatCannotBeMeasuredIsNoneAndLogged) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {".svg", "<svg></svg>"},
+      {".svg", R"(<html width="5" height="5">)"},
+      {".svg", R"(<svg width="5" height="5")"},
+      {".svg", R"(<svg width="5" height="5em">)"},
+      {".svg", R"(<svg width="0" height="5">)"},
+      {".svg", R"(<svg width=5 height=5>)"},
+      {".svg", R"(<svg viewBox="0 0 10">)"},
+      {".svg", ""},
+      {".png", PngHead(300, 150).substr(0, 20)},
+      {".png", PngHead(0, 150)},
+      {".png", "GIF89a" + PngHead(300, 150).substr(6)},
+  };
+  fs::create_directories(root_ / "bad");
+  Resources resources(root_);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const auto& [extension, bytes] = cases[i];
+    const std::string path = "bad/" + std::to_string(i);
+    Write(root_ / (path + extension), bytes);
+    errors_.clear();
+    EXPECT_EQ(resources.LoadSprite(path), nullptr) << bytes;
+    EXPECT_EQ(errors_.size(), 1u) << bytes;
+  }
+}
+
+TEST_F(ResourcesTest, SpritesArePngWhenThereIsNoSvgAndAreCachedByPath) {
+  fs::create_directories(root_ / "icon");
+  Write(root_ / "icon" / "Gold.png", PngHead(300, 150));
+  Write(root_ / "icon" / "Gem.svg", R"(<svg width="48" height="40"/>)");
+  Write(root_ / "icon" / "Gem.png", PngHead(1, 1));
+  Resources resources(root_);
+
+  const auto gold = resources.LoadSprite("icon/Gold");
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(gold->name, "Gold");
+  EXPECT_EQ(gold->file, root_ / "icon" / "Gold.png");
+  EXPECT_EQ(gold->width, 300);
+  EXPECT_EQ(gold->height, 150);
+
+  const auto gem = resources.LoadSprite("icon/Gem");
+  ASSERT_NE(gem, nullptr);
+  EXPECT_EQ(gem->file, root_ / "icon" / "Gem.svg") << "SVG comes first";
+  EXPECT_EQ(gem->width, 48);
+
+  fs::remove(root_ / "icon" / "Gold.png");
+  EXPECT_EQ(resources.LoadSprite("icon/Gold"), gold) << "the same sprite, without reading again";
+  EXPECT_EQ(resources.LoadSprite("icon/Gone"), nullptr);
+  EXPECT_EQ(resources.LoadSprite("icon/Gold.png"), nullptr) << "the extension is the loader's to add";
+  EXPECT_THAT(errors_, IsEmpty()) << "a missing sprite is not an error";
+
+  Write(root_ / "icon" / "Broken.svg", "<svg>");
+  Write(root_ / "icon" / "Broken.png", PngHead(8, 9));
+  const auto fallback = resources.LoadSprite("icon/Broken");
+  ASSERT_NE(fallback, nullptr) << "an unreadable SVG falls back to the PNG";
+  EXPECT_EQ(fallback->width, 8);
+  EXPECT_EQ(errors_.size(), 1u);
+}
+
+TEST_F(ResourcesTest, AudioClipsAreWavThenOggCachedByPathAndNoneWhenUnreadable) {
+  fs::create_directories(root_ / "Sound");
+  TestWav{.sampleRate = 1000, .frames = 250}.WriteTo(root_ / "Sound" / "Merge.wav");
+  Write(root_ / "Sound" / "BGM.ogg", "OggS" + std::string(60, '\0'));
+  Write(root_ / "Sound" / "Error.wav", TestWav{.frames = 100}.Bytes().substr(0, 30));
+  NullAudioDevice device([] { return 0.0; });
+  Resources resources(root_);
+
+  const auto merge = resources.LoadAudioClip("Sound/Merge", device);
+  ASSERT_NE(merge, nullptr);
+  EXPECT_EQ(merge->name, "Merge");
+  EXPECT_DOUBLE_EQ(merge->length, 0.25);
+  EXPECT_EQ(resources.LoadAudioClip("Sound/Merge", device), merge);
+  EXPECT_EQ(resources.LoadAudioClip("Sound/Missing", device), nullptr);
+  EXPECT_THAT(errors_, IsEmpty()) << "a missing clip is not an error";
+
+  // The null device reads WAV only, and a cut header is unreadable for any device.
+  for (const char* path : {"Sound/BGM", "Sound/Error"}) {
+    errors_.clear();
+    EXPECT_EQ(resources.LoadAudioClip(path, device), nullptr) << path;
+    ASSERT_EQ(errors_.size(), 1u) << path;
+    EXPECT_THAT(errors_[0], HasSubstr(path));
+  }
+}
+
+TEST_F(ResourcesTest, SpritesAndClipsOutsideTheRootAreRefused) {
+  const std::string outside = root_.filename().string() + "-outside";
+  Write(root_.parent_path() / (outside + ".svg"), R"(<svg width="1" height="1"/>)");
+  NullAudioDevice device([] { return 0.0; });
+  Resources resources(root_);
+  EXPECT_EQ(resources.LoadSprite("../" + outside), nullptr);
+  EXPECT_EQ(resources.LoadAudioClip("../../clip", device), nullptr);
+  EXPECT_EQ(errors_.size(), 2u);
+  fs::remove(root_.parent_path() / (outside + ".svg"));
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+
+namespace rovane {
+
+// Sound through SDL2_mixer, one mixer channel per channel. The mixer has no pitch, so a pitched clip
+// plays a resampled copy of its samples, and a pitch change mid-play carries on from the same point
+// of the clip. Only one can be open at a time: the mixer is process-wide.
+class SdlAudioDevice : public AudioDevice {
+ public:
+  // nullptr with `error` set when no output can be opened (no sound card) or one is already open.
+  static std::unique_ptr<SdlAudioDevice> Open(std::string& error);
+
+  SdlAudioDevice(const SdlAudioDevice&) = delete;
+  SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+  ~SdlAudioDevice() override;
+
+  // Reads what SDL2_mixer decodes (WAV, OGG and the rest), converted to the output's format.
+  std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file, std::string name) override;
+  Channel CreateChannel() override;
+  void Play(Channel channel, std::shared_ptr<AudioClip> clip, bool loop, float volume, float pitch,
+            bool mute) override;
+  void Stop(Channel channel) override;
+  bool IsPlaying(Channel channel) const override;
+  void SetVolume(Channel channel, float volume) override;
+  void SetMute(Channel channel, bool mute) override;
+  void SetPitch(Channel channel, float pitch) override;
+
+  // How far into its clip the channel has been mixed, in clip seconds (pitch 1).
+  double Position(Channel channel) const;
+
+ private:
+  struct ChannelState;
+
+  SdlAudioDevice(int frequency, int outputChannels);
+
+  // Plays the channel's clip at its pitch from `frame` of the pitched samples.
+  void StartAt(Channel channel, ChannelState& state, std::size_t frame);
+  std::size_t PitchedFrame(const ChannelState& state) const;
+  static void ApplyVolume(Channel channel, const ChannelState& state);
+  static void Halt(Channel channel, ChannelState& state);
+
+  int frequency_;
+  int outputChannels_;
+  std::vector<std::unique_ptr<ChannelState>> channels_;
+};
+
+}  // namespace rovane
