@@ -23,6 +23,7 @@ test: build-debug build-asan
 bench: build-release
 	./build/release/bench/rovane_bench
 	bash bench/startup.sh ./build/release/src/rovane
+	bash bench/day.sh ./build/release/src/rovane
 
 clean:
 	rm -rf build

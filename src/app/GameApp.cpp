@@ -5,6 +5,8 @@
 #include "app/DataDirectory.h"
 #include "app/StoreDump.h"
 #include "app/scenes/GameSceneBuilder.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -15,6 +17,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/time/RealTimeDriver.h"
 #include "engine/time/VirtualTimeDriver.h"
+#include "game/core/SceneSeams.h"
 
 namespace rovane {
 
@@ -38,6 +41,17 @@ void PlayFast(Runtime& runtime, const std::optional<double>& runFor) {
 void PlayRealTime(Runtime& runtime, const std::optional<double>& runFor) {
   RealTimeDriver driver(runtime, [] { return !QuitSignal::Requested(); });
   driver.Run(runFor);
+}
+
+// Headless games play silently on game time; a played game falls back to silence when no sound
+// output opens.
+std::unique_ptr<AudioDevice> OpenAudio(bool headless, const Runtime* const& runtime) {
+  if (!headless) {
+    std::string error;
+    if (std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open(error)) return device;
+    Log::Info("no sound output, playing silently: " + error);
+  }
+  return std::make_unique<NullAudioDevice>([&runtime] { return runtime != nullptr ? runtime->time().time() : 0.0; });
 }
 
 }  // namespace
@@ -87,8 +101,12 @@ int GameApp::Play(const LaunchOptions& options, const std::filesystem::path& ass
   SystemWallClock clock;
   Random random = Random::FromEntropy();
   Resources resources(assetRoot);
-  Runtime runtime(RuntimeServices{store.get(), &clock, &random, &resources});
-  GameSceneBuilder::Build(runtime, std::move(*tables));
+  SceneSeams seams;
+  const Runtime* running = nullptr;
+  std::unique_ptr<AudioDevice> audio = OpenAudio(options.headless, running);
+  Runtime runtime(RuntimeServices{store.get(), &clock, &random, &resources, audio.get()});
+  running = &runtime;
+  GameSceneBuilder::Build(runtime, std::move(*tables), &seams);
 
   QuitSignal::Install();
   if (options.fast) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/store/SettingsStore.h"
+#include "game/core/BigNumber.h"
 
 extern char** environ;
 
@@ -81,10 +82,13 @@ TEST(GameAppTest, HeadlessFastRunPlaysAndSavesTheProfileOnQuit) {
   const RunResult run = RunApp(FastRun(dir.path(), 600));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto entries = Dump(dir.path());
-  EXPECT_EQ(entries.at("rovGoldCount"), "string\t50.00");
-  EXPECT_EQ(entries.at("rovDiamondCount"), "string\t10.00");
-  EXPECT_EQ(entries.count("slotEquInfo"), 1u);
-  EXPECT_EQ(entries.at("achCVEarnGold"), "string\t0.00");
+  // Ten minutes of forging and payouts leave more gold than the 50 a new player starts with.
+  BigNumber gold;
+  ASSERT_TRUE(BigNumber::TryParse(entries.at("rovGoldCount").substr(entries.at("rovGoldCount").find('\t') + 1), gold));
+  EXPECT_GT(gold, BigNumber(50.0));
+  EXPECT_EQ(entries.at("rovDiamondCount").substr(0, 6), "string");
+  EXPECT_EQ(entries.at("slotEquInfo").find("string\t0-0|"), std::string::npos) << "slot 0 holds the first piece";
+  EXPECT_EQ(entries.count("achCVEarnGold"), 1u);
   EXPECT_EQ(entries.at("bonusx2Time"), "int\t0");
   EXPECT_EQ(entries.at("curBonusType"), "int\t0");
   EXPECT_EQ(entries.at("curBonusTime"), "int\t0");

@@ -9,7 +9,9 @@
 namespace rovane {
 
 struct BoxDBData;
+class EquipmentItem;
 class PlayerSlotInfoData;
+class SlotItem;
 
 // Where the profile and the managers reach features that are not part of the game core: the
 // board, the screens, the panels, sound and the offline check. Each call does nothing until the
@@ -44,6 +46,8 @@ class GameSeams {
   virtual void ShowOpenBox(const BoxDBData& /*box*/, const std::vector<int>& /*runeIds*/) {}
   virtual void UpdateBoxCountRewardsIfShowing() {}
   virtual void UpdateAllRedPoints() {}
+  // The player tapped a slot: its panel, with the piece standing there if any.
+  virtual void OpenSlotUI(PlayerSlotInfoData& /*record*/, SlotItem& /*slot*/, EquipmentItem* /*piece*/) {}
 
   // Offline earnings.
   virtual void RewardOfflineCheck() {}

@@ -1,17 +1,44 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Singleton.h"
+#include "engine/core/Vector3.h"
 
 namespace rovane {
 
-// The board's grid: 4 columns by 6 rows. The count is fixed, so the profile can size its slot
-// records before any layout is computed.
+class GameObject;
+
+// The board's grid: 4 columns by 6 rows of square cells fitted into the area that four screen
+// markers outline. The count is fixed, so the profile can size its slot records before any layout
+// is computed.
 class SlotPosCtrl : public Singleton<SlotPosCtrl> {
  public:
   static constexpr int xCount = 4;
   static constexpr int yCount = 6;
 
   static constexpr int SlotCount() { return xCount * yCount; }
+
+  void InitSlotPos();
+  void InitNodePos();
+  void InitSlotPosList();
+
+  // Markers of the board area, positioned in screen pixels.
+  GameObject* screenBL = nullptr;
+  GameObject* screenBR = nullptr;
+  GameObject* screenTL = nullptr;
+  GameObject* screenTR = nullptr;
+  // World corner nodes, moved onto the markers' world points.
+  GameObject* slotTL = nullptr;
+  GameObject* slotTR = nullptr;
+  GameObject* slotBL = nullptr;
+  GameObject* slotBR = nullptr;
+  std::vector<Vector3> slotPosList;
+  float width = 0.0f;
+  float height = 0.0f;
+  float cellWidth = 0.0f;
+  Vector3 centerPos;
+  Vector3 firstPos;
 };
 
 }  // namespace rovane

@@ -1,0 +1,122 @@
+#include "framework/sound/SoundManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/SettingsStore.h"
+
+namespace rovane {
+
+namespace {
+constexpr const char* kSoundFolder = "Sound/";
+constexpr float kNormalPitch = 1.0f;
+}  // namespace
+
+void SoundManager::Awake() {
+  runtime().DontDestroyOnLoad(gameObject());
+  audioChannels.clear();
+  for (int i = 0; i < audioChannelCount; ++i) audioChannels.push_back(&gameObject().AddComponent<AudioSource>());
+  musicChannel = &gameObject().AddComponent<AudioSource>();
+}
+
+void SoundManager::Start() {
+  InitVolume();
+  SettingsStore& store = runtime().store();
+  const int sound = store.GetInt(kSoundKey, SOUND_OPEN);
+  if (sound == SOUND_OPEN) {
+    ResumeSound();
+  } else if (sound == SOUND_MUTE) {
+    StopSound();
+  }
+  const int music = store.GetInt(kMusicKey, SOUND_OPEN);
+  if (music == SOUND_OPEN) {
+    ResumeMusic();
+  } else if (music == SOUND_MUTE) {
+    StopMusic();
+  }
+}
+
+AudioSource* SoundManager::FreeChannel() const {
+  for (AudioSource* channel : audioChannels) {
+    if (!channel->isPlaying()) return channel;
+  }
+  return nullptr;
+}
+
+void SoundManager::PlayOn(AudioSource& channel, const std::string& path, bool loop, float volume) {
+  channel.clip = runtime().resources().LoadAudioClip(kSoundFolder + path, runtime().audio());
+  channel.loop = loop;
+  channel.SetVolume(volume);
+  channel.Play();
+}
+
+AudioSource* SoundManager::PlayAudio(const std::string& path, bool loop, float vol) {
+  AudioSource* channel = FreeChannel();
+  if (channel == nullptr) {
+    Log::Error("null == audio source");
+    return nullptr;
+  }
+  PlayOn(*channel, path, loop, audioVolume * vol);
+  return channel;
+}
+
+void SoundManager::PlayMusic(const std::string& path, bool loop, float vol) {
+  if (musicChannel == nullptr) return;
+  PlayOn(*musicChannel, path, loop, musicVolume * vol);
+}
+
+void SoundManager::StopSound() {
+  for (AudioSource* channel : audioChannels) channel->SetMute(true);
+  soundOpen = false;
+  runtime().store().SetInt(kSoundKey, SOUND_MUTE);
+}
+
+void SoundManager::ResumeSound() {
+  for (AudioSource* channel : audioChannels) channel->SetMute(false);
+  runtime().store().SetInt(kSoundKey, SOUND_OPEN);
+  soundOpen = true;
+}
+
+void SoundManager::StopMusic() {
+  musicChannel->SetMute(true);
+  musicOpen = false;
+  runtime().store().SetInt(kMusicKey, SOUND_MUTE);
+}
+
+void SoundManager::ResumeMusic() {
+  musicChannel->SetMute(false);
+  musicOpen = true;
+  runtime().store().SetInt(kMusicKey, SOUND_OPEN);
+}
+
+void SoundManager::InitVolume() {
+  SettingsStore& store = runtime().store();
+  musicVolume = store.GetFloat(kMusicVolumeKey, 1.0f);
+  audioVolume = store.GetFloat(kAudioVolumeKey, 1.0f);
+}
+
+void SoundManager::SaveVolume() {
+  SettingsStore& store = runtime().store();
+  store.SetFloat(kMusicVolumeKey, musicVolume);
+  store.SetFloat(kAudioVolumeKey, audioVolume);
+}
+
+void SoundManager::ChangePitch() {
+  for (AudioSource* channel : audioChannels) {
+    if (channel->isPlaying()) channel->SetPitch(kLowPitch);
+  }
+}
+
+void SoundManager::ResumePitch() {
+  for (AudioSource* channel : audioChannels) channel->SetPitch(kNormalPitch);
+}
+
+void SoundManager::ClearAllAudioClip() {
+  for (AudioSource* channel : audioChannels) channel->clip = nullptr;
+}
+
+void SoundManager::ClearMusicAudioClip() { musicChannel->clip = nullptr; }
+
+}  // namespace rovane

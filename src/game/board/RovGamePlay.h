@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Prefab.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Vector3.h"
+#include "engine/tween/Ease.h"
+#include "game/core/BigNumber.h"
+
+namespace rovane {
+
+class EquipmentItem;
+class SlotItem;
+
+// The board: the 24 slots and the pieces on them. Forges new pieces, keeps the total output,
+// runs automatic merges and clears the board on a level change or a rebirth.
+class RovGamePlay : public Singleton<RovGamePlay> {
+ public:
+  static constexpr float kAutoMergeMoveSeconds = 0.2f;
+  static constexpr float kRefillHeadStart = 0.5f;
+
+  void InitGamePlay();
+  // Forges one piece into the lowest free slot; false when the board is full.
+  bool CreateNewItem();
+  EquipmentItem& CreateEquipItem(int equipId);
+  void DestoryEquipItem(EquipmentItem& equ);
+  void UpdateTotalOutputSpeed();
+  // Every piece recomputes its output (the gold x2 bonus started or ended), then the total.
+  void UpdateAllEquipItemsOutSpeed();
+  void UpgradeLowLevelEquipment();
+  // Starts at most one merge: the newest mergeable piece moves onto the oldest of its id.
+  void AutoMerge();
+  void CleanAllEquipments();
+  void NextLevel();
+  void Prestige();
+  void UpdateAllBgColor();
+  std::string GetSlotInfoStr() const;
+
+  bool IsInPendingMerge(const EquipmentItem& piece) const;
+
+  Prefab slotItemTemplate;
+  std::vector<SlotItem*> slotList;
+  GameObject* slotRoot = nullptr;
+  int slotCount = 0;
+  Prefab equipmentItemTemplate;
+  std::vector<EquipmentItem*> equipmentList;
+  GameObject* equipRoot = nullptr;
+  Vector3 getResScale{1.5f, 1.5f, 1.5f};
+  Ease resEase = Ease::Linear;
+  BigNumber totalOutputSpeed;
+  bool init = false;
+
+ private:
+  // A piece moving onto its partner; both stay on the board until the move completes.
+  struct PendingMerge {
+    EquipmentItem* ei;
+    EquipmentItem* mergeItem;
+  };
+
+  int ChooseForgedId(const SlotItem& target);
+  bool CanAutoMerge(const EquipmentItem& piece) const;
+  void CompleteAutoMerge(EquipmentItem* ei, EquipmentItem* mergeItem);
+  bool IsOnBoard(const EquipmentItem* piece) const;
+
+  std::vector<PendingMerge> pendingMerges_;
+};
+
+}  // namespace rovane

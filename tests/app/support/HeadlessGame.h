@@ -1,0 +1,111 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/scenes/GameSceneBuilder.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/WallClock.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/time/VirtualTimeDriver.h"
+#include "framework/sound/SoundManager.h"
+#include "game/board/RovGamePlay.h"
+#include "game/core/RovDataManager.h"
+#include "game/core/SceneSeams.h"
+#include "game/db/GameTables.h"
+#include "game/gameplay/EquipmentItem.h"
+#include "game/gameplay/SlotItem.h"
+#include "game/ui/RovMainUI.h"
+
+namespace rovane {
+
+// The real game scene, headless, on virtual time over an in-memory store, a set clock and a fixed
+// seed. `Restart` quits (the game saves) and starts a new run on the same store.
+class HeadlessGame {
+ public:
+  static constexpr std::uint32_t kSeed = 20261223;
+
+  explicit HeadlessGame(std::uint32_t seed = kSeed)
+      : seed_(seed),
+        store_(SettingsStore::OpenInMemory()),
+        clock_({2026, 12, 23, 9, 30, 0}),
+        resources_(ROVANE_DATA_DIR),
+        audio_([this] { return runtime_ ? runtime_->time().time() : 0.0; }) {
+    std::string error;
+    std::optional<GameTables> tables = GameTables::Load(std::filesystem::path(ROVANE_DATA_DIR) / "tables", error);
+    if (!tables) ADD_FAILURE() << error;
+    tables_ = tables ? std::move(*tables) : GameTables{};
+  }
+  ~HeadlessGame() {
+    if (runtime_) runtime_->Quit();
+  }
+
+  // Builds the scene and runs the first frame, which starts the game.
+  void Start() {
+    random_ = std::make_unique<Random>(seed_);
+    runtime_ = std::make_unique<Runtime>(RuntimeServices{store_.get(), &clock_, random_.get(), &resources_, &audio_});
+    GameSceneBuilder::Build(*runtime_, tables_, &seams_);
+    runtime_->Frame(0.0f);
+  }
+  void Restart() {
+    runtime_->Quit();
+    runtime_.reset();
+    Start();
+  }
+
+  // Plays `seconds` of game time, jumping from one due event to the next.
+  void RunFor(double seconds) { VirtualTimeDriver(*runtime_).RunFastFor(seconds); }
+  // One short frame, for input and triggers to be seen.
+  void Frame() { runtime_->Frame(VirtualTimeDriver::kDefaultStep); }
+
+  // Drags the piece of slot `from` to the centre of slot `to` with the pointer, as a player would,
+  // and lets the moves settle.
+  void Drag(int from, int to) { DragTo(from, board().slotList[static_cast<size_t>(to)]->gameObject().position()); }
+  void DragTo(int from, const Vector3& world) {
+    const Camera& camera = *Camera::Main();
+    const Vector3 start = camera.WorldToScreenPoint(board().slotList[static_cast<size_t>(from)]->gameObject().position());
+    const Vector3 end = camera.WorldToScreenPoint(world);
+    runtime_->pointer().Down(start.x, start.y);
+    Frame();
+    runtime_->pointer().Move(end.x, end.y);
+    Frame();
+    runtime_->pointer().Up(end.x, end.y);
+    RunFor(1.0);
+  }
+
+  // The id in each slot, 0 for an empty one, in slot order.
+  std::vector<int> Ids() {
+    std::vector<int> ids;
+    for (const SlotItem* slot : board().slotList) {
+      ids.push_back(slot->equipmentItem != nullptr ? slot->equipmentItem->dbData->id : 0);
+    }
+    return ids;
+  }
+
+  Runtime& runtime() { return *runtime_; }
+  SettingsStore& store() { return *store_; }
+  NullAudioDevice& audio() { return audio_; }
+  RovGamePlay& board() { return RovGamePlay::Instance(); }
+  RovMainUI& mainUI() { return RovMainUI::Instance(); }
+  SoundManager& sound() { return SoundManager::Instance(); }
+  PlayerData& player() { return *RovDataManager::Instance().playerData; }
+
+ private:
+  std::uint32_t seed_;
+  GameTables tables_;
+  std::unique_ptr<SettingsStore> store_;
+  ManualWallClock clock_;
+  Resources resources_;
+  NullAudioDevice audio_;
+  SceneSeams seams_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<Runtime> runtime_;
+};
+
+}  // namespace rovane

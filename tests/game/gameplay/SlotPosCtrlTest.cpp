@@ -1,0 +1,79 @@
+#include "game/gameplay/SlotPosCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+
+namespace rovane {
+namespace {
+
+// A square screen of 1000 pixels showing 10 world units: 100 pixels a unit, the origin at its centre.
+constexpr float kPixels = 1000.0f;
+constexpr float kPixelsPerUnit = 100.0f;
+
+class SlotPosCtrlTest : public ::testing::Test {
+ protected:
+  SlotPosCtrlTest() {
+    Scene& scene = runtime.activeScene();
+    auto& camera = scene.CreateObject("Main Camera").AddComponent<Camera>();
+    camera.isMain = true;
+    camera.orthographicSize = kPixels / kPixelsPerUnit / 2;
+    camera.pixelWidth = camera.pixelHeight = static_cast<int>(kPixels);
+    layout = &scene.CreateObject("SlotPosCtrl").AddComponent<SlotPosCtrl>();
+    layout->screenTL = &scene.CreateObject("ScreenTL");
+    layout->screenTR = &scene.CreateObject("ScreenTR");
+    layout->screenBL = &scene.CreateObject("ScreenBL");
+    layout->screenBR = &scene.CreateObject("ScreenBR");
+    layout->slotTL = &scene.CreateObject("SlotTL");
+    layout->slotTR = &scene.CreateObject("SlotTR");
+    layout->slotBL = &scene.CreateObject("SlotBL");
+    layout->slotBR = &scene.CreateObject("SlotBR");
+  }
+
+  // Marks an area of `width` by `height` world units centred on the screen.
+  void MarkArea(float width, float height) {
+    const float left = kPixels / 2 - width / 2 * kPixelsPerUnit;
+    const float right = kPixels / 2 + width / 2 * kPixelsPerUnit;
+    const float top = kPixels / 2 - height / 2 * kPixelsPerUnit;
+    const float bottom = kPixels / 2 + height / 2 * kPixelsPerUnit;
+    layout->screenTL->SetPosition({left, top, 0});
+    layout->screenTR->SetPosition({right, top, 0});
+    layout->screenBL->SetPosition({left, bottom, 0});
+    layout->screenBR->SetPosition({right, bottom, 0});
+  }
+
+  Runtime runtime;
+  SlotPosCtrl* layout = nullptr;
+};
+
+TEST_F(SlotPosCtrlTest, FitsSquareCellsRowByRowFromTheTopLeft) {
+  EXPECT_EQ(SlotPosCtrl::SlotCount(), 24);
+  MarkArea(5.0f, 8.4f);
+  layout->InitSlotPos();
+  EXPECT_NEAR(layout->cellWidth, 1.1f, 1e-5);
+  ASSERT_EQ(layout->slotPosList.size(), 24u);
+  const float columns[] = {-1.65f, -0.55f, 0.55f, 1.65f};
+  const float rows[] = {2.75f, 1.65f, 0.55f, -0.55f, -1.65f, -2.75f};
+  for (int i = 0; i < 6; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      const Vector3& cell = layout->slotPosList[static_cast<size_t>(i * 4 + j)];
+      EXPECT_NEAR(cell.x, columns[j], 1e-4) << "row " << i << " column " << j;
+      EXPECT_NEAR(cell.y, rows[i], 1e-4) << "row " << i << " column " << j;
+    }
+  }
+  EXPECT_EQ(SlotPosCtrl::SlotCount(), 24);
+}
+
+TEST_F(SlotPosCtrlTest, AWideAreaIsLimitedByItsHeightAndStaysCentred) {
+  MarkArea(10.0f, 7.0f);
+  layout->InitSlotPos();
+  EXPECT_NEAR(layout->cellWidth, 1.1f, 1e-5);
+  EXPECT_NEAR(layout->slotPosList.front().x + layout->slotPosList[3].x, 0.0f, 1e-4);
+  // The grid stays inside the area despite the factor.
+  EXPECT_LT(layout->slotPosList[3].x - layout->slotPosList.front().x + layout->cellWidth, 10.0f);
+  EXPECT_LT(layout->slotPosList.front().y - layout->slotPosList.back().y + layout->cellWidth, 7.0f);
+}
+
+}  // namespace
+}  // namespace rovane
