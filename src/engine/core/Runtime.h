@@ -13,6 +13,7 @@
 #include "engine/time/GameTime.h"
 #include "engine/time/InvokeScheduler.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace rovane {
 
@@ -50,6 +51,7 @@ class Runtime {
   TweenManager& tweens() { return tweens_; }
   Physics2D& physics2D() { return physics2D_; }
   PointerInput& pointer() { return pointer_; }
+  UIEventSystem& ui() { return ui_; }
 
   SettingsStore& store() const;
   WallClock& clock() const;
@@ -60,6 +62,8 @@ class Runtime {
   // Unloads every scene (except what survives loads) and makes a new, empty active scene.
   Scene& LoadScene(std::string name);
   Scene& activeScene() { return *scenes_.back(); }
+  // The loaded scenes in load order, the one of objects kept across loads first.
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
   // Keeps an object, with its children, alive across scene loads.
   void DontDestroyOnLoad(GameObject& object);
 
@@ -129,6 +133,7 @@ class Runtime {
   TweenManager tweens_{time_};
   Physics2D physics2D_;
   PointerInput pointer_;
+  UIEventSystem ui_{*this};
   Scene* persistent_ = nullptr;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<Component*> pendingStart_;

@@ -1,0 +1,139 @@
+#include "engine/ui/UIDrawList.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIHierarchy.h"
+#include "engine/ui/WorldItemPlacement.h"
+
+namespace rovane {
+
+namespace {
+
+constexpr float kHalf = 0.5f;
+
+bool Visible(const Color& color) { return color.a > 0.0f; }
+
+// A world text has no order of its own: it draws with the sprite it labels, the nearest
+// SpriteRenderer on its object or above it.
+int SortingOrderOf(const GameObject& object) {
+  for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+    if (const auto* renderer = o->GetComponent<SpriteRenderer>()) return renderer->sortingOrder;
+  }
+  return 0;
+}
+
+UIDrawItem WorldSprite(const SpriteRenderer& renderer, const Camera& camera) {
+  UIDrawItem item;
+  item.kind = UIDrawItem::Kind::Sprite;
+  item.rect = WorldItemPlacement::SpriteRect(renderer, camera);
+  item.sprite = renderer.sprite;
+  item.color = renderer.color;
+  return item;
+}
+
+UIDrawItem WorldText(const TextMesh& text, const Camera& camera) {
+  UIDrawItem item;
+  item.kind = UIDrawItem::Kind::Text;
+  item.rect = WorldItemPlacement::TextRect(text, camera);
+  item.color = text.color;
+  item.text = text.text;
+  item.fontSize = item.rect.yMax - item.rect.yMin;
+  item.fontScale = text.fontSize == 0 ? 0.0f : item.fontSize / static_cast<float>(text.fontSize);
+  item.richText = true;
+  return item;
+}
+
+void AddWorld(const Runtime& runtime, std::vector<UIDrawItem>& items) {
+  const Camera* camera = Camera::Main();
+  if (camera == nullptr) return;
+  std::vector<std::pair<int, UIDrawItem>> ordered;
+  UIHierarchy::ForEachObject(runtime, [&](GameObject& object) {
+    if (!object.activeSelf() || object.GetComponent<Canvas>() != nullptr) return false;
+    const auto* renderer = object.GetComponent<SpriteRenderer>();
+    if (renderer != nullptr && renderer->sprite != nullptr && Visible(renderer->color)) {
+      ordered.emplace_back(renderer->sortingOrder, WorldSprite(*renderer, *camera));
+    }
+    const auto* text = object.GetComponent<TextMesh>();
+    if (text != nullptr && !text->text.empty() && Visible(text->color)) {
+      ordered.emplace_back(SortingOrderOf(object), WorldText(*text, *camera));
+    }
+    return true;
+  });
+  std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& entry : ordered) items.push_back(std::move(entry.second));
+}
+
+// An image that keeps its sprite's aspect fits it inside the rectangle, centred.
+Rect2D FitAspect(const Rect2D& rect, const Sprite& sprite) {
+  const float width = rect.xMax - rect.xMin;
+  const float height = rect.yMax - rect.yMin;
+  if (sprite.width <= 0 || sprite.height <= 0 || width <= 0.0f || height <= 0.0f) return rect;
+  const float aspect = static_cast<float>(sprite.width) / static_cast<float>(sprite.height);
+  const float fittedWidth = std::min(width, height * aspect);
+  const float fittedHeight = fittedWidth / aspect;
+  const float x = rect.xMin + (width - fittedWidth) * kHalf;
+  const float y = rect.yMin + (height - fittedHeight) * kHalf;
+  return {x, y, x + fittedWidth, y + fittedHeight};
+}
+
+UIDrawItem UiImage(const Image& image, const RectTransform& rect) {
+  UIDrawItem item;
+  item.kind = UIDrawItem::Kind::Image;
+  item.rect = rect.ScreenRect();
+  if (image.preserveAspect && image.sprite != nullptr) item.rect = FitAspect(item.rect, *image.sprite);
+  item.sprite = image.sprite;
+  item.color = image.color;
+  item.fillAmount = image.type == Image::Type::Filled ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
+  return item;
+}
+
+UIDrawItem UiText(const Text& text, const RectTransform& rect, const Canvas& canvas) {
+  UIDrawItem item;
+  item.kind = UIDrawItem::Kind::Text;
+  item.rect = rect.ScreenRect();
+  item.color = text.color;
+  item.text = text.text;
+  item.fontScale = canvas.scaleFactor() * rect.canvasScale().y;
+  item.fontSize = static_cast<float>(text.fontSize) * item.fontScale;
+  item.alignment = text.alignment;
+  item.richText = text.richText;
+  item.bold = text.bold;
+  return item;
+}
+
+void AddCanvas(const Canvas& canvas, std::vector<UIDrawItem>& items) {
+  UIHierarchy::ForEachDrawn(canvas, [&](GameObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr) return;
+    for (const auto& component : object.components()) {
+      if (component->isDestroyed()) continue;
+      if (const auto* image = dynamic_cast<const Image*>(component.get()); image != nullptr && Visible(image->color)) {
+        items.push_back(UiImage(*image, *rect));
+      }
+      if (const auto* text = dynamic_cast<const Text*>(component.get());
+          text != nullptr && !text->text.empty() && Visible(text->color)) {
+        items.push_back(UiText(*text, *rect, canvas));
+      }
+    }
+  });
+}
+
+}  // namespace
+
+std::vector<UIDrawItem> BuildUIDrawList(const Runtime& runtime) {
+  std::vector<UIDrawItem> items;
+  AddWorld(runtime, items);
+  for (const Canvas* canvas : UIHierarchy::ActiveCanvases(runtime)) AddCanvas(*canvas, items);
+  return items;
+}
+
+}  // namespace rovane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/UIDrawItem.h"
+
+namespace rovane {
+
+class Runtime;
+
+// What the runtime's loaded scenes show now, back to front: first the world through the main
+// camera (none without one), by sortingOrder then hierarchy order; then every active canvas by its
+// sortingOrder, each in hierarchy order. Inactive objects and fully transparent ones are left out,
+// and so are empty texts and sprite renderers without a sprite.
+std::vector<UIDrawItem> BuildUIDrawList(const Runtime& runtime);
+
+}  // namespace rovane

@@ -1,0 +1,149 @@
+#include "engine/ui/UIEventSystem.h"
+
+#include <ranges>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UIHierarchy.h"
+
+namespace rovane {
+
+namespace {
+
+bool HasHandler(const GameObject& object) {
+  return object.GetComponent<Button>() != nullptr || object.GetComponent<Slider>() != nullptr ||
+         object.GetComponent<InputField>() != nullptr;
+}
+
+// The nearest object at or above the hit one that handles presses.
+GameObject* HandlerOf(GameObject& hit) {
+  for (GameObject* o = &hit; o != nullptr; o = o->parent()) {
+    if (HasHandler(*o)) return o;
+  }
+  return nullptr;
+}
+
+bool IsWithin(const GameObject& object, const GameObject& ancestor) {
+  for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+    if (o == &ancestor) return true;
+  }
+  return false;
+}
+
+// The last raycast target drawn under the point, in one canvas.
+Graphic* TopmostIn(const Canvas& canvas, float screenX, float screenY) {
+  Graphic* top = nullptr;
+  UIHierarchy::ForEachDrawn(canvas, [&](GameObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr) return;
+    Graphic* last = nullptr;
+    for (const auto& component : object.components()) {
+      auto* graphic = dynamic_cast<Graphic*>(component.get());
+      if (graphic != nullptr && !graphic->isDestroyed() && graphic->raycastTarget) last = graphic;
+    }
+    if (last != nullptr && rect->ScreenRect().Contains(screenX, screenY)) top = last;
+  });
+  return top;
+}
+
+}  // namespace
+
+bool UIEventSystem::Down(float screenX, float screenY) {
+  CancelPress();
+  Graphic* hit = HitTest(screenX, screenY);
+  GameObject* handler = hit == nullptr ? nullptr : HandlerOf(hit->gameObject());
+  const InputField* field = handler == nullptr ? nullptr : handler->GetComponent<InputField>();
+  if (focused_ != nullptr && focused_ != field) EndEdit();
+  if (hit == nullptr) return false;
+  pressing_ = true;
+  if (handler != nullptr) Press(*handler, screenX);
+  return true;
+}
+
+void UIEventSystem::Move(float screenX, float /*screenY*/) {
+  if (dragged_ != nullptr) dragged_->SetFromScreenX(screenX);
+}
+
+void UIEventSystem::Up(float screenX, float screenY) {
+  if (!pressing_) return;
+  Move(screenX, screenY);
+  Button* button = pressedButton_;
+  CancelPress();
+  if (button == nullptr) return;
+  const Graphic* hit = HitTest(screenX, screenY);
+  if (hit != nullptr && IsWithin(hit->gameObject(), button->gameObject())) button->Click();
+}
+
+void UIEventSystem::TextInput(const std::string& utf8) {
+  if (focused_ != nullptr) focused_->Type(utf8);
+}
+
+void UIEventSystem::Backspace() {
+  if (focused_ != nullptr) focused_->Backspace();
+}
+
+void UIEventSystem::Submit() { EndEdit(); }
+
+Graphic* UIEventSystem::HitTest(float screenX, float screenY) const {
+  for (const Canvas* canvas : UIHierarchy::ActiveCanvases(runtime_) | std::views::reverse) {
+    if (Graphic* top = TopmostIn(*canvas, screenX, screenY)) return top;
+  }
+  return nullptr;
+}
+
+void UIEventSystem::Forget(const Component& component) {
+  if (&component == pressedButton_ || &component == tinted_) RestoreTint();
+  if (&component == pressedButton_) pressedButton_ = nullptr;
+  if (&component == dragged_) dragged_ = nullptr;
+  if (&component == focused_) focused_ = nullptr;
+}
+
+void UIEventSystem::Press(GameObject& handler, float screenX) {
+  if (auto* button = handler.GetComponent<Button>()) {
+    pressedButton_ = button;
+    if (button->interactable) Tint(*button);
+  }
+  if (auto* slider = handler.GetComponent<Slider>()) {
+    dragged_ = slider;
+    slider->SetFromScreenX(screenX);
+  }
+  if (auto* field = handler.GetComponent<InputField>(); field != nullptr && field != focused_) {
+    focused_ = field;
+    field->Focus();
+  }
+}
+
+void UIEventSystem::Tint(Button& button) {
+  Graphic* target = button.targetGraphic;
+  if (target == nullptr) return;
+  tinted_ = target;
+  untinted_ = target->color;
+  const float shade = Button::kPressedShade;
+  target->color = {untinted_.r * shade, untinted_.g * shade, untinted_.b * shade, untinted_.a};
+}
+
+void UIEventSystem::RestoreTint() {
+  if (tinted_ == nullptr) return;
+  tinted_->color = untinted_;
+  tinted_ = nullptr;
+}
+
+void UIEventSystem::CancelPress() {
+  RestoreTint();
+  pressing_ = false;
+  pressedButton_ = nullptr;
+  dragged_ = nullptr;
+}
+
+void UIEventSystem::EndEdit() {
+  InputField* field = focused_;
+  focused_ = nullptr;
+  if (field != nullptr) field->EndEdit();
+}
+
+}  // namespace rovane

@@ -1,0 +1,54 @@
+#include "engine/ui/UIHierarchy.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+
+namespace rovane {
+
+std::vector<GameObject*> UIHierarchy::Roots(const Scene& scene) {
+  std::vector<GameObject*> roots;
+  for (const auto& object : scene.objects()) {
+    if (object->parent() == nullptr && !object->isDestroyed()) roots.push_back(object.get());
+  }
+  return roots;
+}
+
+void UIHierarchy::ForEachObject(const Runtime& runtime, const Visitor& visit) {
+  for (const auto& scene : runtime.scenes()) {
+    for (GameObject* root : Roots(*scene)) ForEachBelow(*root, visit);
+  }
+}
+
+void UIHierarchy::ForEachBelow(GameObject& root, const Visitor& visit) {
+  if (root.isDestroyed() || !visit(root)) return;
+  // By index, without a copy (this runs every frame): a visitor may add children.
+  for (std::size_t i = 0; i < root.children().size(); ++i) ForEachBelow(*root.children()[i], visit);
+}
+
+std::vector<Canvas*> UIHierarchy::ActiveCanvases(const Runtime& runtime) {
+  std::vector<Canvas*> canvases;
+  ForEachObject(runtime, [&](GameObject& object) {
+    if (!object.activeSelf()) return false;
+    if (auto* canvas = object.GetComponent<Canvas>()) canvases.push_back(canvas);
+    return true;
+  });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return canvases;
+}
+
+void UIHierarchy::ForEachDrawn(const Canvas& canvas, const std::function<void(GameObject&)>& visit) {
+  GameObject& root = canvas.gameObject();
+  if (!root.activeInHierarchy()) return;
+  ForEachBelow(root, [&](GameObject& object) {
+    if (!object.activeSelf()) return false;
+    if (&object != &root && object.GetComponent<Canvas>() != nullptr) return false;
+    visit(object);
+    return true;
+  });
+}
+
+}  // namespace rovane

@@ -1,0 +1,139 @@
+#include "engine/ui/UIDrawList.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/UiScene.h"
+
+namespace rovane {
+namespace {
+
+using testing::ElementsAre;
+using Kind = UIDrawItem::Kind;
+
+// The default camera at the origin: 720 x 1280 pixels over 10 world units, 128 pixels a unit.
+class UiDrawListTest : public testing::Test {
+ protected:
+  UiDrawListTest() {
+    ui.canvas.SetScreenSize(Camera::kDefaultPixelWidth, Camera::kDefaultPixelHeight);
+    camera.isMain = true;
+  }
+
+  SpriteRenderer& WorldSprite(const std::string& name, int order, GameObject* parent = nullptr) {
+    auto& renderer = ui.scene.CreateObject(name, parent).AddComponent<SpriteRenderer>();
+    renderer.sprite = MakeSprite(name);
+    renderer.sortingOrder = order;
+    return renderer;
+  }
+
+  std::vector<UIDrawItem> items() const { return BuildUIDrawList(ui.runtime); }
+
+  // Each item by its sprite's name or its text.
+  std::vector<std::string> Labels() const {
+    std::vector<std::string> labels;
+    for (const UIDrawItem& item : items()) labels.push_back(item.sprite ? item.sprite->name : item.text);
+    return labels;
+  }
+
+  UiScene ui;
+  Camera& camera = ui.scene.CreateObject("Camera").AddComponent<Camera>();
+};
+
+TEST_F(UiDrawListTest, TheWorldBySortingOrderThenHierarchyAndThenCanvasesByTheirOrder) {
+  SpriteRenderer& piece = WorldSprite("Piece", 10);
+  WorldSprite("Board", 0);
+  GameObject& label = ui.scene.CreateObject("Label", &piece.gameObject());
+  label.AddComponent<TextMesh>().text = "x2";  // draws with the piece it labels
+  WorldSprite("Slot", 0);
+  WorldSprite("Faded", 5).color.a = 0.0f;
+  WorldSprite("Off", 5).gameObject().SetActive(false);
+  WorldSprite("Unset", 5).sprite = nullptr;
+
+  ui.ImageBox("Panel", {0, 0, 100, 100});
+  ui.ImageBox("Invisible", {0, 0, 100, 100}).color.a = 0.0f;
+  GameObject& overlayRoot = ui.scene.CreateObject("Overlay");
+  overlayRoot.AddComponent<Canvas>().sortingOrder = -1;
+  ui.ImageBox("Popup", {0, 0, 100, 100}, &overlayRoot);
+  GameObject& hidden = ui.scene.CreateObject("HiddenCanvas");
+  hidden.AddComponent<Canvas>().sortingOrder = 9;
+  ui.ImageBox("Never", {0, 0, 100, 100}, &hidden);
+  hidden.SetActive(false);
+
+  EXPECT_THAT(Labels(), ElementsAre("Board", "Slot", "Piece", "x2", "Popup", "Panel"));
+  camera.isMain = false;
+  EXPECT_THAT(Labels(), ElementsAre("Popup", "Panel"));
+}
+
+TEST_F(UiDrawListTest, WorldItemsArePlacedThroughTheCameraWithTheirWorldScale) {
+  SpriteRenderer& board = WorldSprite("Board", 0);
+  board.size = {2.0f, 2.0f, 0.0f};
+  SpriteRenderer& piece = WorldSprite("Piece", 1);
+  piece.gameObject().transform().localPosition = {1.0f, 0.0f, 0.0f};
+  piece.gameObject().transform().localScale = {0.5f, 0.5f, 1.0f};
+  GameObject& label = ui.scene.CreateObject("Label", &piece.gameObject());
+  label.transform().localPosition = {0.0f, 1.0f, 0.0f};  // half a unit above the piece, after its scale
+  auto& text = label.AddComponent<TextMesh>();
+  text.text = "x2";
+  text.fontSize = 50;  // half a world unit, then halved by the scale: 32 pixels
+
+  const auto list = items();
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].kind, Kind::Sprite);
+  EXPECT_THAT(list[0].rect, RectNear(Rect2D{232, 512, 488, 768}));
+  EXPECT_THAT(list[1].rect, RectNear(Rect2D{456, 608, 520, 672}));
+  EXPECT_EQ(list[2].kind, Kind::Text);
+  EXPECT_THAT(list[2].rect, RectNear(Rect2D{488, 560, 488, 592}));
+  EXPECT_FLOAT_EQ(list[2].fontSize, 32.0f);
+  EXPECT_FLOAT_EQ(list[2].fontScale, 32.0f / 50.0f);
+}
+
+TEST_F(UiDrawListTest, UiItemsCarryTheirWindowRectangleFillAndTextInWindowPixels) {
+  // 720 x 1280 window: two thirds of a pixel per canvas unit.
+  Image& bar = ui.ImageBox("Bar", {0, 0, 300, 60});
+  bar.type = Image::Type::Filled;
+  bar.fillAmount = 0.25f;
+  bar.color = {1.0f, 0.0f, 0.0f, 0.5f};
+  Image& plain = ui.ImageBox("Plain", {0, 0, 30, 30});
+  plain.fillAmount = 0.3f;  // only filled images use it
+  GameObject& popup = ui.Box("Popup", {300, 900, 600, 1200});
+  auto& popupRect = *popup.GetComponent<RectTransform>();
+  popupRect.pivot = {0.5f, 0.5f, 0.0f};
+  popupRect.anchoredPosition = {450, 1050, 0};
+  popup.transform().localScale = {2.0f, 2.0f, 1.0f};
+  auto& title = ui.Box("Title", {0, 0, 300, 300}, &popup).AddComponent<Text>();
+  title.text = "<b>Gold</b>";
+  title.fontSize = 40;
+  title.alignment = Text::Alignment::UpperLeft;
+
+  const auto list = items();
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].kind, Kind::Image);
+  EXPECT_THAT(list[0].rect, RectNear(Rect2D{0, 1240, 200, 1280}));
+  EXPECT_FLOAT_EQ(list[0].fillAmount, 0.25f);
+  EXPECT_EQ(list[0].color, bar.color);
+  EXPECT_FLOAT_EQ(list[1].fillAmount, 1.0f);
+  EXPECT_EQ(list[2].kind, Kind::Text);
+  EXPECT_EQ(list[2].text, "<b>Gold</b>");
+  EXPECT_TRUE(list[2].richText);
+  EXPECT_EQ(list[2].alignment, Text::Alignment::UpperLeft);
+  EXPECT_FLOAT_EQ(list[2].fontSize, 40.0f * 2.0f / 3.0f * 2.0f);
+  EXPECT_FLOAT_EQ(list[2].fontScale, 2.0f / 3.0f * 2.0f);  // a <size=N> inside grows alike
+  // Doubled about the popup's centre, (450, 1050): canvas 150..750 by 750..1350.
+  EXPECT_THAT(list[2].rect, RectNear(Rect2D{100, 380, 500, 780}));
+}
+
+TEST_F(UiDrawListTest, AnImageThatKeepsItsAspectIsFittedAndCentred) {
+  Image& icon = ui.ImageBox("Icon", {0, 0, 300, 150});
+  icon.sprite = MakeSprite("Icon", 64, 64);
+  icon.preserveAspect = true;
+  EXPECT_THAT(items().at(0).rect, RectNear(Rect2D{50, 1180, 150, 1280}));
+}
+
+}  // namespace
+}  // namespace rovane
