@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/ui/PanelBase.h"
+
+namespace rovane {
+
+class Button;
+class RectTransform;
+
+// A panel that opens and closes at once: the app shell's panels, the main screen and the message
+// widgets. `rootRect` is the part switched on and off; the scene sets it and the optional close button.
+class BasePanelUI : public PanelBase {
+ public:
+  using BtnEventCallBack = std::function<void()>;
+
+  // Called each time the panel hides; kept until a new Show(onHideCallBack) replaces it.
+  BtnEventCallBack panelHideEvent;
+  RectTransform* rootRect = nullptr;
+  Button* closeBtn = nullptr;
+
+  // Init runs once, when the panel first becomes active, before its first frame.
+  void Start() override;
+
+  virtual void Init();
+  // Wires the close button to Hide. Derived panels call this first, then wire their own buttons.
+  virtual void BtnEvent();
+  virtual void Show(BtnEventCallBack onHideCallBack);
+  virtual void Show();
+  virtual void Hide();
+  // Switches the panel off and releases it; the hide callback is not called.
+  virtual void OnClose();
+  // Destroys the panel's object.
+  virtual void OnRealse();
+
+  // Whether rootRect itself is switched on, whatever its parents are.
+  bool IsShow() const;
+};
+
+}  // namespace rovane

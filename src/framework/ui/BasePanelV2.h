@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/tween/TweenHandle.h"
+#include "framework/ui/PanelBase.h"
+
+namespace rovane {
+
+class Button;
+class RectTransform;
+
+// A panel of the game that pops out when shown (aniRoot scales up with an overshoot) and shrinks
+// away when hidden; `mainRoot` is switched off once the shrink has finished. The scene sets the two
+// roots and the buttons; each derived panel wires btnClose and bgClose itself in BtnEvent.
+//
+// From the start of a close until the panel is shown again its buttons (those on the panel's object,
+// on mainRoot and below them) take no presses, so a second tap on a claim button while the panel
+// shrinks cannot pay twice. Show gives back only what the close took: a button the panel had
+// switched off itself stays off.
+class BasePanelV2 : public PanelBase {
+ public:
+  using BtnEventCallBack = std::function<void()>;
+
+  static constexpr float kDefaultAniDurTime = 0.3f;
+  static constexpr const char* kClickSound = "UIClick";
+
+  // Called each time a hide animation finishes; kept until a new Show(onHideCallBack) replaces it.
+  BtnEventCallBack panelHideEvent;
+  RectTransform* mainRoot = nullptr;
+  RectTransform* aniRoot = nullptr;
+  Button* btnClose = nullptr;
+  Button* bgClose = nullptr;
+  // Length of both animations in seconds.
+  float aniDurTime = kDefaultAniDurTime;
+
+  // Init runs once, when the panel first becomes active, before its first frame.
+  void Start() override;
+
+  // Wires the buttons (BtnEvent), then collapses aniRoot so that the first Show pops out.
+  virtual void Init();
+  virtual void BtnEvent() {}
+  virtual void Show(BtnEventCallBack onHideCallBack);
+  virtual void Show();
+  virtual void Hide();
+
+  // Whether mainRoot itself is switched on: still true while the close animation runs.
+  bool IsShow() const;
+
+ protected:
+  // The usual close wiring: a press plays the click sound and hides the panel. Nothing for a
+  // missing button.
+  void WireCloseButton(Button* button);
+
+ private:
+  TweenHandle ScaleTo(float scale, Ease ease);
+  template <typename Visit>
+  void ForEachButton(Visit visit) const;
+  void LockButtons();
+  void UnlockButtons();
+
+  // The open or close animation in progress.
+  TweenHandle tw_;
+  // The buttons that LockButtons made non-interactable; only compared, never followed, as a button
+  // may have gone since.
+  std::vector<const Button*> lockedButtons_;
+};
+
+}  // namespace rovane
