@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 namespace rovane {
 
@@ -27,6 +31,35 @@ CLI::Validator OneOf(const std::array<const char*, N>& names, const std::string&
       what);
 }
 
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowSide = 8192;
+
+// "WxH" in whole window units, each side within the supported range.
+std::optional<std::pair<int, int>> ReadWindowSize(const std::string& text) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string::npos) return std::nullopt;
+  const auto side = [](const char* begin, const char* end) -> std::optional<int> {
+    int value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end || value < kMinWindowSide || value > kMaxWindowSide) return std::nullopt;
+    return value;
+  };
+  const auto width = side(text.data(), text.data() + cross);
+  const auto height = side(text.data() + cross + 1, text.data() + text.size());
+  if (!width || !height) return std::nullopt;
+  return std::pair{*width, *height};
+}
+
+CLI::Validator WindowSize() {
+  return CLI::Validator(
+      [](std::string& value) -> std::string {
+        if (ReadWindowSize(value)) return {};
+        return "bad window size '" + value + "' (WIDTHxHEIGHT, each " + std::to_string(kMinWindowSide) + " to " +
+               std::to_string(kMaxWindowSide) + ")";
+      },
+      "WxH");
+}
+
 }  // namespace
 
 std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -36,6 +69,9 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   std::string lang;
   std::string channel;
   double runFor = 0.0;
+  std::string windowSize;
+  std::string screenshot;
+  std::string uiTree;
 
   app.add_option("--data-dir", dataDir, "where the player's data lives");
   app.add_option("--lang", lang, "language: Chinese, ChineseT, English or Spanish")->check(OneOf(kLanguages, "language"));
@@ -43,10 +79,14 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   app.add_flag("--offline", options.offline, "play without network services");
   app.add_flag("--debug", options.debug, "write the diagnostic log");
   auto* headless = app.add_flag("--headless", options.headless, "no window, no sound");
-  auto* runForOption = app.add_option("--run-for", runFor, "game seconds to play, then quit")
-                           ->check(CLI::NonNegativeNumber)
-                           ->needs(headless);
+  auto* runForOption =
+      app.add_option("--run-for", runFor, "game seconds to play, then quit")->check(CLI::NonNegativeNumber);
   app.add_flag("--fast", options.fast, "jump virtual time instead of waiting")->needs(headless);
+  app.add_option("--window", windowSize, "the window's first size, WIDTHxHEIGHT (540x960)")
+      ->check(WindowSize())
+      ->excludes(headless);
+  app.add_option("--screenshot", screenshot, "save the last frame as PNG when the run ends")->excludes(headless);
+  app.add_option("--ui-tree", uiTree, "keep a JSON view of the objects on screen in this file");
 
   CLI::App* store = app.add_subcommand("store", "inspect the settings store");
   CLI::App* dump = store->add_subcommand("dump", "print key<TAB>type<TAB>value, sorted by key");
@@ -70,6 +110,9 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   if (!lang.empty()) options.lang = lang;
   if (!channel.empty()) options.channel = channel;
   if (*runForOption) options.runFor = runFor;
+  if (const auto size = ReadWindowSize(windowSize)) std::tie(options.windowWidth, options.windowHeight) = *size;
+  if (!screenshot.empty()) options.screenshot = screenshot;
+  if (!uiTree.empty()) options.uiTree = uiTree;
   return options;
 }
 

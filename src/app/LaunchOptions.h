@@ -9,6 +9,8 @@ namespace rovane {
 // What the command line asked for.
 struct LaunchOptions {
   enum class Command { Play, StoreDump, Help };
+  static constexpr int kDefaultWindowWidth = 540;
+  static constexpr int kDefaultWindowHeight = 960;
 
   Command command = Command::Play;
   std::optional<std::filesystem::path> dataDir;
@@ -19,6 +21,13 @@ struct LaunchOptions {
   bool headless = false;
   std::optional<double> runFor;  // game seconds
   bool fast = false;
+  // The window's first size, in its own (logical) units.
+  int windowWidth = kDefaultWindowWidth;
+  int windowHeight = kDefaultWindowHeight;
+  // Where to save the last frame shown, as PNG, when the run ends.
+  std::optional<std::filesystem::path> screenshot;
+  // Where to keep a JSON view of the objects on screen up to date.
+  std::optional<std::filesystem::path> uiTree;
   std::string helpText;
 };
 

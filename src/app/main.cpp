@@ -5,6 +5,12 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// libdbus, which SDL's video uses under X11 (screensaver, input methods), keeps a buffer it never
+// frees; the sanitizer build asks LeakSanitizer not to count it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;

@@ -27,6 +27,23 @@ TEST(CommandLineTest, ReadsThePlayAndStoreCommands) {
   EXPECT_EQ(dump->command, LaunchOptions::Command::StoreDump);
   EXPECT_EQ(dump->dataDir, std::filesystem::path("/tmp/d"));
 
+  auto windowed = Parse({"--run-for", "20", "--window", "720x1280", "--screenshot", "/tmp/last.png", "--ui-tree",
+                         "/tmp/tree.json"},
+                        error);
+  ASSERT_TRUE(windowed) << error;
+  EXPECT_FALSE(windowed->headless);
+  EXPECT_EQ(windowed->runFor, 20.0);
+  EXPECT_EQ(windowed->windowWidth, 720);
+  EXPECT_EQ(windowed->windowHeight, 1280);
+  EXPECT_EQ(windowed->screenshot, std::filesystem::path("/tmp/last.png"));
+  EXPECT_EQ(windowed->uiTree, std::filesystem::path("/tmp/tree.json"));
+
+  auto defaults = Parse({}, error);
+  ASSERT_TRUE(defaults) << error;
+  EXPECT_EQ(defaults->windowWidth, LaunchOptions::kDefaultWindowWidth);
+  EXPECT_EQ(defaults->windowHeight, LaunchOptions::kDefaultWindowHeight);
+  EXPECT_FALSE(defaults->screenshot || defaults->uiTree || defaults->runFor);
+
   auto help = Parse({"--help"}, error);
   ASSERT_TRUE(help);
   EXPECT_EQ(help->command, LaunchOptions::Command::Help);
@@ -36,8 +53,16 @@ TEST(CommandLineTest, ReadsThePlayAndStoreCommands) {
 TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"},
-      {"--run-for", "10"},  // needs --headless
-      {"--fast"},
+      {"--fast"},  // needs --headless
+      {"--headless", "--screenshot", "a.png"},  // a headless run shows no frames
+      {"--headless", "--window", "540x960"},
+      {"--window", "540"},
+      {"--window", "540x"},
+      {"--window", "x960"},
+      {"--window", "540x960x2"},
+      {"--window", "63x960"},
+      {"--window", "540x8193"},
+      {"--window", "-540x960"},
       {"--headless", "--run-for", "-1"},
       {"--headless", "--run-for", "soon"},
       {"--lang", "Klingon"},

@@ -21,10 +21,11 @@ void RealTimeDriver::Run(std::optional<double> gameSeconds) {
     if (gameSeconds) {
       const double target = runtime_.time().time() + delta;
       runtime_.FrameAt(target < end ? target : end);
-      if (runtime_.time().time() >= end) return;
     } else {
       runtime_.Frame(static_cast<float>(delta));
     }
+    if (afterFrame_) afterFrame_();
+    if (gameSeconds && runtime_.time().time() >= end) return;
     nextFrame += frame;
     if (nextFrame < Clock::now()) nextFrame = Clock::now();
     std::this_thread::sleep_until(nextFrame);

@@ -12,9 +12,10 @@ class RealTimeDriver {
  public:
   static constexpr int kFramesPerSecond = 30;
 
-  // `beforeFrame` pumps platform events each frame; returning false ends the run.
-  RealTimeDriver(Runtime& runtime, std::function<bool()> beforeFrame)
-      : runtime_(runtime), beforeFrame_(std::move(beforeFrame)) {}
+  // `beforeFrame` pumps platform events each frame, returning false ends the run; `afterFrame`
+  // shows the frame just run (either may be empty).
+  RealTimeDriver(Runtime& runtime, std::function<bool()> beforeFrame, std::function<void()> afterFrame = {})
+      : runtime_(runtime), beforeFrame_(std::move(beforeFrame)), afterFrame_(std::move(afterFrame)) {}
 
   // Runs until quit, `beforeFrame` says stop, or `gameSeconds` of game time have passed.
   void Run(std::optional<double> gameSeconds);
@@ -22,6 +23,7 @@ class RealTimeDriver {
  private:
   Runtime& runtime_;
   std::function<bool()> beforeFrame_;
+  std::function<void()> afterFrame_;
 };
 
 }  // namespace rovane
