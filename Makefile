@@ -13,8 +13,7 @@ build-debug build-release build-asan: deps
 	@cmake --build --preset $(@:build-%=%) -j $(JOBS)
 
 run: build-release
-	./build/release/src/rovane --headless --run-for 60 --data-dir "$(DATA_DIR)"
-	./build/release/src/rovane store dump --data-dir "$(DATA_DIR)"
+	./build/release/src/rovane --data-dir "$(DATA_DIR)"
 
 test: build-debug build-asan
 	ctest --preset debug -j $(JOBS)
@@ -24,6 +23,7 @@ bench: build-release
 	./build/release/bench/rovane_bench
 	bash bench/startup.sh ./build/release/src/rovane
 	bash bench/day.sh ./build/release/src/rovane
+	bash bench/window.sh ./build/release/src/rovane
 
 clean:
 	rm -rf build

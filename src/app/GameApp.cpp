@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "app/DataDirectory.h"
 #include "app/StoreDump.h"
@@ -13,10 +14,16 @@
 #include "engine/platform/QuitSignal.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
+#include "engine/platform/sdl/EventPump.h"
+#include "engine/platform/sdl/NullRenderer.h"
+#include "engine/platform/sdl/SdlRenderer.h"
+#include "engine/platform/sdl/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/RealTimeDriver.h"
 #include "engine/time/VirtualTimeDriver.h"
+#include "engine/ui/UITreeWriter.h"
+#include "framework/localization/Localization.h"
 #include "game/core/SceneSeams.h"
 
 namespace rovane {
@@ -28,18 +35,84 @@ constexpr const char* kTablesFolder = "tables";
 // A fast run checks for a quit signal after every slice of this many game seconds.
 constexpr double kFastSliceSeconds = 60.0;
 
-void PlayFast(Runtime& runtime, const std::optional<double>& runFor) {
+using SteadyClock = std::chrono::steady_clock;
+
+double SecondsSince(SteadyClock::time_point start) {
+  return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+// What shows the game: a window and its renderer, or nothing for headless runs.
+struct Screen {
+  std::unique_ptr<Window> window;
+  std::unique_ptr<Renderer> renderer;
+};
+
+std::optional<Screen> OpenScreen(const LaunchOptions& options, std::ostream& err) {
+  Screen screen;
+  if (options.headless) {
+    screen.renderer = std::make_unique<NullRenderer>();
+    return screen;
+  }
+  std::string error;
+  screen.window = Window::Open(options.windowWidth, options.windowHeight, error);
+  if (screen.window) screen.renderer = SdlRenderer::Create(*screen.window, error);
+  if (!screen.renderer) {
+    err << "rovane: " << error << '\n';
+    return std::nullopt;
+  }
+  return screen;
+}
+
+// The per-frame work around the game's own: showing the frame and the optional UI tree.
+class FrameOutput {
+ public:
+  FrameOutput(const Runtime& runtime, Renderer& renderer, const LaunchOptions& options)
+      : runtime_(runtime), renderer_(renderer), shows_(!options.headless), started_(SteadyClock::now()) {
+    if (options.uiTree) uiTree_.emplace(runtime, *options.uiTree);
+  }
+
+  void AfterFrame() {
+    renderer_.RenderFrame(runtime_);
+    if (shows_ && renderer_.frameCount() == 1) LogFirstFrame();
+    UpdateTree();
+  }
+  void UpdateTree() {
+    if (uiTree_) uiTree_->Update(SecondsSince(started_));
+  }
+
+ private:
+  // The wall-clock time lets a benchmark measure from the moment it started the process.
+  void LogFirstFrame() const {
+    const auto epoch = std::chrono::system_clock::now().time_since_epoch();
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(epoch).count();
+    Log::Info("first frame shown at " + std::to_string(micros) + " us since the epoch, " +
+              std::to_string(SecondsSince(started_) * kMillisecondsPerSecond) + " ms after the scene was built");
+  }
+
+  static constexpr double kMillisecondsPerSecond = 1000.0;
+
+  const Runtime& runtime_;
+  Renderer& renderer_;
+  bool shows_;
+  SteadyClock::time_point started_;
+  std::optional<UITreeWriter> uiTree_;
+};
+
+void PlayFast(Runtime& runtime, const std::optional<double>& runFor, FrameOutput& output) {
   VirtualTimeDriver driver(runtime);
   double left = runFor.value_or(kFastSliceSeconds);
   do {
     const double slice = std::min(left, kFastSliceSeconds);
     driver.RunFastFor(slice);
+    output.UpdateTree();
     if (runFor) left -= slice;
   } while (left > 0.0 && !QuitSignal::Requested() && !runtime.quitRequested());
 }
 
-void PlayRealTime(Runtime& runtime, const std::optional<double>& runFor) {
-  RealTimeDriver driver(runtime, [] { return !QuitSignal::Requested(); });
+void PlayRealTime(Runtime& runtime, const std::optional<double>& runFor, EventPump* events, FrameOutput& output) {
+  RealTimeDriver driver(
+      runtime, [events] { return !QuitSignal::Requested() && (events == nullptr || events->Pump()); },
+      [&output] { output.AfterFrame(); });
   driver.Run(runFor);
 }
 
@@ -52,6 +125,39 @@ std::unique_ptr<AudioDevice> OpenAudio(bool headless, const Runtime* const& runt
     Log::Info("no sound output, playing silently: " + error);
   }
   return std::make_unique<NullAudioDevice>([&runtime] { return runtime != nullptr ? runtime->time().time() : 0.0; });
+}
+
+// The command line names languages by their file; the store by their own name.
+std::string StoredLanguageName(const std::string& fileName) {
+  return fileName == "ChineseT" ? "ChineseTraditional" : fileName;
+}
+
+int SaveScreenshot(const LaunchOptions& options, Renderer& renderer, std::ostream& err) {
+  if (!options.screenshot) return GameApp::kExitOk;
+  std::string error;
+  if (renderer.Screenshot(*options.screenshot, error)) return GameApp::kExitOk;
+  err << "rovane: " << error << '\n';
+  return GameApp::kExitStartupFailure;
+}
+
+// Plays the built scene until the run ends, then quits, which saves.
+int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, std::ostream& err) {
+  std::optional<EventPump> events;
+  if (screen.window) {
+    events.emplace(*screen.window, runtime);
+    events->SetResizeHandler([&runtime](int, int) { GameSceneBuilder::FitCamera(runtime); });
+    events->ApplyScreenSize();
+  }
+  FrameOutput output(runtime, *screen.renderer, options);
+  QuitSignal::Install();
+  if (options.fast) {
+    PlayFast(runtime, options.runFor, output);
+  } else {
+    PlayRealTime(runtime, options.runFor, events ? &*events : nullptr, output);
+  }
+  const int code = SaveScreenshot(options, *screen.renderer, err);
+  runtime.Quit();
+  return code;
 }
 
 }  // namespace
@@ -90,13 +196,17 @@ int GameApp::Play(const LaunchOptions& options, const std::filesystem::path& ass
     err << "rovane: no data directory: pass --data-dir, or set XDG_DATA_HOME or HOME\n";
     return kExitStartupFailure;
   }
+  // Before the store: a run that cannot show itself leaves no data behind.
+  std::optional<Screen> screen = OpenScreen(options, err);
+  if (!screen) return kExitStartupFailure;
   std::unique_ptr<SettingsStore> store = SettingsStore::OpenFile(*dataDir, error);
   if (!store) {
     err << "rovane: " << error << '\n';
     return kExitStartupFailure;
   }
 
-  if (!options.headless) err << "rovane: the window is not available yet; playing headless\n";
+  // --lang plays in that language as if the player had chosen it in the game.
+  if (options.lang) store->SetString(Localization::kSystemLanguageKey, StoredLanguageName(*options.lang));
 
   SystemWallClock clock;
   Random random = Random::FromEntropy();
@@ -106,16 +216,13 @@ int GameApp::Play(const LaunchOptions& options, const std::filesystem::path& ass
   std::unique_ptr<AudioDevice> audio = OpenAudio(options.headless, running);
   Runtime runtime(RuntimeServices{store.get(), &clock, &random, &resources, audio.get()});
   running = &runtime;
-  GameSceneBuilder::Build(runtime, std::move(*tables), &seams);
-
-  QuitSignal::Install();
-  if (options.fast) {
-    PlayFast(runtime, options.runFor);
-  } else {
-    PlayRealTime(runtime, options.runFor);
+  const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
+  const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
+  if (const std::optional<std::string> broken = GameSceneBuilder::Build(runtime, std::move(*tables), &seams, width, height)) {
+    err << "rovane: " << *broken << '\n';
+    return kExitStartupFailure;
   }
-  runtime.Quit();
-  return kExitOk;
+  return PlayScene(runtime, *screen, options, err);
 }
 
 int GameApp::DumpStore(const LaunchOptions& options, std::ostream& out, std::ostream& err) {

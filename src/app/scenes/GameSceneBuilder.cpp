@@ -13,17 +13,31 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "app/scenes/UiLayout.h"
+#include "framework/localization/Localization.h"
+#include "framework/ui/LoadingPanel.h"
+#include "framework/ui/MessageBoxUI.h"
+#include "framework/ui/MessageTipUI.h"
+#include "framework/ui/TweenPosition.h"
+#include "framework/ui/UIManager.h"
 #include "framework/sound/SoundManager.h"
 #include "game/board/RovGamePlay.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovDataManager.h"
 #include "game/core/RovGameManager.h"
 #include "game/core/RovTool.h"
+#include "game/db/DBLanguageData.h"
 #include "game/gameplay/EquipmentItem.h"
 #include "game/gameplay/SlotItem.h"
 #include "game/gameplay/SlotPosCtrl.h"
 #include "game/gameplay/SlotRuneItem.h"
 #include "game/ui/RovMainUI.h"
+#include "game/ui/RovUIManager.h"
 
 namespace rovane {
 
@@ -31,13 +45,16 @@ namespace {
 
 constexpr const char* kGameSceneName = "Game";
 constexpr const char* kIconFolder = "UI/Art/ICON/";
-// 100 pixels per world unit on the reference screen.
-constexpr float kOrthographicSize = 6.4f;
-// The board area on the reference screen, in pixels from the top-left corner.
-constexpr float kBoardLeft = 20.0f;
-constexpr float kBoardRight = 700.0f;
-constexpr float kBoardTop = 260.0f;
-constexpr float kBoardBottom = 1160.0f;
+constexpr const char* kSlotTile = "UI/Art/Main/Slot_Tile";
+constexpr const char* kMainLayout = "ui/main.toml";
+constexpr const char* kCommonLayout = "ui/common.toml";
+constexpr const char* kFlyTipLayout = "ui/flytip.toml";
+constexpr float kReferenceWidth = 1080.0f;
+constexpr float kReferenceHeight = 1920.0f;
+// Where a fly tip floats, in canvas units from the canvas centre, and how long it takes.
+constexpr float kFlyTipRise = 260.0f;
+constexpr float kFlyTipSeconds = 1.2f;
+constexpr int kCommonCanvasOrder = 10;
 // Parts of a cell: the slot's tile, its trigger area, the piece's picture and trigger area. The
 // two trigger areas together stay under one cell, so a dragged piece overlaps one slot at most.
 constexpr float kTileShare = 0.94f;
@@ -49,7 +66,7 @@ constexpr int kSlotOrder = 0;
 constexpr int kRuneOrder = 1;
 constexpr int kPieceOrder = 10;
 constexpr int kPopupOrder = 20;
-constexpr int kLabelFontSize = 22;
+constexpr int kLabelFontSize = 36;
 constexpr int kPopupFontSize = 28;
 
 Color Hex(const char* text) {
@@ -61,25 +78,6 @@ Color Hex(const char* text) {
 float CellWidth() { return SlotPosCtrl::Instance().cellWidth; }
 
 Vector3 Square(float side) { return Vector3{side, side, 0.0f}; }
-
-GameObject& Marker(Scene& scene, GameObject& parent, const char* name, float x, float y) {
-  GameObject& marker = scene.CreateObject(name, &parent);
-  marker.SetPosition(Vector3{x, y, 0.0f});
-  return marker;
-}
-
-void BuildLayout(Scene& scene, SlotPosCtrl& layout) {
-  GameObject& markers = scene.CreateObject("BoardArea");
-  layout.screenTL = &Marker(scene, markers, "ScreenTL", kBoardLeft, kBoardTop);
-  layout.screenTR = &Marker(scene, markers, "ScreenTR", kBoardRight, kBoardTop);
-  layout.screenBL = &Marker(scene, markers, "ScreenBL", kBoardLeft, kBoardBottom);
-  layout.screenBR = &Marker(scene, markers, "ScreenBR", kBoardRight, kBoardBottom);
-  GameObject& corners = scene.CreateObject("SlotCorners");
-  layout.slotTL = &scene.CreateObject("SlotTL", &corners);
-  layout.slotTR = &scene.CreateObject("SlotTR", &corners);
-  layout.slotBL = &scene.CreateObject("SlotBL", &corners);
-  layout.slotBR = &scene.CreateObject("SlotBR", &corners);
-}
 
 void LoadIcons(Resources& resources, RovTool& tool) {
   const auto icon = [&](const std::string& name) { return resources.LoadSprite(kIconFolder + name); };
@@ -142,11 +140,12 @@ SlotRuneItem& RuneIcon(GameObject& slot, const char* name, float x, float cell) 
   return rune;
 }
 
-Prefab SlotTemplate() {
-  return Prefab("Slot", [](GameObject& slot) {
+Prefab SlotTemplate(std::shared_ptr<const Sprite> tile) {
+  return Prefab("Slot", [tile](GameObject& slot) {
     const float cell = CellWidth();
     SlotItem::Parts parts;
     parts.bgSprite = &AddSprite(slot, kTileShare * cell, kSlotOrder);
+    parts.bgSprite->sprite = tile;
     slot.AddComponent<BoxCollider2D>().size = Square(kSlotTriggerShare * cell);
     GameObject& label = slot.scene().CreateObject("StateText", &slot);
     label.transform().localPosition = Vector3{-0.36f * cell, 0.36f * cell, 0.0f};
@@ -184,18 +183,168 @@ Prefab EquipmentTemplate(const RovTool& tool) {
   });
 }
 
+// The widgets of one layout file, built under `root`; a broken file fails the build.
+std::optional<UiLayout> LoadLayout(Runtime& runtime, const char* file, GameObject& root, std::string& error) {
+  const std::optional<std::string> text = runtime.resources().LoadText(file);
+  if (!text) {
+    error = std::string(file) + " is missing";
+    return std::nullopt;
+  }
+  return UiLayout::Build(*text, file, root, runtime.resources(), error);
+}
+
+GameObject& Stretched(Scene& scene, const char* name, GameObject* parent) {
+  GameObject& object = scene.CreateObject(name, parent);
+  auto& rect = object.AddComponent<RectTransform>();
+  rect.anchorMin = Vector3{0.0f, 0.0f, 0.0f};
+  rect.anchorMax = Vector3{1.0f, 1.0f, 0.0f};
+  rect.sizeDelta = Vector3{};
+  return object;
+}
+
+Canvas& AddCanvas(Scene& scene, const char* name, int order, int screenWidth, int screenHeight) {
+  GameObject& object = Stretched(scene, name, nullptr);
+  auto& canvas = object.AddComponent<Canvas>();
+  canvas.referenceResolution = Vector3{kReferenceWidth, kReferenceHeight, 0.0f};
+  canvas.sortingOrder = order;
+  canvas.SetScreenSize(screenWidth, screenHeight);
+  return canvas;
+}
+
+void BindMainScreen(const UiLayout& layout, RovMainUI& ui, std::string& missing) {
+  ui.autoBtnText = layout.Get<Text>("autoBtnText", missing);
+  ui.guideBtnText = layout.Get<Text>("guideBtnText", missing);
+  ui.addTimeTipText = layout.Get<Text>("addTimeTipText", missing);
+  ui.tipText = layout.Object("tipText", missing);
+  ui.goldCountText = layout.Get<Text>("goldCountText", missing);
+  ui.diamondCountText = layout.Get<Text>("diamondCountText", missing);
+  ui.totalOutputSpeedText = layout.Get<Text>("totalOutputSpeedText", missing);
+  ui.addTimeBtn = layout.Get<Button>("addTimeBtn", missing);
+  ui.autoMergeBtn = layout.Get<Button>("autoMergeBtn", missing);
+  ui.mergeLockImage = layout.Object("mergeLockImage", missing);
+  ui.mergeTextRct = layout.Get<RectTransform>("autoBtnText", missing);
+  ui.upgradeBtn = layout.Get<Button>("upgradeBtn", missing);
+  ui.levelBtn = layout.Get<Button>("levelBtn", missing);
+  ui.bagBtn = layout.Get<Button>("bagBtn", missing);
+  ui.achBtn = layout.Get<Button>("achBtn", missing);
+  ui.boxBtn = layout.Get<Button>("boxBtn", missing);
+  ui.handBookBtn = layout.Get<Button>("handBookBtn", missing);
+  ui.prestigeBtn = layout.Get<Button>("prestigeBtn", missing);
+  ui.settingBtn = layout.Get<Button>("settingBtn", missing);
+  ui.dailyRewardBtn = layout.Get<Button>("dailyRewardBtn", missing);
+  ui.guideBtn = layout.Get<Button>("guideBtn", missing);
+  ui.newEquipmentBar = layout.Get<Image>("newEquipmentBar", missing);
+  ui.bonusGoldx2Text = layout.Get<Text>("bonusGoldx2Text", missing);
+  ui.bonusGoldx2Btn = layout.Get<Button>("bonusGoldx2Btn", missing);
+  ui.bonusBtn = layout.Get<Button>("bonusBtn", missing);
+  ui.icon_Up2Level = layout.Get<Image>("icon_Up2Level", missing);
+  ui.icon_AutoMerge = layout.Get<Image>("icon_AutoMerge", missing);
+  ui.icon_DoubleItem = layout.Get<Image>("icon_DoubleItem", missing);
+  ui.bonusCD = layout.Get<Image>("bonusCD", missing);
+  ui.bonusCDIcon = layout.Get<Image>("bonusCDIcon", missing);
+  ui.bonusCDBtn = layout.Get<Button>("bonusCDBtn", missing);
+}
+
+void BindBoardArea(const UiLayout& layout, SlotPosCtrl& board, std::string& missing) {
+  board.screenTL = layout.Get<RectTransform>("ScreenTL", missing);
+  board.screenTR = layout.Get<RectTransform>("ScreenTR", missing);
+  board.screenBL = layout.Get<RectTransform>("ScreenBL", missing);
+  board.screenBR = layout.Get<RectTransform>("ScreenBR", missing);
+  Scene& scene = board.gameObject().scene();
+  GameObject& corners = scene.CreateObject("SlotCorners");
+  board.slotTL = &scene.CreateObject("SlotTL", &corners);
+  board.slotTR = &scene.CreateObject("SlotTR", &corners);
+  board.slotBL = &scene.CreateObject("SlotBL", &corners);
+  board.slotBR = &scene.CreateObject("SlotBR", &corners);
+}
+
+void BindMessageWidgets(const UiLayout& layout, UIManager& manager, std::string& missing) {
+  if (GameObject* box = layout.Object("MessageBox", missing)) {
+    auto& ui = box->AddComponent<MessageBoxUI>();
+    ui.rootRect = layout.Get<RectTransform>("MessageBoxRoot", missing);
+    ui.contentText = layout.Get<Text>("contentText", missing);
+    ui.okButton = layout.Get<Button>("okButton", missing);
+    ui.okText = layout.Get<Text>("okText", missing);
+    ui.cancelButton = layout.Get<Button>("cancelButton", missing);
+    ui.cancelText = layout.Get<Text>("cancelText", missing);
+    manager.messageBoxUI = &ui;
+  }
+  if (GameObject* loading = layout.Object("Loading", missing)) {
+    auto& ui = loading->AddComponent<LoadingPanel>();
+    ui.rootRect = layout.Get<RectTransform>("LoadingRoot", missing);
+    ui.loadingTip = layout.Get<Text>("loadingTip", missing);
+    manager.loadingPanel = &ui;
+  }
+}
+
+// Fly tips are stamped from their layout file, read once.
+Prefab FlyTipTemplate(Runtime& runtime, std::string layoutText) {
+  return Prefab("FlyTip", [&runtime, layoutText](GameObject& tip) {
+    auto& rect = tip.AddComponent<RectTransform>();
+    rect.sizeDelta = Vector3{900.0f, 110.0f, 0.0f};
+    std::string error;
+    std::optional<UiLayout> layout = UiLayout::Build(layoutText, kFlyTipLayout, tip, runtime.resources(), error);
+    if (!layout) return;  // checked when the template was made
+    auto& tween = tip.AddComponent<TweenPosition>();
+    tween.from = Vector3{};
+    tween.to = Vector3{0.0f, kFlyTipRise, 0.0f};
+    tween.duration = kFlyTipSeconds;
+    auto& ui = tip.AddComponent<MessageTipUI>();
+    std::string missing;
+    ui.rootRect = layout->Get<RectTransform>("FlyTipRoot", missing);
+    ui.bgImage = layout->Get<Image>("bgImage", missing);
+    ui.content = layout->Get<Text>("content", missing);
+    ui.tweenPos = &tween;
+  });
+}
+
+std::optional<std::string> CheckFlyTipLayout(Runtime& runtime, std::string& text) {
+  const std::optional<std::string> loaded = runtime.resources().LoadText(kFlyTipLayout);
+  if (!loaded) return std::string(kFlyTipLayout) + " is missing";
+  text = *loaded;
+  Scene& scene = runtime.activeScene();
+  GameObject& probe = scene.CreateObject("FlyTipCheck");
+  probe.SetActive(false);
+  std::string error;
+  std::optional<UiLayout> layout = UiLayout::Build(text, kFlyTipLayout, probe, runtime.resources(), error);
+  std::string missing;
+  if (layout) {
+    layout->Get<RectTransform>("FlyTipRoot", missing);
+    layout->Get<Image>("bgImage", missing);
+    layout->Get<Text>("content", missing);
+  }
+  runtime.Destroy(probe);
+  if (!layout) return error;
+  if (!missing.empty()) return missing;
+  return std::nullopt;
+}
+
+void AddLocalization(Scene& scene, const GameTables& tables) {
+  // Configured before it wakes: it picks and loads the language as it is created.
+  GameObject& object = scene.CreateObject("Localization");
+  object.SetActive(false);
+  auto& texts = object.AddComponent<Localization>();
+  for (const DBLanguageData& row : tables.languageDB.dataList) texts.languageDB.push_back({row.key, row.chinese, row.english});
+  object.SetActive(true);
+}
+
+float OrthographicSizeFor(const Canvas& canvas) { return canvas.size().y / 2.0f / GameSceneBuilder::kCanvasUnitsPerWorldUnit; }
+
 }  // namespace
 
-void GameSceneBuilder::Build(Runtime& runtime, GameTables tables, GameSeams* seams) {
+std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables tables, GameSeams* seams,
+                                                   int screenWidth, int screenHeight) {
   Scene& scene = runtime.LoadScene(kGameSceneName);
 
+  Canvas& canvas = AddCanvas(scene, "Canvas", 0, screenWidth, screenHeight);
   auto& camera = scene.CreateObject("Main Camera").AddComponent<Camera>();
   camera.isMain = true;
-  camera.orthographicSize = kOrthographicSize;
-  camera.pixelWidth = kScreenWidth;
-  camera.pixelHeight = kScreenHeight;
+  camera.pixelWidth = screenWidth;
+  camera.pixelHeight = screenHeight;
+  camera.orthographicSize = OrthographicSizeFor(canvas);
 
   scene.CreateObject("SoundManager").AddComponent<SoundManager>();
+  AddLocalization(scene, tables);
 
   auto& data = scene.CreateObject("RovDataManager").AddComponent<RovDataManager>();
   data.SetTables(std::move(tables));
@@ -206,16 +355,48 @@ void GameSceneBuilder::Build(Runtime& runtime, GameTables tables, GameSeams* sea
   LoadIcons(runtime.resources(), tool);
   SetColours(tool);
 
-  BuildLayout(scene, scene.CreateObject("SlotPosCtrl").AddComponent<SlotPosCtrl>());
+  std::string error;
+  auto& registry = scene.CreateObject("RovUIManager").AddComponent<RovUIManager>();
+  GameObject& uiRoot = Stretched(scene, "RovUIRoot", &canvas.gameObject());
+  registry.rovUIRootTsf = uiRoot.GetComponent<RectTransform>();
+  GameObject& mainRoot = Stretched(scene, "MainUI", &uiRoot);
+  auto& mainUI = mainRoot.AddComponent<RovMainUI>();
+  mainUI.rootRect = mainRoot.GetComponent<RectTransform>();
+  registry.mainUI = &mainUI;
+  const std::optional<UiLayout> main = LoadLayout(runtime, kMainLayout, mainRoot, error);
+  if (!main) return error;
+  std::string missing;
+  BindMainScreen(*main, mainUI, missing);
+
+  auto& layout = scene.CreateObject("SlotPosCtrl").AddComponent<SlotPosCtrl>();
+  BindBoardArea(*main, layout, missing);
+
+  Canvas& common = AddCanvas(scene, "CommonCanvas", kCommonCanvasOrder, screenWidth, screenHeight);
+  auto& manager = scene.CreateObject("UIManager").AddComponent<UIManager>();
+  manager.canvasScaler = &canvas;
+  manager.rootCanvas = &common;
+  const std::optional<UiLayout> widgets = LoadLayout(runtime, kCommonLayout, common.gameObject(), error);
+  if (!widgets) return error;
+  BindMessageWidgets(*widgets, manager, missing);
+  std::string tipLayout;
+  if (const std::optional<std::string> broken = CheckFlyTipLayout(runtime, tipLayout)) return broken;
+  manager.messageTipUI = FlyTipTemplate(runtime, tipLayout);
+  if (!missing.empty()) return missing;
 
   auto& board = scene.CreateObject("RovGamePlay").AddComponent<RovGamePlay>();
   board.slotRoot = &scene.CreateObject("SlotRoot");
   board.equipRoot = &scene.CreateObject("EquipRoot");
-  board.slotItemTemplate = SlotTemplate();
+  board.slotItemTemplate = SlotTemplate(runtime.resources().LoadSprite(kSlotTile));
   board.equipmentItemTemplate = EquipmentTemplate(tool);
 
-  scene.CreateObject("RovMainUI").AddComponent<RovMainUI>();
   scene.CreateObject("RovGameManager").AddComponent<RovGameManager>();
+  return std::nullopt;
+}
+
+void GameSceneBuilder::FitCamera(Runtime& runtime) {
+  Camera* camera = Camera::Main();
+  const Canvas* canvas = runtime.FindObjectOfType<Canvas>();
+  if (camera != nullptr && canvas != nullptr) camera->orthographicSize = OrthographicSizeFor(*canvas);
 }
 
 }  // namespace rovane

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/db/GameTables.h"
 
 namespace rovane {
@@ -14,8 +17,16 @@ class GameSceneBuilder {
   // The screen the headless game lays its board out on (portrait), in pixels.
   static constexpr int kScreenWidth = 720;
   static constexpr int kScreenHeight = 1280;
+  // The world's scale against the UI canvas: the board's cells follow the canvas layout.
+  static constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
 
-  static void Build(Runtime& runtime, GameTables tables, GameSeams* seams = nullptr);
+  // Builds the scene for a screen of that size; on failure (a broken or incomplete layout) the one
+  // line that says what is wrong.
+  static std::optional<std::string> Build(Runtime& runtime, GameTables tables, GameSeams* seams = nullptr,
+                                          int screenWidth = kScreenWidth, int screenHeight = kScreenHeight);
+  // Keeps the world in step with the canvas after the window changed size: the board stays square,
+  // the same size against the screen's layout, and in the middle.
+  static void FitCamera(Runtime& runtime);
 };
 
 }  // namespace rovane

@@ -18,6 +18,7 @@
 #include "game/gameplay/SlotItem.h"
 #include "game/gameplay/SlotPosCtrl.h"
 #include "game/ui/RovMainUI.h"
+#include "game/ui/RovUIManager.h"
 
 namespace rovane {
 
@@ -98,11 +99,12 @@ void RovGamePlay::DestoryEquipItem(EquipmentItem& equ) {
 
 void RovGamePlay::UpdateTotalOutputSpeed() {
   if (equipmentList.empty()) {
-    RovMainUI::Instance().curTime = Player().spawnTime - kRefillHeadStart;
+    RovUIManager::Instance().mainUI->curTime = Player().spawnTime - kRefillHeadStart;
   }
   BigNumber total = BigNumber::zero();
   for (const EquipmentItem* piece : equipmentList) total += piece->outPutSpeed;
   totalOutputSpeed = total;
+  RovUIManager::Instance().mainUI->UpdateTotalOutputSpeed();
 }
 
 void RovGamePlay::UpdateAllEquipItemsOutSpeed() {

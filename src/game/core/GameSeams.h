@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/core/BigNumber.h"
+#include "game/core/GameEnums.h"
 
 namespace rovane {
 
@@ -48,6 +50,11 @@ class GameSeams {
   virtual void UpdateAllRedPoints() {}
   // The player tapped a slot: its panel, with the piece standing there if any.
   virtual void OpenSlotUI(PlayerSlotInfoData& /*record*/, SlotItem& /*slot*/, EquipmentItem* /*piece*/) {}
+
+  // The timed-bonus panel, offering `bonus`.
+  virtual void ShowBonusPanel(BonusType /*bonus*/) {}
+  // A rewarded advertisement; `onRewarded` runs at most once, only when the reward is earned.
+  virtual void ShowRewardVideo(std::function<void()> /*onRewarded*/) {}
 
   // Offline earnings.
   virtual void RewardOfflineCheck() {}

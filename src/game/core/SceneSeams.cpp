@@ -6,7 +6,9 @@
 #include "game/gameplay/PlayerSlotInfoData.h"
 #include "game/gameplay/SlotItem.h"
 #include "game/gameplay/SlotPosCtrl.h"
+#include "framework/ui/UIManager.h"
 #include "game/ui/RovMainUI.h"
+#include "game/ui/RovUIManager.h"
 
 namespace rovane {
 
@@ -38,7 +40,31 @@ void SceneSeams::OnSlotProfitChanged(PlayerSlotInfoData& slot) {
   RovGamePlay::Instance().UpdateTotalOutputSpeed();
 }
 
-void SceneSeams::InitUI() { RovMainUI::Instance().Show(); }
+void SceneSeams::InitUI() { RovUIManager::Instance().InitUI(); }
+
+namespace {
+
+// The main screen reacts to the profile once the scene has one.
+template <typename Action>
+void OnMainScreen(Action action) {
+  if (RovMainUI* screen = RovUIManager::Instance().mainUI) action(*screen);
+}
+
+}  // namespace
+
+void SceneSeams::UpdateGoldCount() { OnMainScreen([](RovMainUI& ui) { ui.UpdateGoldCount(); }); }
+
+void SceneSeams::UpdateDiamondCount() { OnMainScreen([](RovMainUI& ui) { ui.UpdateDiamondCount(); }); }
+
+void SceneSeams::ShowBonusCD() { OnMainScreen([](RovMainUI& ui) { ui.ShowBonusCD(); }); }
+
+void SceneSeams::HideBonusCD() { OnMainScreen([](RovMainUI& ui) { ui.HideBonusCD(); }); }
+
+void SceneSeams::HideBonusBtn() { OnMainScreen([](RovMainUI& ui) { ui.HideBonusBtn(); }); }
+
+void SceneSeams::UpdateBonusTime() { OnMainScreen([](RovMainUI& ui) { ui.UpdateBonusTime(); }); }
+
+void SceneSeams::ShowFlyTip(const std::string& tip, float seconds) { UIManager::Instance().ShowFlyTip(tip, seconds); }
 
 void SceneSeams::PlayMusic(const std::string& name, bool loop, float volume) {
   SoundManager::Instance().PlayMusic(name, loop, volume);

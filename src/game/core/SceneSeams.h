@@ -4,8 +4,8 @@
 
 namespace rovane {
 
-// The seams as far as the game scene has the features: the board, its layout and the sound are
-// reached through their scene singletons; screens and panels still do nothing.
+// The seams as far as the game scene has the features: the board, its layout, the main screen,
+// the fly tips and the sound are reached through the scene; panels still to come do nothing.
 class SceneSeams : public GameSeams {
  public:
   void InitSlotPos() override;
@@ -17,6 +17,13 @@ class SceneSeams : public GameSeams {
   BigNumber TotalOutputSpeed() const override;
   void OnSlotProfitChanged(PlayerSlotInfoData& slot) override;
   void InitUI() override;
+  void UpdateGoldCount() override;
+  void UpdateDiamondCount() override;
+  void ShowBonusCD() override;
+  void HideBonusCD() override;
+  void HideBonusBtn() override;
+  void UpdateBonusTime() override;
+  void ShowFlyTip(const std::string& tip, float seconds) override;
   void PlayMusic(const std::string& name, bool loop, float volume) override;
   void PlayAudio(const std::string& name) override;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace rovane {
 
@@ -19,8 +20,9 @@ constexpr float kCellFactor = 1.1f;
 constexpr float kFirstColumnOffset = 1.5f;
 constexpr float kFirstRowOffset = 2.5f;
 
-void PlaceOnMarker(const Camera& camera, const GameObject& marker, GameObject& node) {
-  node.SetPosition(camera.ScreenToWorldPoint(marker.position()));
+void PlaceOnMarker(const Camera& camera, const RectTransform& marker, GameObject& node) {
+  const Rect2D screen = marker.ScreenRect();
+  node.SetPosition(camera.ScreenToWorldPoint(Vector3{(screen.xMin + screen.xMax) / 2, (screen.yMin + screen.yMax) / 2, 0.0f}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 namespace rovane {
 
 class GameObject;
+class RectTransform;
 
 // The board's grid: 4 columns by 6 rows of square cells fitted into the area that four screen
 // markers outline. The count is fixed, so the profile can size its slot records before any layout
@@ -23,11 +24,11 @@ class SlotPosCtrl : public Singleton<SlotPosCtrl> {
   void InitNodePos();
   void InitSlotPosList();
 
-  // Markers of the board area, positioned in screen pixels.
-  GameObject* screenBL = nullptr;
-  GameObject* screenBR = nullptr;
-  GameObject* screenTL = nullptr;
-  GameObject* screenTR = nullptr;
+  // Markers of the board area in the screen layout; their centres are read in window pixels.
+  RectTransform* screenBL = nullptr;
+  RectTransform* screenBR = nullptr;
+  RectTransform* screenTL = nullptr;
+  RectTransform* screenTR = nullptr;
   // World corner nodes, moved onto the markers' world points.
   GameObject* slotTL = nullptr;
   GameObject* slotTR = nullptr;

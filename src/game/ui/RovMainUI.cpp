@@ -1,41 +1,116 @@
 #include "game/ui/RovMainUI.h"
 
+#include <array>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/BasePanelV2.h"
+#include "framework/ui/MessageBoxUI.h"
+#include "framework/ui/UIManager.h"
+#include "framework/util/Util.h"
 #include "game/board/RovGamePlay.h"
+#include "game/core/GameSeams.h"
 #include "game/core/PlayerData.h"
 #include "game/core/RovDataManager.h"
+#include "game/ui/RovUIManager.h"
 
 namespace rovane {
 
 namespace {
+
 constexpr int kChanceRoll = 100;
+constexpr float kFlyTipSeconds = 2.0f;
+constexpr float kLockedCaptionLeft = 65.0f;
+constexpr float kLockedCaptionRight = 10.0f;
+constexpr std::array<BonusType, 3> kOfferedBonuses = {BonusType::DoubleItem, BonusType::AutoMerge,
+                                                      BonusType::Up2Level};
+
+PlayerData& Player() { return *RovDataManager::Instance().playerData; }
+
+void PlayAudio(const char* name) { SoundManager::Instance().PlayAudio(name, false, 1.0f); }
+
+// Opens a registered panel; a panel that is not built yet leaves the button without effect.
+template <typename Panel>
+void Open(Panel* panel) {
+  if (panel != nullptr) panel->Show();
+}
+
+void ClickOpens(Button* button, BasePanelV2* RovUIManager::*panel) {
+  button->onClick.Subscribe([panel] {
+    Open(RovUIManager::Instance().*panel);
+    PlayAudio("UIClick");
+  });
+}
+
+}  // namespace
+
+void RovMainUI::BtnEvent() {
+  BasePanelUI::BtnEvent();
+  guideBtn->onClick.Subscribe([] {
+    PlayAudio("UIClick");
+    Open(RovUIManager::Instance().guideUI);
+  });
+  bonusCDBtn->onClick.Subscribe([this] { OnBonusCDPress(); });
+  bonusBtn->onClick.Subscribe([this] { OnBonusOfferPress(); });
+  bonusGoldx2Btn->onClick.Subscribe([this] { OnGoldX2Press(); });
+  ClickOpens(prestigeBtn, &RovUIManager::prestigeUI);
+  ClickOpens(boxBtn, &RovUIManager::boxUI);
+  ClickOpens(dailyRewardBtn, &RovUIManager::dailyRewardUI);
+  ClickOpens(settingBtn, &RovUIManager::settingUI);
+  ClickOpens(handBookBtn, &RovUIManager::handBookUI);
+  ClickOpens(levelBtn, &RovUIManager::levelUI);
+  ClickOpens(bagBtn, &RovUIManager::bagUI);
+  ClickOpens(achBtn, &RovUIManager::achUI);
+  ClickOpens(upgradeBtn, &RovUIManager::upgradeUi);
+  addTimeBtn->onClick.Subscribe([this] { AddTimePress(); });
+  autoMergeBtn->onClick.Subscribe([this] { MergePress(); });
 }
 
 void RovMainUI::Show() {
+  BasePanelUI::Show();
+  UpdateDiamondCount();
+  UpdateGoldCount();
+  UpdateTotalOutputSpeed();
+  UpdateProgressBar(true);
   CancelInvoke();
   MainUITimeTick();
+  UpdateClickMergeImage();
+  UpdateBonusTime();
+  ShowBonusCD();
+  UpdateText();
 }
 
 void RovMainUI::MainUITimeTick() {
   if (!CheckCreateNewItem()) curTime += updateTimeInterval;
-  if (RovDataManager::Instance().playerData->IsBonus(BonusType::AutoMerge)) {
+  UpdateProgressBar(false);
+  if (Player().IsBonus(BonusType::AutoMerge)) {
     autoMergeTime += updateTimeInterval;
     if (autoMergeTime >= kAutoMergeInterval) {
       RovGamePlay::Instance().AutoMerge();
       autoMergeTime = 0.0f;
     }
   }
+  UpdateBonusCD();
+  ShowBonusBtn();
   Invoke([this] { MainUITimeTick(); }, updateTimeInterval);
 }
 
 bool RovMainUI::CheckCreateNewItem() {
-  const PlayerData& player = *RovDataManager::Instance().playerData;
+  const PlayerData& player = Player();
   if (curTime < player.spawnTime) return false;
   RovGamePlay& board = RovGamePlay::Instance();
   if (!board.CreateNewItem()) return true;
   curTime = 0.0f;
+  UpdateProgressBar(true);
   if (player.IsBonus(BonusType::DoubleItem)) {
     board.CreateNewItem();
   } else if (player.doubleForgeChance > 0.0f) {
@@ -43,6 +118,149 @@ bool RovMainUI::CheckCreateNewItem() {
     if (player.doubleForgeChance > static_cast<float>(roll) && board.CreateNewItem()) Log::Info("double!!!");
   }
   return true;
+}
+
+void RovMainUI::UpdateGoldCount() { goldCountText->text = Player().goldCount.ToText(); }
+
+void RovMainUI::UpdateDiamondCount() { diamondCountText->text = Player().diamondCount.ToText(); }
+
+void RovMainUI::UpdateTotalOutputSpeed() {
+  totalOutputSpeedText->text = RovGamePlay::Instance().totalOutputSpeed.ToText() + "/s";
+}
+
+void RovMainUI::UpdateBonusTime() {
+  const PlayerData& player = Player();
+  bonusGoldx2Text->text = player.isBonusX2 ? Util::GetStringByTime(player.bonusX2Time) : "Bonus*2";
+}
+
+void RovMainUI::ShowBonusCD() {
+  const PlayerData& player = Player();
+  if (player.curBonusTime <= 0) return;
+  bonusCD->gameObject().SetActive(true);
+  bonusCD->fillAmount = 1.0f;
+  switch (player.curBonusType) {
+    case BonusType::Up2Level: bonusCDIcon->sprite = icon_Up2Level->sprite; break;
+    case BonusType::AutoMerge: bonusCDIcon->sprite = icon_AutoMerge->sprite; break;
+    case BonusType::DoubleItem: bonusCDIcon->sprite = icon_DoubleItem->sprite; break;
+    default: break;
+  }
+}
+
+void RovMainUI::UpdateBonusCD() {
+  const int left = Player().curBonusTime;
+  const float target = left > 0 ? static_cast<float>(left) / static_cast<float>(kBonusTicks) : 0.0f;
+  Image* fill = bonusCD;
+  runtime().tweens().DoFloat(bonusCD->gameObject(), bonusCD->fillAmount, target, updateTimeInterval,
+                             [fill](float value) { fill->fillAmount = value; });
+}
+
+void RovMainUI::HideBonusCD() {
+  bonusCD->gameObject().SetActive(false);
+  showBonusCD = kOfferPause;
+}
+
+void RovMainUI::ShowBonusBtn() {
+  if (!Player().IsBonus(BonusType::None)) return;
+  if (showBonusCD <= 0 && curShowBonusType == BonusType::None) {
+    curShowBonusType = kOfferedBonuses[static_cast<size_t>(runtime().random().Range(0, 3))];
+    bonusBtn->gameObject().SetActive(true);
+    icon_Up2Level->gameObject().SetActive(curShowBonusType == BonusType::Up2Level);
+    icon_AutoMerge->gameObject().SetActive(curShowBonusType == BonusType::AutoMerge);
+    icon_DoubleItem->gameObject().SetActive(curShowBonusType == BonusType::DoubleItem);
+    return;
+  }
+  showBonusCD -= 1;
+}
+
+void RovMainUI::HideBonusBtn() {
+  bonusBtn->gameObject().SetActive(false);
+  curShowBonusType = BonusType::None;
+  showBonusCD = kOfferPause;
+}
+
+void RovMainUI::UpdateClickMergeImage() {
+  const bool locked = !Player().clickMerge;
+  mergeLockImage->SetActive(locked);
+  // Offsets of the caption's corners from its stretched anchors: the lock takes the left part.
+  const float left = locked ? kLockedCaptionLeft : 0.0f;
+  const float right = locked ? kLockedCaptionRight : 0.0f;
+  mergeTextRct->sizeDelta = Vector3{right - left, 0.0f, 0.0f};
+  mergeTextRct->anchoredPosition = Vector3{(left + right) / 2.0f, 0.0f, 0.0f};
+}
+
+void RovMainUI::UpdateProgressBar(bool now) {
+  const float target = curTime / Player().spawnTime;
+  if (now) {
+    barTw.Kill();
+    newEquipmentBar->fillAmount = target;
+    return;
+  }
+  Image* bar = newEquipmentBar;
+  barTw = runtime().tweens().DoFloat(newEquipmentBar->gameObject(), newEquipmentBar->fillAmount, target,
+                                     updateTimeInterval, [bar](float value) { bar->fillAmount = value; });
+}
+
+void RovMainUI::UpdateText() {
+  Localization& texts = Localization::Instance();
+  autoBtnText->text = texts.GetString("autoBtnText");
+  guideBtnText->text = texts.GetString("guideTitle");
+  addTimeTipText->text = texts.GetString("addTimeTip");
+}
+
+void RovMainUI::AddTimePress() {
+  curTime += 1.0f;
+  PlayAudio("Forging");
+  UpdateProgressBar(true);
+  Invoke([this] { CheckCreateNewItem(); }, kAddTimeCheckDelay);
+  if (addTimeCount > kAddTimeHintPresses) {
+    tipText->SetActive(false);
+  } else {
+    addTimeCount += 1;
+  }
+}
+
+void RovMainUI::MergePress() {
+  if (Player().clickMerge) {
+    RovGamePlay::Instance().AutoMerge();
+    return;
+  }
+  PlayAudio("UIClick");
+  Localization& texts = Localization::Instance();
+  UIManager::Instance().ShowTwoBtnBox(
+      texts.GetString("autoMergeTip"), texts.GetString("watchAd"), texts.GetString("notWatchAD"),
+      [this] {
+        RovDataManager::Instance().seams().ShowRewardVideo([this] {
+          PlayAudio("UIClick");
+          Player().OpenClickMerge();
+          UpdateClickMergeImage();
+        });
+      },
+      [] { PlayAudio("UIClick"); });
+}
+
+void RovMainUI::ShowFlyTip(const std::string& key) {
+  UIManager::Instance().ShowFlyTip(Localization::Instance().GetString(key), kFlyTipSeconds);
+}
+
+void RovMainUI::OnBonusCDPress() {
+  switch (Player().curBonusType) {
+    case BonusType::Up2Level: ShowFlyTip("bonusSTip_up2"); break;
+    case BonusType::AutoMerge: ShowFlyTip("bonusSTip_autoMerge"); break;
+    case BonusType::DoubleItem: ShowFlyTip("bonusSTip_2Item"); break;
+    default: break;
+  }
+}
+
+void RovMainUI::OnBonusOfferPress() {
+  RovDataManager::Instance().seams().ShowBonusPanel(curShowBonusType);
+}
+
+void RovMainUI::OnGoldX2Press() {
+  if (Player().isBonusX2) {
+    ShowFlyTip("bonusSTip_x2");
+    return;
+  }
+  RovDataManager::Instance().seams().ShowBonusPanel(BonusType::BonusX2);
 }
 
 }  // namespace rovane

@@ -22,6 +22,7 @@
 #include "game/gameplay/EquipmentItem.h"
 #include "game/gameplay/SlotItem.h"
 #include "game/ui/RovMainUI.h"
+#include "game/ui/RovUIManager.h"
 
 namespace rovane {
 
@@ -50,7 +51,7 @@ class HeadlessGame {
   void Start() {
     random_ = std::make_unique<Random>(seed_);
     runtime_ = std::make_unique<Runtime>(RuntimeServices{store_.get(), &clock_, random_.get(), &resources_, &audio_});
-    GameSceneBuilder::Build(*runtime_, tables_, &seams_);
+    if (const std::optional<std::string> error = GameSceneBuilder::Build(*runtime_, tables_, &seams_)) ADD_FAILURE() << *error;
     runtime_->Frame(0.0f);
   }
   void Restart() {
@@ -92,7 +93,7 @@ class HeadlessGame {
   SettingsStore& store() { return *store_; }
   NullAudioDevice& audio() { return audio_; }
   RovGamePlay& board() { return RovGamePlay::Instance(); }
-  RovMainUI& mainUI() { return RovMainUI::Instance(); }
+  RovMainUI& mainUI() { return *RovUIManager::Instance().mainUI; }
   SoundManager& sound() { return SoundManager::Instance(); }
   PlayerData& player() { return *RovDataManager::Instance().playerData; }
 

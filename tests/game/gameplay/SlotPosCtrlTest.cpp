@@ -4,11 +4,14 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace rovane {
 namespace {
 
-// A square screen of 1000 pixels showing 10 world units: 100 pixels a unit, the origin at its centre.
+// A square screen of 1000 pixels showing 10 world units: 100 pixels a unit, the origin at its centre;
+// the canvas matches the screen pixel for pixel.
 constexpr float kPixels = 1000.0f;
 constexpr float kPixelsPerUnit = 100.0f;
 
@@ -20,16 +23,30 @@ class SlotPosCtrlTest : public ::testing::Test {
     camera.isMain = true;
     camera.orthographicSize = kPixels / kPixelsPerUnit / 2;
     camera.pixelWidth = camera.pixelHeight = static_cast<int>(kPixels);
+    GameObject& root = scene.CreateObject("Canvas");
+    root.AddComponent<RectTransform>();
+    auto& canvas = root.AddComponent<Canvas>();
+    canvas.referenceResolution = Vector3{kPixels, kPixels, 0};
+    canvas.SetScreenSize(static_cast<int>(kPixels), static_cast<int>(kPixels));
     layout = &scene.CreateObject("SlotPosCtrl").AddComponent<SlotPosCtrl>();
-    layout->screenTL = &scene.CreateObject("ScreenTL");
-    layout->screenTR = &scene.CreateObject("ScreenTR");
-    layout->screenBL = &scene.CreateObject("ScreenBL");
-    layout->screenBR = &scene.CreateObject("ScreenBR");
+    layout->screenTL = &Marker(root, "ScreenTL");
+    layout->screenTR = &Marker(root, "ScreenTR");
+    layout->screenBL = &Marker(root, "ScreenBL");
+    layout->screenBR = &Marker(root, "ScreenBR");
     layout->slotTL = &scene.CreateObject("SlotTL");
     layout->slotTR = &scene.CreateObject("SlotTR");
     layout->slotBL = &scene.CreateObject("SlotBL");
     layout->slotBR = &scene.CreateObject("SlotBR");
   }
+
+  static RectTransform& Marker(GameObject& canvas, const char* name) {
+    auto& marker = canvas.scene().CreateObject(name, &canvas).AddComponent<RectTransform>();
+    marker.anchorMin = marker.anchorMax = Vector3{0, 0, 0};
+    marker.sizeDelta = Vector3{};
+    return marker;
+  }
+  // Puts a marker at a point of the screen, in pixels from the top-left corner.
+  static void Place(RectTransform& marker, float x, float y) { marker.anchoredPosition = Vector3{x, kPixels - y, 0}; }
 
   // Marks an area of `width` by `height` world units centred on the screen.
   void MarkArea(float width, float height) {
@@ -37,10 +54,10 @@ class SlotPosCtrlTest : public ::testing::Test {
     const float right = kPixels / 2 + width / 2 * kPixelsPerUnit;
     const float top = kPixels / 2 - height / 2 * kPixelsPerUnit;
     const float bottom = kPixels / 2 + height / 2 * kPixelsPerUnit;
-    layout->screenTL->SetPosition({left, top, 0});
-    layout->screenTR->SetPosition({right, top, 0});
-    layout->screenBL->SetPosition({left, bottom, 0});
-    layout->screenBR->SetPosition({right, bottom, 0});
+    Place(*layout->screenTL, left, top);
+    Place(*layout->screenTR, right, top);
+    Place(*layout->screenBL, left, bottom);
+    Place(*layout->screenBR, right, bottom);
   }
 
   Runtime runtime;

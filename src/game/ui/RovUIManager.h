@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Singleton.h"
+
+namespace rovane {
+
+class BasePanelUI;
+class BasePanelV2;
+class RectTransform;
+class RovMainUI;
+
+// The registry of the game's panels and the holder of the game UI's root rectangle. Panels that
+// are not built yet stay empty; the buttons that open them then do nothing.
+class RovUIManager : public Singleton<RovUIManager> {
+ public:
+  // Shows the main screen and applies the stored top offset.
+  void InitUI();
+  // Moves the top edge of the game UI `topPos` canvas units down (notches, camera cut-outs).
+  void UpdateTopUIRoot(int topPos);
+
+  RectTransform* rovUIRootTsf = nullptr;
+  BasePanelV2* qdUI = nullptr;
+  BasePanelV2* guideUI = nullptr;
+  RovMainUI* mainUI = nullptr;
+  BasePanelV2* upgradeUi = nullptr;
+  BasePanelV2* newEquipUI = nullptr;
+  BasePanelV2* levelUI = nullptr;
+  BasePanelV2* handBookUI = nullptr;
+  BasePanelV2* levelInfoUI = nullptr;
+  BasePanelV2* bagUI = nullptr;
+  BasePanelV2* jobUI = nullptr;
+  BasePanelV2* settingUI = nullptr;
+  BasePanelV2* offlineUI = nullptr;
+  BasePanelV2* achUI = nullptr;
+  BasePanelV2* slotUI = nullptr;
+  BasePanelV2* runesUI = nullptr;
+  BasePanelV2* runesInfoUI = nullptr;
+  BasePanelV2* dailyRewardUI = nullptr;
+  BasePanelV2* getUI = nullptr;
+  BasePanelV2* openBoxUI = nullptr;
+  BasePanelV2* boxUI = nullptr;
+  BasePanelV2* prestigeUI = nullptr;
+  BasePanelV2* bonusUI = nullptr;
+};
+
+}  // namespace rovane

@@ -1,0 +1,191 @@
+// The real game in a real window under Xvfb, played with xdotool through what the UI tree says is
+// on screen: two equal pieces are found by their slots' labels, one is dragged onto the other, the
+// window is closed, and the saved board holds the merged piece.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/WindowClose.h"
+#include "engine/store/SettingsStore.h"
+
+extern char** environ;
+
+namespace rovane {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+constexpr auto kPatience = std::chrono::seconds(20);
+constexpr auto kPoll = std::chrono::milliseconds(50);
+
+// A process started with extra environment, stdout and stderr to a log file; killed if still running.
+class Process {
+ public:
+  Process(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv, const fs::path& log) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    std::vector<char*> argv;
+    std::vector<char*> envp;
+    std::vector<std::string> argsCopy = args;
+    for (std::string& a : argsCopy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  ~Process() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool started() const { return pid_ > 0; }
+  bool Running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+  // The exit status, or -1 when it did not end normally within the patience.
+  int Wait() {
+    const auto deadline = Clock::now() + kPatience;
+    int status = 0;
+    while (Clock::now() < deadline) {
+      const pid_t done = waitpid(pid_, &status, WNOHANG);
+      if (done == pid_) {
+        pid_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      std::this_thread::sleep_for(kPoll);
+    }
+    return -1;
+  }
+
+ private:
+  pid_t pid_ = 0;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Shell(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    pclose(pipe);
+  }
+  return output;
+}
+
+struct Slot {
+  std::string label;
+  double x = 0;
+  double y = 0;
+};
+
+// The slots on screen by index, with the id their label shows and their centre in window pixels.
+std::map<int, Slot> SlotsOnScreen(const nlohmann::json& tree) {
+  std::map<std::string, Slot> byPath;
+  for (const auto& node : tree) {
+    const std::string path = node.value("path", "");
+    const std::string name = node.value("name", "");
+    if (!node.value("active", false)) continue;
+    const auto slotAt = path.find("/Slot#");
+    if (slotAt == std::string::npos) continue;
+    const std::string slotPath = path.substr(0, path.find('/', slotAt + 1));
+    Slot& slot = byPath[slotPath];
+    if (path == slotPath) {
+      const auto& rect = node.at("rect");
+      slot.x = rect[0].get<double>() + rect[2].get<double>() / 2;
+      slot.y = rect[1].get<double>() + rect[3].get<double>() / 2;
+    } else if (name == "StateText") {
+      slot.label = node.value("text", "");
+    }
+  }
+  std::map<int, Slot> slots;
+  for (const auto& [path, slot] : byPath) {
+    const auto hash = path.rfind('#');
+    slots[hash == std::string::npos ? 0 : std::stoi(path.substr(hash + 1))] = slot;
+  }
+  return slots;
+}
+
+TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
+  if (Shell("command -v Xvfb").empty() || Shell("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const fs::path dir = fs::temp_directory_path() / ("rovane-e2e-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "save");
+  {
+    std::string error;
+    auto store = SettingsStore::OpenFile(dir / "save", error);
+    ASSERT_TRUE(store) << error;
+    store->SetString("slotEquInfo", "0-2|1-1|2-0|3-0|4-0|5-1|");
+  }
+  // A display number of our own, so parallel runs do not meet.
+  const std::string display = ":" + std::to_string(90 + getpid() % 400);
+  Process xvfb({"Xvfb", display, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}, {}, dir / "xvfb.log");
+  ASSERT_TRUE(xvfb.started());
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const fs::path tree = dir / "ui-tree.json";
+  Process game({ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree", tree.string(), "--window", "540x960"},
+               {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"}, dir / "game.log");
+  ASSERT_TRUE(game.started());
+
+  std::map<int, Slot> slots;
+  const auto deadline = Clock::now() + kPatience;
+  while (Clock::now() < deadline && (slots.size() < 24 || slots[1].label != "1" || slots[5].label != "1")) {
+    ASSERT_TRUE(game.Running()) << ReadFile(dir / "game.log");
+    std::this_thread::sleep_for(kPoll);
+    if (!fs::exists(tree)) continue;
+    const nlohmann::json parsed = nlohmann::json::parse(ReadFile(tree), nullptr, false);
+    if (!parsed.is_discarded()) slots = SlotsOnScreen(parsed);
+  }
+  ASSERT_EQ(slots.size(), 24u) << ReadFile(dir / "game.log");
+  ASSERT_EQ(slots[1].label, "1");
+  ASSERT_EQ(slots[5].label, "1");
+
+  const std::string window = Shell("DISPLAY=" + display + " xdotool search --name '^Rovane$' | head -1");
+  ASSERT_FALSE(window.empty()) << "no window named Rovane";
+  const std::string id = window.substr(0, window.find('\n'));
+  const auto at = [&](const Slot& s) { return std::to_string(static_cast<int>(s.x)) + " " + std::to_string(static_cast<int>(s.y)); };
+  const std::string drag = "DISPLAY=" + display + " xdotool mousemove --window " + id + " " + at(slots[5]) +
+                           " sleep 0.2 mousedown 1 sleep 0.2 mousemove --window " + id + " " + at(slots[1]) +
+                           " sleep 0.2 mousemove --window " + id + " " + at(slots[1]) + " sleep 0.2 mouseup 1 sleep 0.5";
+  Shell(drag);
+  ASSERT_TRUE(CloseWindow(display, std::stoul(id)));
+  EXPECT_EQ(game.Wait(), 0) << ReadFile(dir / "game.log");
+
+  std::string error;
+  auto store = SettingsStore::OpenFile(dir / "save", error);
+  ASSERT_TRUE(store) << error;
+  const std::string board = store->GetString("slotEquInfo", "");
+  EXPECT_NE(board.find("|1-2|"), std::string::npos) << board;
+  EXPECT_NE(board.find("|5-0|"), std::string::npos) << board;
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rovane
