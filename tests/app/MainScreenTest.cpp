@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/MessageTipUI.h"
 #include "framework/ui/UIManager.h"
 #include "framework/localization/Localization.h"
 #include "framework/util/Util.h"
@@ -120,9 +121,15 @@ TEST_F(MainScreenTest, TheGoldBonusButtonTipsWhileTheBonusRuns) {
   game.RunFor(1.0);
   EXPECT_EQ(ui().bonusGoldx2Text->text, Util::GetStringByTime(game.player().bonusX2Time));
   ui().bonusGoldx2Btn->Click();
-  const UIManager& manager = UIManager::Instance();
-  const bool queued = !manager.tipDataQueue.empty() && manager.tipDataQueue.back().tip == Localization::Instance().GetString("bonusSTip_x2");
-  EXPECT_TRUE(queued || manager.isShowFlyTip);
+  game.RunFor(0.1);
+  const std::string expected = Localization::Instance().GetString("bonusSTip_x2");
+  ASSERT_FALSE(expected.empty());
+  int shown = 0;
+  for (const auto& object : game.runtime().activeScene().objects()) {
+    const MessageTipUI* tip = object->GetComponent<MessageTipUI>();
+    if (tip != nullptr && tip->rootRect->gameObject().activeInHierarchy() && tip->content->text == expected) ++shown;
+  }
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(MainScreenTest, TheMergeButtonIsLockedUntilUnlockedForGood) {
