@@ -1,0 +1,38 @@
+#pragma once
+
+#include <any>
+
+#include "engine/core/Component.h"
+#include "framework/event/Event.h"
+#include "framework/localization/SystemLanguage.h"
+
+namespace rovane {
+
+class Button;
+class Image;
+class Text;
+
+// One button per language: a press chooses its language, and every language button then refreshes
+// its selection mark through the "language_change" event.
+class LanguageBtn : public Component {
+ public:
+  static constexpr const char* kLanguageChangeEvent = "language_change";
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Button* languageBtn = nullptr;
+  Text* languageText = nullptr;
+  Image* selectImage = nullptr;
+  // True: the mark covers every button but the chosen one; false: it ticks only the chosen one.
+  bool selectHide = true;
+  SystemLanguage curSystemLanguage = SystemLanguage::Chinese;
+
+ private:
+  void OnClick();
+  void OnLanguageChange(const std::any& sender, DuloEvent::Event& e);
+  void RefreshSelection();
+};
+
+}  // namespace rovane
