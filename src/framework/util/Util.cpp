@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <memory>
+
+#include <openssl/evp.h>
 
 #include "engine/config/Settings.h"
 #include "engine/log/Log.h"
@@ -231,6 +235,35 @@ float Util::Vector3ListDistance(std::span<const Vector3> vList, const Vector3& c
     from = point;
   }
   return length;
+}
+
+std::string Util::GetMD5HashFromFile(const std::filesystem::path& filePath) {
+  std::ifstream file(filePath, std::ios::binary);
+  if (!file) {
+    Log::Error("cannot read " + filePath.string() + " for its MD5 digest");
+    return "";
+  }
+  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr);
+  constexpr std::size_t kChunk = 64 * 1024;
+  std::vector<char> buffer(kChunk);
+  while (file.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || file.gcount() > 0) {
+    EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(file.gcount()));
+  }
+  if (file.bad()) {
+    Log::Error("reading " + filePath.string() + " failed while taking its MD5 digest");
+    return "";
+  }
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  EVP_DigestFinal_ex(context.get(), digest, &length);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text;
+  for (unsigned int i = 0; i < length; ++i) {
+    text += kHex[digest[i] >> 4];
+    text += kHex[digest[i] & 0xF];
+  }
+  return text;
 }
 
 }  // namespace rovane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <span>
@@ -112,6 +113,10 @@ class Util {
   // Lines "key = value": both trimmed, anything after a second '=' dropped, lines without '=' skipped;
   // a later line replaces an earlier one with the same key.
   static std::map<std::string, std::string> String2Map(std::span<const std::string> lines);
+
+  // The MD5 digest of a file's bytes as 32 lower-case hexadecimal digits; empty (and the reason
+  // logged) when the file cannot be read.
+  static std::string GetMD5HashFromFile(const std::filesystem::path& filePath);
 
   static float SqrDistance(const Vector3& a, const Vector3& b);
   // The length of the path from `currentPos` through the points of `vList` in order.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -285,6 +287,22 @@ TEST(UtilTest, RandomPicksReachEveryElement) {
   std::set<int> seen;
   for (int i = 0; i < 100; ++i) seen.insert(Util::GetRandomValueInArray(values, random));
   EXPECT_EQ(seen, (std::set<int>{10, 20, 30}));
+}
+
+}  // namespace
+}  // namespace rovane
+
+namespace rovane {
+namespace {
+
+TEST(UtilMd5Test, DigestsAFileAndGivesNothingForAMissingOne) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("rovane-md5-" + std::to_string(::getpid()));
+  std::ofstream(file, std::ios::binary) << "The quick brown fox jumps over the lazy dog";
+  EXPECT_EQ(Util::GetMD5HashFromFile(file), "9e107d9d372bb6826bd81d3542a419d6");
+  std::ofstream(file, std::ios::binary | std::ios::trunc);
+  EXPECT_EQ(Util::GetMD5HashFromFile(file), "d41d8cd98f00b204e9800998ecf8427e");
+  std::filesystem::remove(file);
+  EXPECT_EQ(Util::GetMD5HashFromFile(file), "");
 }
 
 }  // namespace
