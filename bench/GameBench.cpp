@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include "app/scenes/GameSceneBuilder.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
+#include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/RovGameManager.h"
 #include "game/db/GameTables.h"
@@ -22,6 +24,17 @@ fs::path ScratchDir(const char* name) {
   fs::remove_all(dir);
   return dir;
 }
+
+// The services of a headless run: the shipped assets, silence on the game's own clock.
+struct Services {
+  SystemWallClock clock;
+  Random random{1};
+  Resources resources{ROVANE_DATA_DIR};
+  const Runtime* runtime = nullptr;
+  NullAudioDevice audio{[this] { return runtime != nullptr ? runtime->time().time() : 0.0; }};
+
+  RuntimeServices For(SettingsStore& store) { return {&store, &clock, &random, &resources, &audio}; }
+};
 
 GameTables LoadTables() {
   std::string error;
@@ -38,21 +51,24 @@ void BM_SaveGame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  SystemWallClock clock;
-  Random random(1);
-  Runtime runtime(RuntimeServices{store.get(), &clock, &random, nullptr});
-  GameSceneBuilder::Build(runtime, LoadTables());
+  Services services;
+  Runtime runtime(services.For(*store));
+  services.runtime = &runtime;
+  if (const auto broken = GameSceneBuilder::Build(runtime, LoadTables())) {
+    state.SkipWithError(broken->c_str());
+    return;
+  }
   runtime.Frame(0.0f);
   for (auto _ : state) RovGameManager::Instance().SaveGame();
   fs::remove_all(dir);
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
 
-// From nothing to the first game tick: tables read and checked, store opened, scene built, started.
+// From nothing to the first game tick: tables read and checked, store opened, scene and screens
+// built, started.
 void BM_HeadlessStartToFirstTick(benchmark::State& state) {
   const fs::path dir = ScratchDir("start");
-  SystemWallClock clock;
-  Random random(1);
+  Services services;
   for (auto _ : state) {
     std::string error;
     auto tables = GameTables::Load(fs::path(ROVANE_DATA_DIR) / "tables", error);
@@ -61,8 +77,12 @@ void BM_HeadlessStartToFirstTick(benchmark::State& state) {
       state.SkipWithError(error.c_str());
       break;
     }
-    Runtime runtime(RuntimeServices{store.get(), &clock, &random, nullptr});
-    GameSceneBuilder::Build(runtime, std::move(*tables));
+    Runtime runtime(services.For(*store));
+    services.runtime = &runtime;
+    if (const auto broken = GameSceneBuilder::Build(runtime, std::move(*tables))) {
+      state.SkipWithError(broken->c_str());
+      break;
+    }
     runtime.Frame(0.0f);
     benchmark::DoNotOptimize(RovGameManager::Instance().TimeTick());
   }
