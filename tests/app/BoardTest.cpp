@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "app/support/HeadlessGame.h"
-#include "engine/log/Log.h"
 #include "game/db/EquipmentDBData.h"
 #include "game/db/LevelDBData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/TextMesh.h"
 #include "game/gameplay/PlayerSlotInfoData.h"
 #include "game/gameplay/SlotPosCtrl.h"
+#include "support/LogLines.h"
 
 namespace rovane {
 namespace {
@@ -287,18 +287,12 @@ class SoundTest : public ::testing::Test {
 
 TEST_F(SoundTest, TheEleventhEffectFindsNoChannelAndIsLogged) {
   game.Start();
-  std::vector<std::string> errors;
-  Log::Reset();
-  Log::SetEnabled(true);
-  Log::SetSink([&](Log::Level level, std::string_view line) {
-    if (level == Log::Level::Error) errors.emplace_back(line);
-  });
+  LogLines log;
   std::vector<AudioSource*> used;
   for (int i = 0; i < 10; ++i) used.push_back(game.sound().PlayAudio("UIClick", false, 1));
   EXPECT_EQ(std::count(used.begin(), used.end(), nullptr), 0);
   EXPECT_EQ(game.sound().PlayAudio("UIClick", false, 1), nullptr);
-  Log::Reset();
-  EXPECT_EQ(std::count(errors.begin(), errors.end(), "null == audio source"), 1);
+  EXPECT_EQ(std::count(log.errors.begin(), log.errors.end(), "null == audio source"), 1);
   // Once the clicks have ended, channels are free again.
   game.RunFor(1.0);
   EXPECT_NE(game.sound().PlayAudio("UIClick", false, 1), nullptr);

@@ -24,8 +24,6 @@ namespace rovane {
 
 namespace {
 
-constexpr int kChanceRoll = 100;
-
 PlayerData& Player() { return *RovDataManager::Instance().playerData; }
 
 int MaxEquipmentId() {
@@ -72,8 +70,7 @@ int RovGamePlay::ChooseForgedId(const SlotItem& target) {
   }
   const float haste = target.playerSlotInfoData != nullptr ? target.playerSlotInfoData->effectValue_Haste : 0.0f;
   if ((player.nbForgeChance > 0.0f || haste > 0.0f) && current < highest) {
-    const int roll = runtime().random().Range(0, kChanceRoll);
-    if (player.nbForgeChance + haste > static_cast<float>(roll)) {
+    if (runtime().random().Chance(player.nbForgeChance + haste)) {
       Log::Error("lulala debug nb forge!!!!!!!!!");
       return current + 1;
     }

@@ -7,6 +7,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
 #include "engine/store/SettingsStore.h"
+#include "framework/util/Util.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovDataManager.h"
 
@@ -84,7 +85,7 @@ void RovGameManager::OnApplicationQuit() {
 }
 
 int RovGameManager::GetRandomValueInArray(const std::vector<int>& intArray) {
-  return intArray[static_cast<std::size_t>(runtime().random().Range(0, static_cast<int>(intArray.size())))];
+  return Util::GetRandomValueInArray(intArray, runtime().random());
 }
 
 void RovGameManager::OpenBox(int id) {

@@ -28,15 +28,10 @@ namespace {
 
 constexpr float kMergeBonusBase = 10.0f;
 constexpr float kPercent = 0.01f;
-constexpr int kChanceRoll = 100;
 constexpr double kCritFactor = 2.0;
 constexpr double kBonusX2Factor = 2.0;
 
 PlayerData& Player() { return *RovDataManager::Instance().playerData; }
-
-bool Roll(Runtime& runtime, float chance) {
-  return chance > static_cast<float>(runtime.random().Range(0, kChanceRoll));
-}
 
 }  // namespace
 
@@ -73,7 +68,7 @@ void EquipmentItem::Upgrade() {
   Init(next);
   UpdateOutputSpeed();
   RovDataManager::Instance().seams().PlayAudio("Merge");
-  if (player.mergeAddDiamondChance > 0.0f && Roll(runtime(), player.mergeAddDiamondChance)) {
+  if (player.mergeAddDiamondChance > 0.0f && runtime().random().Chance(player.mergeAddDiamondChance)) {
     ShowDiamondObj();
     player.AddDiamond(1, false);
   }
@@ -83,7 +78,7 @@ void EquipmentItem::OutPut() {
   const float fortune = slot != nullptr && slot->playerSlotInfoData != nullptr
                             ? slot->playerSlotInfoData->effectValue_Fortune
                             : 0.0f;
-  const bool crit = fortune > 0.0f && Roll(runtime(), fortune);
+  const bool crit = fortune > 0.0f && runtime().random().Chance(fortune);
   const BigNumber amount = crit ? outPutSpeed * kCritFactor : outPutSpeed;
   ShowResObj(amount.ToText(), crit);
   Player().AddGold(amount, false);

@@ -27,7 +27,6 @@ namespace rovane {
 
 namespace {
 
-constexpr int kChanceRoll = 100;
 constexpr float kFlyTipSeconds = 2.0f;
 constexpr float kLockedCaptionLeft = 65.0f;
 constexpr float kLockedCaptionRight = 10.0f;
@@ -114,8 +113,7 @@ bool RovMainUI::CheckCreateNewItem() {
   if (player.IsBonus(BonusType::DoubleItem)) {
     board.CreateNewItem();
   } else if (player.doubleForgeChance > 0.0f) {
-    const int roll = runtime().random().Range(0, kChanceRoll);
-    if (player.doubleForgeChance > static_cast<float>(roll) && board.CreateNewItem()) Log::Info("double!!!");
+    if (runtime().random().Chance(player.doubleForgeChance) && board.CreateNewItem()) Log::Info("double!!!");
   }
   return true;
 }
@@ -162,7 +160,7 @@ void RovMainUI::HideBonusCD() {
 void RovMainUI::ShowBonusBtn() {
   if (!Player().IsBonus(BonusType::None)) return;
   if (showBonusCD <= 0 && curShowBonusType == BonusType::None) {
-    curShowBonusType = kOfferedBonuses[static_cast<size_t>(runtime().random().Range(0, 3))];
+    curShowBonusType = kOfferedBonuses[static_cast<size_t>(runtime().random().Range(0, static_cast<int>(kOfferedBonuses.size())))];
     bonusBtn->gameObject().SetActive(true);
     icon_Up2Level->gameObject().SetActive(curShowBonusType == BonusType::Up2Level);
     icon_AutoMerge->gameObject().SetActive(curShowBonusType == BonusType::AutoMerge);

@@ -12,7 +12,7 @@
 
 #include "engine/audio/TestDirectory.h"
 #include "engine/audio/TestWav.h"
-#include "engine/log/Log.h"
+#include "support/LogLines.h"
 
 namespace rovane {
 namespace {
@@ -122,19 +122,15 @@ TEST_F(SdlAudioDeviceTest, OnlyOneDeviceOpensAndForeignClipsDoNotPlay) {
   EXPECT_EQ(SdlAudioDevice::Open(error), nullptr);
   EXPECT_FALSE(error.empty());
 
-  std::vector<std::string> errors;
-  Log::Reset();
-  Log::SetEnabled(true);
-  Log::SetSink([&](Log::Level, std::string_view message) { errors.emplace_back(message); });
+  LogLines log;
   auto foreign = std::make_shared<AudioClip>();
   foreign->name = "foreign";
   foreign->length = 1;
   const auto channel = device_->CreateChannel();
   device_->Play(channel, foreign, false, 1, 1, false);
-  Log::Reset();
   EXPECT_FALSE(device_->IsPlaying(channel));
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("foreign"), std::string::npos);
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("foreign"), std::string::npos);
 }
 
 }  // namespace

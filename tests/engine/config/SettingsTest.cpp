@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
+#include "support/LogLines.h"
 
 namespace rovane {
 namespace {
@@ -36,22 +36,14 @@ app_id = "a123"
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Log::Reset();
-    Log::SetEnabled(true);
-    Log::SetSink([this](Log::Level level, std::string_view message) {
-      if (level == Log::Level::Error) {
-        errors_.emplace_back(message);
-      }
-    });
     std::string error;
     auto parsed = Settings::Parse(kSample, "sample.toml", error);
     ASSERT_TRUE(parsed.has_value()) << error;
     settings_.emplace(std::move(*parsed));
   }
-  void TearDown() override { Log::Reset(); }
-
+  LogLines log_;
   std::optional<Settings> settings_;
-  std::vector<std::string> errors_;
+  std::vector<std::string>& errors_ = log_.errors;
 };
 
 TEST_F(SettingsTest, ReadsTypedValuesByDottedPath) {

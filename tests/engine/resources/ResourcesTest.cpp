@@ -11,7 +11,7 @@
 
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/TestWav.h"
-#include "engine/log/Log.h"
+#include "support/LogLines.h"
 
 namespace rovane {
 namespace {
@@ -38,16 +38,8 @@ class ResourcesTest : public ::testing::Test {
     Write(root_ / "binary.bin", std::string("\0\xff\n\r", 4));
     Write(root_.parent_path() / (name + "-secret.txt"), "outside");
 
-    Log::Reset();
-    Log::SetEnabled(true);
-    Log::SetSink([this](Log::Level level, std::string_view message) {
-      if (level == Log::Level::Error) {
-        errors_.emplace_back(message);
-      }
-    });
   }
   void TearDown() override {
-    Log::Reset();
     std::error_code ignored;
     fs::remove_all(root_, ignored);
     fs::remove(root_.parent_path() / (root_.filename().string() + "-secret.txt"), ignored);
@@ -73,7 +65,8 @@ class ResourcesTest : public ::testing::Test {
   }
 
   fs::path root_;
-  std::vector<std::string> errors_;
+  LogLines log_;
+  std::vector<std::string>& errors_ = log_.errors;
 };
 
 TEST_F(ResourcesTest, LoadsFilesByPathUnderTheRootAsTheirExactBytes) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "support/LogLines.h"
 
 namespace rovane {
 namespace {
@@ -85,19 +86,9 @@ void ExecOutside(const fs::path& file, const char* sql) {
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Log::Reset();
-    Log::SetEnabled(true);
-    Log::SetSink([this](Log::Level level, std::string_view message) {
-      if (level == Log::Level::Error) {
-        errors_.emplace_back(message);
-      }
-    });
-  }
-  void TearDown() override { Log::Reset(); }
-
+  LogLines log_;
   std::unique_ptr<SettingsStore> store_ = SettingsStore::OpenInMemory();
-  std::vector<std::string> errors_;
+  std::vector<std::string>& errors_ = log_.errors;
 };
 
 TEST_F(SettingsStoreTest, IntsReadBackExactly) {

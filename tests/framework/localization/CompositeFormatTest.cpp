@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "framework/localization/ErrorLog.h"
+#include "support/LogLines.h"
 
 namespace rovane {
 namespace {
@@ -32,9 +32,9 @@ TEST(CompositeFormatTest, FillsItemsByIndexWithAlignmentAndBraceEscapes) {
       // A format string means nothing to a text argument.
       {"{0:N2}%", {"7"}, "7%"},
   };
-  ErrorLog log;
+  LogLines log;
   for (const FormatCase& c : cases) EXPECT_EQ(CompositeFormat::Format(c.format, c.args), c.result) << c.format;
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.errors.empty());
 }
 
 TEST(CompositeFormatTest, KeepsBrokenItemsAsWrittenAndLogsThem) {
@@ -50,10 +50,10 @@ TEST(CompositeFormatTest, KeepsBrokenItemsAsWrittenAndLogsThem) {
       {"{0,1000000}", {"a"}, "{0,1000000}"},
   };
   for (const FormatCase& c : cases) {
-    ErrorLog log;
+    LogLines log;
     EXPECT_EQ(CompositeFormat::Format(c.format, c.args), c.result) << c.format;
-    ASSERT_EQ(log.lines.size(), 1u) << c.format;
-    EXPECT_NE(log.lines.front().find(c.format), std::string::npos) << log.lines.front();
+    ASSERT_EQ(log.errors.size(), 1u) << c.format;
+    EXPECT_NE(log.errors.front().find(c.format), std::string::npos) << log.errors.front();
   }
 }
 

@@ -9,7 +9,7 @@
 #include "engine/resources/CsvReader.h"
 #include "engine/resources/Resources.h"
 #include "framework/localization/CompositeFormat.h"
-#include "framework/localization/ErrorLog.h"
+#include "support/LogLines.h"
 #include "framework/localization/LanguageFile.h"
 #include "framework/localization/Localization.h"
 
@@ -88,9 +88,9 @@ TEST(LanguageFilesTest, EveryTextIsAWellFormedFormat) {
   const std::vector<std::string> args(kSpareArguments, "x");
   for (const char* name : kFiles) {
     for (const auto& [key, text] : ReadLanguageFile(name)) {
-      ErrorLog log;
+      LogLines log;
       CompositeFormat::Format(text, args);
-      EXPECT_TRUE(log.lines.empty()) << name << ": " << key;
+      EXPECT_TRUE(log.errors.empty()) << name << ": " << key;
     }
   }
 }

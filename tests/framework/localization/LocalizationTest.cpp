@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
-#include "framework/localization/ErrorLog.h"
+#include "support/LogLines.h"
 
 namespace rovane {
 namespace {
@@ -172,7 +172,7 @@ TEST_F(LocalizationTest, SettingTheCurrentLanguageAgainKeepsItsTexts) {
 TEST_F(LocalizationTest, OnlyHeldFilesThatExistAreRead) {
   fs::remove(dir_ / "lang/Spanish.txt");
   const auto game = NewGame();
-  ErrorLog log;
+  LogLines log;
   Localization& l = Create(*game, [](Localization& c) {
     c.miniGameChannel = true;
     c.languages = {"English", "Spanish"};
@@ -183,26 +183,26 @@ TEST_F(LocalizationTest, OnlyHeldFilesThatExistAreRead) {
   EXPECT_EQ(l.GetString("title"), "") << "Spanish is held but its file is gone";
   l.SetLanguage(SystemLanguage::ChineseSimplified);
   EXPECT_TRUE(l.curLanguageDic.empty()) << "no file for this identifier";
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(LocalizationTest, ARepeatedKeyKeepsItsFirstTextAndNamesTheSource) {
   WriteFile("English", "dup = first\nother = 2\ndup = second\n");
   const auto game = NewGame();
-  ErrorLog log;
+  LogLines log;
   Localization& l = CreateWith(*game, SystemLanguage::English);
   EXPECT_EQ(l.GetString("dup"), "first");
   EXPECT_EQ(l.GetString("other"), "2");
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("lang/English.txt"), std::string::npos) << log.lines[0];
-  EXPECT_NE(log.lines[0].find("\"dup\""), std::string::npos) << log.lines[0];
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("lang/English.txt"), std::string::npos) << log.errors[0];
+  EXPECT_NE(log.errors[0].find("\"dup\""), std::string::npos) << log.errors[0];
 
   l.languageV2 = true;
   l.languageDB = {{"row", "一", "one"}, {"row", "二", "two"}};
   l.SetLanguage(SystemLanguage::Chinese);
   EXPECT_EQ(l.GetString("row"), "一");
-  ASSERT_EQ(log.lines.size(), 2u);
-  EXPECT_NE(log.lines[1].find("language table"), std::string::npos) << log.lines[1];
+  ASSERT_EQ(log.errors.size(), 2u);
+  EXPECT_NE(log.errors[1].find("language table"), std::string::npos) << log.errors[1];
 }
 
 TEST_F(LocalizationTest, AChoiceIsStoredUnderItsStoredNameAndOthersAreNotStored) {

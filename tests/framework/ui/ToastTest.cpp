@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/platform/PlatformBridge.h"
-#include "framework/support/LogLines.h"
+#include "support/LogLines.h"
 
 namespace rovane {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/support/LogLines.h"
+#include "support/LogLines.h"
 #include "framework/support/PanelScene.h"
 
 namespace rovane {

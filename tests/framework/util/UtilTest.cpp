@@ -20,7 +20,7 @@
 #include "engine/platform/PlatformBridge.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
-#include "framework/support/LogLines.h"
+#include "support/LogLines.h"
 
 namespace rovane {
 namespace {

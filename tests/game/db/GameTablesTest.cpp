@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"AchievementTargetNotANumber", "AchievementDB.csv", ",1,10,10,10K,1", ",1,10,10,ten,1",
                    "AchievementDB.csv:2:", "targetvalue"},
         BrokenCase{"ColumnMisspelt", "ItemDB.csv", "itemname", "itemnam", "ItemDB.csv:1:", "unknown column"},
-        BrokenCase{"WrongCellCount", "LevelDB.csv", "1,1,0,10", "1,1,0", "LevelDB.csv:2:", ""}),
+        BrokenCase{"WrongCellCount", "LevelDB.csv", "1,1,0,10", "1,1,0", "LevelDB.csv:2:", "the row has 3"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.what); });
 
 TEST(GameTablesTest, AMissingFileIsNamed) {
