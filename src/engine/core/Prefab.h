@@ -25,7 +25,6 @@ class Prefab {
     return object;
   }
 
-  bool empty() const { return !build_; }
 
  private:
   std::string name_;

@@ -23,7 +23,6 @@ class RovMainUI : public BasePanelUI {
   static constexpr int kAddTimeHintPresses = 9;
   static constexpr int kOfferPause = 3;
   static constexpr int kBonusTicks = 300;
-  static constexpr int kBonusX2Seconds = 300;
 
   void BtnEvent() override;
   // Shown once at start-up: refreshes everything and starts the tick.
