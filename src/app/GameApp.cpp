@@ -7,17 +7,13 @@
 #include "app/StoreDump.h"
 #include "app/scenes/GameSceneBuilder.h"
 #include "engine/audio/NullAudioDevice.h"
-#include "engine/audio/SdlAudioDevice.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/platform/QuitSignal.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
-#include "engine/platform/sdl/EventPump.h"
-#include "engine/platform/sdl/NullRenderer.h"
-#include "engine/platform/sdl/SdlRenderer.h"
-#include "engine/platform/sdl/Window.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/RealTimeDriver.h"
@@ -25,6 +21,10 @@
 #include "engine/ui/UITreeWriter.h"
 #include "framework/localization/Localization.h"
 #include "game/core/SceneSeams.h"
+#include "sdl/EventPump.h"
+#include "sdl/SdlAudioDevice.h"
+#include "sdl/SdlBackend.h"
+#include "sdl/Window.h"
 
 namespace rovane {
 
@@ -55,7 +55,7 @@ std::optional<Screen> OpenScreen(const LaunchOptions& options, std::ostream& err
   }
   std::string error;
   screen.window = Window::Open(options.windowWidth, options.windowHeight, error);
-  if (screen.window) screen.renderer = SdlRenderer::Create(*screen.window, error);
+  if (screen.window) screen.renderer = SdlBackend::CreateRenderer(*screen.window, error);
   if (!screen.renderer) {
     err << "rovane: " << error << '\n';
     return std::nullopt;
@@ -109,7 +109,7 @@ void PlayFast(Runtime& runtime, const std::optional<double>& runFor, FrameOutput
   } while (left > 0.0 && !QuitSignal::Requested() && !runtime.quitRequested());
 }
 
-void PlayRealTime(Runtime& runtime, const std::optional<double>& runFor, EventPump* events, FrameOutput& output) {
+void PlayRealTime(Runtime& runtime, const std::optional<double>& runFor, EventSource* events, FrameOutput& output) {
   RealTimeDriver driver(
       runtime, [events] { return !QuitSignal::Requested() && (events == nullptr || events->Pump()); },
       [&output] { output.AfterFrame(); });
@@ -142,9 +142,9 @@ int SaveScreenshot(const LaunchOptions& options, Renderer& renderer, std::ostrea
 
 // Plays the built scene until the run ends, then quits, which saves.
 int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, std::ostream& err) {
-  std::optional<EventPump> events;
+  std::unique_ptr<EventSource> events;
   if (screen.window) {
-    events.emplace(*screen.window, runtime);
+    events = std::make_unique<EventPump>(*screen.window, runtime);
     events->SetResizeHandler([&runtime](int, int) { GameSceneBuilder::FitCamera(runtime); });
     events->ApplyScreenSize();
   }
@@ -153,7 +153,7 @@ int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, st
   if (options.fast) {
     PlayFast(runtime, options.runFor, output);
   } else {
-    PlayRealTime(runtime, options.runFor, events ? &*events : nullptr, output);
+    PlayRealTime(runtime, options.runFor, events.get(), output);
   }
   const int code = SaveScreenshot(options, *screen.renderer, err);
   runtime.Quit();

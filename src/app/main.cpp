@@ -4,11 +4,10 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "sdl/ThirdPartyLeaks.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-// libdbus, which SDL's video uses under X11 (screensaver, input methods), keeps a buffer it never
-// frees; the sanitizer build asks LeakSanitizer not to count it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return rovane::kThirdPartyLeaks; }
 #endif
 
 int main(int argc, char** argv) {

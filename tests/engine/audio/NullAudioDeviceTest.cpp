@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/TestDirectory.h"
-#include "engine/audio/TestWav.h"
+#include "support/TestDirectory.h"
+#include "support/TestWav.h"
 
 namespace rovane {
 namespace {

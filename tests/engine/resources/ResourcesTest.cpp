@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/audio/NullAudioDevice.h"
-#include "engine/audio/TestWav.h"
+#include "support/TestWav.h"
 #include "support/LogLines.h"
 
 namespace rovane {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/TestDirectory.h"
+#include "support/TestDirectory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"

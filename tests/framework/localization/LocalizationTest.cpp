@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/audio/TestDirectory.h"
+#include "support/TestDirectory.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"

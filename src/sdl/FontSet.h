@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/render/FontFace.h"
+#include "sdl/SdlPtr.h"
+
+namespace rovane {
+
+// One font face opened through SDL2_ttf at every pixel size (and boldness) asked for.
+class FontSet {
+ public:
+  static constexpr int kMinSize = 1;
+  static constexpr int kMaxSize = 512;
+
+  // nullptr with `error` set when SDL2_ttf cannot start or cannot read the face.
+  static std::unique_ptr<FontSet> Open(const FontFace& face, std::string& error);
+
+  FontSet(const FontSet&) = delete;
+  FontSet& operator=(const FontSet&) = delete;
+  ~FontSet();
+
+  // The face at `pixelSize` (clamped to the supported range), bold drawn by SDL2_ttf; nullptr only
+  // if the face stopped loading.
+  TTF_Font* Get(int pixelSize, bool bold);
+
+ private:
+  explicit FontSet(FontFace face) : face_(std::move(face)) {}
+
+  FontPtr Load(int pixelSize, bool bold) const;
+
+  FontFace face_;
+  std::map<std::pair<int, bool>, FontPtr> fonts_;
+};
+
+}  // namespace rovane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "sdl/SdlPtr.h"
+#include "engine/render/Sprite.h"
+
+namespace rovane {
+
+// Sprite pictures as textures. An SVG is rasterised at the size it is drawn, rounded up to a size
+// bucket, so it stays crisp at any scale without a new raster for every pixel of a tween; a PNG is
+// loaded as it is. A texture unused for a while is dropped.
+class SpriteTextures {
+ public:
+  static constexpr int kBucketStep = 32;  // pixels of the longer side
+  static constexpr int kMaxRasterSide = 2048;
+  static constexpr std::uint64_t kKeepFrames = 300;
+
+  explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  // The texture for drawing `sprite` at `width` x `height` pixels; nullptr when its file does not
+  // load (logged once).
+  SDL_Texture* Get(const Sprite& sprite, float width, float height);
+  void EndFrame();
+  std::size_t size() const { return entries_.size(); }
+
+  // The raster size of the longer side for a sprite drawn `drawnSide` pixels long.
+  static int BucketOf(float drawnSide);
+
+ private:
+  struct Entry {
+    TexturePtr texture;
+    std::uint64_t lastUsed = 0;
+  };
+
+  SurfacePtr Load(const Sprite& sprite, int bucket) const;
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace rovane

@@ -1,0 +1,64 @@
+#include "engine/render/RichText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rovane {
+namespace {
+
+using Style = RichText::Style;
+using Span = RichText::Span;
+using Lines = std::vector<RichText::Line>;
+
+const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+const Color kHalfGreen{0.0f, 1.0f, 0.0f, 128.0f / 255.0f};
+constexpr int kBase = 20;
+const Style kPlain{kBase, kWhite, false};
+
+Style With(int size, Color color, bool bold) { return Style{size, color, bold}; }
+
+struct Case {
+  const char* name;
+  const char* text;
+  Lines expected;
+};
+
+TEST(RichTextTest, SplitsTextIntoStyledSpansAndLines) {
+  const std::vector<Case> cases = {
+      {"plain", "gold 100", {{{"gold 100", kPlain}}}},
+      {"bold", "a<b>b</b>c", {{{"a", kPlain}, {"b", With(kBase, kWhite, true)}, {"c", kPlain}}}},
+      // Sizes are canvas units: scale 0.5 halves them.
+      {"size", "<size=60>big</size>", {{{"big", With(30, kWhite, false)}}}},
+      {"colour", "<color=#FF0000>red</color>", {{{"red", With(kBase, kRed, false)}}}},
+      {"quoted colour with alpha", "<color=\"#00FF0080\">g</color>", {{{"g", With(kBase, kHalfGreen, false)}}}},
+      {"nested", "<b><color=#F00>x</color>y</b>", {{{"x", With(kBase, kRed, true)}, {"y", With(kBase, kWhite, true)}}}},
+      {"a style goes on past a line break",
+       "<color=#F00>a\nb</color>",
+       {{{"a", With(kBase, kRed, false)}}, {{"b", With(kBase, kRed, false)}}}},
+      {"empty lines stay", "a\n\nb", {{{"a", kPlain}}, {}, {{"b", kPlain}}}},
+      {"Chinese", "金币<b>翻倍</b>", {{{"金币", kPlain}, {"翻倍", With(kBase, kWhite, true)}}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RichText::Parse(c.text, kPlain, true, 0.5f), c.expected) << c.name;
+  }
+}
+
+TEST(RichTextTest, WhatIsNotOneOfOurTagsShowsAsWritten) {
+  for (const char* text : {"a < b", "<i>x</i>", "<size=big>x", "<size=-3>x", "<size=3.5>x", "<color=red>x",
+                           "<color=#GG0000>x", "x</b>", "<size>x", "</size=3>", "<b=1>x", "unclosed <b"}) {
+    EXPECT_EQ(RichText::Parse(text, kPlain, true, 1.0f), (Lines{{{text, kPlain}}})) << text;
+  }
+  // A closing tag must close the innermost open one.
+  EXPECT_EQ(RichText::Parse("<b>x</color>", kPlain, true, 1.0f), (Lines{{{"x</color>", With(kBase, kWhite, true)}}}));
+}
+
+TEST(RichTextTest, PlainTextKeepsItsTags) {
+  const Lines lines = RichText::Parse("<b>x</b>\ny", kPlain, false, 1.0f);
+  EXPECT_EQ(lines, (Lines{{{"<b>x</b>", kPlain}}, {{"y", kPlain}}}));
+}
+
+}  // namespace
+}  // namespace rovane

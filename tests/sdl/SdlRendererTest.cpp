@@ -1,0 +1,230 @@
+#include "sdl/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/TestDirectory.h"
+#include "sdl/OffscreenWindowTest.h"
+#include "sdl/PngPixels.h"
+
+namespace rovane {
+namespace {
+
+constexpr SDL_Color kRed{255, 0, 0, 255};
+constexpr SDL_Color kGreen{0, 255, 0, 255};
+constexpr SDL_Color kBlue{0, 0, 255, 255};
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+constexpr SDL_Color kBackground = SdlRenderer::kBackground;
+constexpr int kTolerance = 8;
+constexpr int kTextSize = 48;
+
+UIDrawItem Picture(UIDrawItem::Kind kind, Rect2D rect, std::shared_ptr<const Sprite> sprite, Color color = {}) {
+  UIDrawItem item;
+  item.kind = kind;
+  item.rect = rect;
+  item.sprite = std::move(sprite);
+  item.color = color;
+  return item;
+}
+
+UIDrawItem TextItem(Rect2D rect, std::string text) {
+  UIDrawItem item;
+  item.kind = UIDrawItem::Kind::Text;
+  item.rect = rect;
+  item.text = std::move(text);
+  item.fontSize = kTextSize;
+  item.alignment = Text::Alignment::MiddleCenter;
+  item.richText = true;
+  return item;
+}
+
+// A small rectangle whose shade tells frames apart.
+UIDrawItem Plain(std::uint64_t frame) {
+  constexpr float kShades = 256.0f;
+  return Picture(UIDrawItem::Kind::Image, {0, 0, 10, 10}, nullptr,
+                 Color{static_cast<float>(frame % 256) / kShades, 0, 0, 1});
+}
+
+bool IsNear(SDL_Color a, SDL_Color b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// Where pixels of one colour lie within a band of rows of a frame.
+struct Found {
+  int count = 0;
+  int left = 1 << 20;
+  int right = -1;
+  int top = 1 << 20;
+  int bottom = -1;
+  float centreX() const { return static_cast<float>(left + right) / 2.0f; }
+  float centreY() const { return static_cast<float>(top + bottom) / 2.0f; }
+};
+
+Found FindColor(const PngPixels& frame, SDL_Color color, int firstRow, int endRow, int tolerance = kTolerance) {
+  Found found;
+  for (int y = firstRow; y < endRow; ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      if (!IsNear(frame.At(x, y), color, tolerance)) continue;
+      ++found.count;
+      found.left = std::min(found.left, x);
+      found.right = std::max(found.right, x);
+      found.top = std::min(found.top, y);
+      found.bottom = std::max(found.bottom, y);
+    }
+  }
+  return found;
+}
+
+// The renderer on an offscreen window, with sprite files of its own.
+class SdlRendererTest : public OffscreenWindowTest {
+ protected:
+  void SetUp() override {
+    OffscreenWindowTest::SetUp();
+    if (IsSkipped()) return;
+    std::string error;
+    renderer_ = SdlRenderer::Create(*window_, error);
+    ASSERT_NE(renderer_, nullptr) << error;
+  }
+
+  std::shared_ptr<const Sprite> Svg(const std::string& name, int width, int height, const std::string& body) {
+    const auto file = dir_ / (name + ".svg");
+    std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " << width << ' ' << height
+                        << "\" width=\"" << width << "\" height=\"" << height << "\">" << body << "</svg>";
+    return std::make_shared<Sprite>(Sprite{name, file, width, height});
+  }
+  std::shared_ptr<const Sprite> WhitePng(int side) {
+    const auto file = dir_ / "white.png";
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
+    IMG_SavePNG(surface.get(), file.string().c_str());
+    return std::make_shared<Sprite>(Sprite{"white", file, side, side});
+  }
+
+  PngPixels Shot(const std::vector<UIDrawItem>& items) {
+    renderer_->Draw(items, 1.0f);
+    const auto file = dir_ / "shot.png";
+    std::string error;
+    EXPECT_TRUE(renderer_->Screenshot(file, error)) << error;
+    return PngPixels(file);
+  }
+
+  TestDirectory dir_;
+  std::unique_ptr<SdlRenderer> renderer_;
+};
+
+TEST_F(SdlRendererTest, DrawsFilledTintedAndPlainPicturesAndChineseText) {
+  const auto red = Svg("red", 8, 8, R"(<rect width="8" height="8" fill="#ff0000"/>)");
+  std::vector<UIDrawItem> items = {
+      Picture(UIDrawItem::Kind::Image, {0, 0, 100, 50}, red),
+      Picture(UIDrawItem::Kind::Sprite, {100, 0, 200, 50}, WhitePng(4), Color{0, 1, 0, 1}),
+      Picture(UIDrawItem::Kind::Image, {0, 50, 100, 100}, nullptr, Color{0, 0, 1, 0.5f}),
+      TextItem({0, 100, 200, 200}, "中文"),
+  };
+  items[0].fillAmount = 0.5f;
+  const PngPixels frame = Shot(items);
+  ASSERT_TRUE(frame.loaded());
+  ASSERT_EQ(frame.width(), kWidth);
+  ASSERT_EQ(frame.height(), kHeight);
+
+  EXPECT_TRUE(frame.Near(25, 25, kRed, kTolerance)) << "the filled half";
+  EXPECT_TRUE(frame.Near(75, 25, kBackground, kTolerance)) << "the empty half";
+  EXPECT_TRUE(frame.Near(150, 25, kGreen, kTolerance)) << "white tinted green";
+  const SDL_Color halfBlue{static_cast<Uint8>(kBackground.r / 2), static_cast<Uint8>(kBackground.g / 2),
+                           static_cast<Uint8>((kBackground.b + kBlue.b) / 2), 255};
+  EXPECT_TRUE(frame.Near(50, 75, halfBlue, kTolerance)) << "half-transparent blue over the background";
+  EXPECT_TRUE(frame.Near(150, 75, kBackground, kTolerance));
+
+  const Found text = FindColor(frame, kWhite, 100, 200);
+  EXPECT_GT(text.count, 100) << "glyph pixels of two characters";
+  EXPECT_NEAR(text.centreX(), 100.0f, 4.0f);
+  EXPECT_NEAR(text.centreY(), 150.0f, 6.0f);
+  EXPECT_EQ(FindColor(frame, kWhite, 0, 100).count + FindColor(frame, kWhite, 200, kHeight).count, 0);
+}
+
+TEST_F(SdlRendererTest, ChineseCharactersHaveGlyphsOfTheirOwn) {
+  // A font without them would draw the same missing-glyph box for both.
+  const PngPixels first = Shot({TextItem({0, 0, 200, 100}, "中")});
+  const PngPixels second = Shot({TextItem({0, 0, 200, 100}, "文")});
+  ASSERT_TRUE(first.loaded() && second.loaded());
+  int differing = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < kWidth; ++x) differing += IsNear(first.At(x, y), second.At(x, y), kTolerance) ? 0 : 1;
+  }
+  EXPECT_GT(differing, 100);
+}
+
+TEST_F(SdlRendererTest, RichTextColoursItsSpans) {
+  const PngPixels frame = Shot({TextItem({0, 0, 200, 100}, "<color=#FF0000>红</color>白")});
+  const Found red = FindColor(frame, kRed, 0, 100);
+  const Found white = FindColor(frame, kWhite, 0, 100);
+  EXPECT_GT(red.count, 30);
+  EXPECT_GT(white.count, 30);
+  EXPECT_LT(red.right, white.left) << "the red span comes first";
+}
+
+TEST_F(SdlRendererTest, SvgSpritesAreRasterisedAtTheDrawnSize) {
+  // A 4-pixel drawing, half red and half blue, shown 128 pixels wide: scaling a 4-pixel raster up
+  // would blur the middle over some 32 pixels.
+  const auto halves =
+      Svg("halves", 4, 4,
+          R"(<rect width="2" height="4" fill="#ff0000"/><rect x="2" width="2" height="4" fill="#0000ff"/>)");
+  const PngPixels frame = Shot({Picture(UIDrawItem::Kind::Sprite, {0, 0, 128, 128}, halves)});
+  EXPECT_TRUE(frame.Near(61, 64, kRed, kTolerance));
+  EXPECT_TRUE(frame.Near(66, 64, kBlue, kTolerance));
+
+  renderer_->Draw({Picture(UIDrawItem::Kind::Sprite, {0, 0, 40, 40}, halves)}, 1.0f);
+  EXPECT_EQ(renderer_->sprites().size(), 2u) << "one raster per size bucket";
+  renderer_->Draw({Picture(UIDrawItem::Kind::Sprite, {0, 0, 39, 39}, halves)}, 1.0f);
+  EXPECT_EQ(renderer_->sprites().size(), 2u) << "a near size uses the same raster";
+  for (std::uint64_t i = 0; i <= SpriteTextures::kKeepFrames; ++i) renderer_->Draw({Plain(i)}, 1.0f);
+  EXPECT_EQ(renderer_->sprites().size(), 0u) << "unused rasters are dropped";
+}
+
+TEST_F(SdlRendererTest, ChangingTextsDoNotPileUpTextures) {
+  const int frames = 2 * static_cast<int>(TextTextures::kKeepFrames);
+  for (int i = 0; i < frames; ++i) renderer_->Draw({TextItem({0, 0, 200, 100}, std::to_string(i))}, 1.0f);
+  EXPECT_LE(renderer_->texts().size(), TextTextures::kKeepFrames + 1);
+  EXPECT_EQ(renderer_->frameCount(), static_cast<std::uint64_t>(frames));
+}
+
+TEST_F(SdlRendererTest, AFrameLikeTheOneShownIsNotDrawnAgainUnlessTheWindowLostIt) {
+  const auto red = Svg("red", 8, 8, R"(<rect width="8" height="8" fill="#ff0000"/>)");
+  const std::vector<UIDrawItem> items = {Picture(UIDrawItem::Kind::Image, {0, 0, 100, 50}, red),
+                                         TextItem({0, 100, 200, 200}, "金")};
+  renderer_->Draw(items, 1.0f);
+  renderer_->Draw(items, 1.0f);
+  EXPECT_EQ(renderer_->frameCount(), 1u);
+  window_->RequestRedraw();
+  renderer_->Draw(items, 1.0f);
+  EXPECT_EQ(renderer_->frameCount(), 2u);
+  std::vector<UIDrawItem> moved = items;
+  moved[0].fillAmount = 0.5f;
+  renderer_->Draw(moved, 1.0f);
+  EXPECT_EQ(renderer_->frameCount(), 3u);
+  renderer_->Draw(moved, 2.0f);
+  EXPECT_EQ(renderer_->frameCount(), 4u) << "rich-text sizes change with the scale";
+
+  // The screenshot is the frame on screen, however long it has been there.
+  renderer_->Draw(moved, 2.0f);
+  const auto file = dir_ / "kept.png";
+  std::string error;
+  ASSERT_TRUE(renderer_->Screenshot(file, error)) << error;
+  const PngPixels frame(file);
+  EXPECT_TRUE(frame.Near(25, 25, kRed, kTolerance));
+  EXPECT_TRUE(frame.Near(75, 25, kBackground, kTolerance));
+  EXPECT_GT(FindColor(frame, kWhite, 100, 200).count, 30);
+}
+
+TEST_F(SdlRendererTest, NoScreenshotBeforeTheFirstFrame) {
+  std::string error;
+  EXPECT_FALSE(renderer_->Screenshot(dir_ / "none.png", error));
+  EXPECT_NE(error.find("no frame"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "none.png"));
+}
+
+}  // namespace
+}  // namespace rovane
