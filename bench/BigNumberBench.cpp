@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/BigNumber.h"
+#include "game/base/BigNumber.h"
 
 namespace rovane {
 namespace {

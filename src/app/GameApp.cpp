@@ -20,7 +20,6 @@
 #include "engine/time/VirtualTimeDriver.h"
 #include "engine/ui/UITreeWriter.h"
 #include "framework/localization/Localization.h"
-#include "game/core/SceneSeams.h"
 #include "sdl/EventPump.h"
 #include "sdl/SdlAudioDevice.h"
 #include "sdl/SdlBackend.h"
@@ -211,14 +210,13 @@ int GameApp::Play(const LaunchOptions& options, const std::filesystem::path& ass
   SystemWallClock clock;
   Random random = Random::FromEntropy();
   Resources resources(assetRoot);
-  SceneSeams seams;
   const Runtime* running = nullptr;
   std::unique_ptr<AudioDevice> audio = OpenAudio(options.headless, running);
   Runtime runtime(RuntimeServices{store.get(), &clock, &random, &resources, audio.get()});
   running = &runtime;
   const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
   const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
-  if (const std::optional<std::string> broken = GameSceneBuilder::Build(runtime, std::move(*tables), &seams, width, height)) {
+  if (const std::optional<std::string> broken = GameSceneBuilder::Build(runtime, std::move(*tables), width, height)) {
     err << "rovane: " << *broken << '\n';
     return kExitStartupFailure;
   }

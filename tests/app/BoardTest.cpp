@@ -9,8 +9,8 @@
 #include "game/db/LevelDBData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/TextMesh.h"
-#include "game/gameplay/PlayerSlotInfoData.h"
-#include "game/gameplay/SlotPosCtrl.h"
+#include "game/core/PlayerSlotInfoData.h"
+#include "game/board/SlotPosCtrl.h"
 #include "support/LogLines.h"
 
 namespace rovane {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/store/SettingsStore.h"
-#include "game/core/BigNumber.h"
+#include "game/base/BigNumber.h"
 
 extern char** environ;
 

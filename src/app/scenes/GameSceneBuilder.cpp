@@ -32,12 +32,13 @@
 #include "game/core/RovGameManager.h"
 #include "game/core/RovTool.h"
 #include "game/db/DBLanguageData.h"
-#include "game/gameplay/EquipmentItem.h"
-#include "game/gameplay/SlotItem.h"
-#include "game/gameplay/SlotPosCtrl.h"
-#include "game/gameplay/SlotRuneItem.h"
+#include "game/board/EquipmentItem.h"
+#include "game/board/SlotItem.h"
+#include "game/board/SlotPosCtrl.h"
+#include "game/board/SlotRuneItem.h"
 #include "game/ui/RovMainUI.h"
 #include "game/ui/RovUIManager.h"
+#include "game/wiring/SceneWiring.h"
 
 namespace rovane {
 
@@ -332,8 +333,8 @@ float OrthographicSizeFor(const Canvas& canvas) { return canvas.size().y / 2.0f 
 
 }  // namespace
 
-std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables tables, GameSeams* seams,
-                                                   int screenWidth, int screenHeight) {
+std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables tables, int screenWidth,
+                                                   int screenHeight) {
   Scene& scene = runtime.LoadScene(kGameSceneName);
 
   Canvas& canvas = AddCanvas(scene, "Canvas", 0, screenWidth, screenHeight);
@@ -348,7 +349,7 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
 
   auto& data = scene.CreateObject("RovDataManager").AddComponent<RovDataManager>();
   data.SetTables(std::move(tables));
-  if (seams != nullptr) data.SetSeams(*seams);
+  SceneWiring::Wire(scene.CreateObject("SceneWiring"), data);
   scene.CreateObject("RovAchievementManager").AddComponent<RovAchievementManager>();
 
   auto& tool = scene.CreateObject("RovTool").AddComponent<RovTool>();

@@ -8,7 +8,6 @@
 namespace rovane {
 
 class Runtime;
-class GameSeams;
 
 // Builds the game scene: the camera, the board's layout markers, the managers and the templates of
 // slots and pieces, with every value that is set in the scene.
@@ -20,10 +19,10 @@ class GameSceneBuilder {
   // The world's scale against the UI canvas: the board's cells follow the canvas layout.
   static constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
 
-  // Builds the scene for a screen of that size; on failure (a broken or incomplete layout) the one
-  // line that says what is wrong.
-  static std::optional<std::string> Build(Runtime& runtime, GameTables tables, GameSeams* seams = nullptr,
-                                          int screenWidth = kScreenWidth, int screenHeight = kScreenHeight);
+  // Builds the scene for a screen of that size, its features wired to the code that calls them; on
+  // failure (a broken or incomplete layout) the one line that says what is wrong.
+  static std::optional<std::string> Build(Runtime& runtime, GameTables tables, int screenWidth = kScreenWidth,
+                                          int screenHeight = kScreenHeight);
   // Keeps the world in step with the canvas after the window changed size: the board stays square,
   // the same size against the screen's layout, and in the middle.
   static void FitCamera(Runtime& runtime);

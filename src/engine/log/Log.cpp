@@ -17,7 +17,9 @@ LogState& State() {
 }
 
 void WriteToStderr(Log::Level level, std::string_view message) {
-  const char* prefix = level == Log::Level::Error ? "[error] " : "[info] ";
+  const char* prefix = "[info] ";
+  if (level == Log::Level::Warning) prefix = "[warning] ";
+  if (level == Log::Level::Error) prefix = "[error] ";
   std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
 }
 
@@ -40,6 +42,8 @@ void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::Enabled() { return State().enabled; }
 
 void Log::Info(std::string_view message) { Write(Level::Info, message); }
+
+void Log::Warning(std::string_view message) { Write(Level::Warning, message); }
 
 void Log::Error(std::string_view message) { Write(Level::Error, message); }
 

@@ -7,7 +7,8 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/Ease.h"
-#include "game/core/BigNumber.h"
+#include "game/base/BigNumber.h"
+#include "game/board/SlotPanelSeam.h"
 
 namespace rovane {
 
@@ -40,6 +41,10 @@ class RovGamePlay : public Singleton<RovGamePlay> {
 
   bool IsInPendingMerge(const EquipmentItem& piece) const;
 
+  // The panel a tapped slot opens, once the scene wires it in.
+  void SetSlotPanel(SlotPanelSeam& seam) { slotPanel_ = &seam; }
+  SlotPanelSeam& slotPanel() const { return *slotPanel_; }
+
   Prefab slotItemTemplate;
   std::vector<SlotItem*> slotList;
   GameObject* slotRoot = nullptr;
@@ -53,6 +58,9 @@ class RovGamePlay : public Singleton<RovGamePlay> {
   bool init = false;
 
  private:
+  SlotPanelSeam unwiredSlotPanel_;
+  SlotPanelSeam* slotPanel_ = &unwiredSlotPanel_;
+
   // A piece moving onto its partner; both stay on the board until the move completes.
   struct PendingMerge {
     EquipmentItem* ei;

@@ -5,12 +5,13 @@
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "framework/util/Util.h"
-#include "game/core/GameSeams.h"
 #include "game/core/PlayerKeys.h"
+#include "game/core/BoardSeam.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovGameManager.h"
+#include "game/core/ScreenSeam.h"
+#include "game/core/SoundSeam.h"
 #include "game/db/GameTables.h"
-#include "game/gameplay/SlotPosCtrl.h"
 
 namespace rovane {
 
@@ -67,7 +68,7 @@ void PlayerData::InitPlayerData() {
   InitUpgradeData();
   InitSlotListInfo();
   InitRunesDataList();
-  RovAchievementManager::Instance().InitAchievement();
+  context_.achievements->InitAchievement();
 }
 
 void PlayerData::LoadDay() {
@@ -91,62 +92,62 @@ void PlayerData::SaveDiamond() { context_.store->SetString(PlayerKeys::kDiamondC
 
 void PlayerData::SaveSlotListInfo() {
   // Until the board exists, the contents loaded at start are the board.
-  const std::optional<std::string> board = context_.seams->GetSlotInfoStr();
+  const std::optional<std::string> board = context_.board->GetSlotInfoStr();
   context_.store->SetString(PlayerKeys::kSlotEquInfo,
-                            board ? *board : SlotInfoString(slotListInfoDic, SlotPosCtrl::SlotCount()));
+                            board ? *board : SlotInfoString(slotListInfoDic, kSlotCount));
 }
 
 void PlayerData::AddGold(const BigNumber& addCount, bool showFlyTip) {
   goldCount = goldCount + addCount;
-  context_.seams->UpdateGoldCount();
-  RovAchievementManager::Instance().AddAchValue(addCount, AchType::EarnGold);
-  if (showFlyTip) context_.seams->ShowFlyTip("金币+" + addCount.ToText(), kFlyTipSeconds);
+  context_.screens->UpdateGoldCount();
+  context_.achievements->AddAchValue(addCount, AchType::EarnGold);
+  if (showFlyTip) context_.screens->ShowFlyTip("金币+" + addCount.ToText(), kFlyTipSeconds);
 }
 
 void PlayerData::AddGold(int addCount, bool showFlyTip) {
   goldCount = goldCount + static_cast<double>(addCount);
-  RovAchievementManager::Instance().AddAchValue(addCount, AchType::EarnGold);
-  context_.seams->UpdateGoldCount();
-  if (showFlyTip) context_.seams->ShowFlyTip("金币+" + std::to_string(addCount), kFlyTipSeconds);
+  context_.achievements->AddAchValue(addCount, AchType::EarnGold);
+  context_.screens->UpdateGoldCount();
+  if (showFlyTip) context_.screens->ShowFlyTip("金币+" + std::to_string(addCount), kFlyTipSeconds);
 }
 
 void PlayerData::AddDiamond(const BigNumber& addCount, bool showFlyTip) {
   diamondCount = diamondCount + addCount;
-  context_.seams->UpdateDiamondCount();
-  if (showFlyTip) context_.seams->ShowFlyTip("钻石+" + addCount.ToText(), kFlyTipSeconds);
+  context_.screens->UpdateDiamondCount();
+  if (showFlyTip) context_.screens->ShowFlyTip("钻石+" + addCount.ToText(), kFlyTipSeconds);
 }
 
 void PlayerData::AddDiamond(int addCount, bool showFlyTip) {
   diamondCount = diamondCount + static_cast<double>(addCount);
-  context_.seams->UpdateDiamondCount();
-  if (showFlyTip) context_.seams->ShowFlyTip("钻石+" + std::to_string(addCount), kFlyTipSeconds);
+  context_.screens->UpdateDiamondCount();
+  if (showFlyTip) context_.screens->ShowFlyTip("钻石+" + std::to_string(addCount), kFlyTipSeconds);
 }
 
 bool PlayerData::UseGold(const BigNumber& useCount) {
   if (!(goldCount >= useCount)) return false;
   goldCount = goldCount - useCount;
-  context_.seams->UpdateGoldCount();
+  context_.screens->UpdateGoldCount();
   return true;
 }
 
 bool PlayerData::UseGold(int useCount) {
   if (goldCount.ToDouble() < useCount) return false;
   goldCount = goldCount - static_cast<double>(useCount);
-  context_.seams->UpdateGoldCount();
+  context_.screens->UpdateGoldCount();
   return true;
 }
 
 bool PlayerData::UseDiamond(const BigNumber& useCount) {
   if (!(diamondCount >= useCount)) return false;
   diamondCount = diamondCount - useCount;
-  context_.seams->UpdateDiamondCount();
+  context_.screens->UpdateDiamondCount();
   return true;
 }
 
 bool PlayerData::UseDiamond(int useCount) {
   if (diamondCount.ToDouble() < useCount) return false;
   diamondCount = diamondCount - static_cast<double>(useCount);
-  context_.seams->UpdateDiamondCount();
+  context_.screens->UpdateDiamondCount();
   return true;
 }
 
@@ -174,7 +175,7 @@ void PlayerData::UpdateEquipmentId(int id) {
   if (id <= curEquipmentId) return;
   curEquipmentId = id;
   curEquipmentDB = context_.tables->GetEquipmentDBData(id, curEquipmentType);
-  if (context_.seams->IsBoardBuilt()) context_.seams->UpgradeLowLevelEquipment();
+  if (context_.board->IsBoardBuilt()) context_.board->UpgradeLowLevelEquipment();
 }
 
 void PlayerData::UpdateMaxEquipmentId(int id, bool showNew) {
@@ -182,7 +183,7 @@ void PlayerData::UpdateMaxEquipmentId(int id, bool showNew) {
   UpdateHandBookMaxEquipId(id);
   curMaxEquipmentId = id;
   context_.store->SetInt(PlayerKeys::kMaxId, id);
-  if (showNew) context_.seams->ShowNewEquipment(curMaxEquipmentId);
+  if (showNew) context_.screens->ShowNewEquipment(curMaxEquipmentId);
 }
 
 void PlayerData::OpenClickMerge() {
@@ -219,7 +220,7 @@ void PlayerData::AddCurPrestigeStoneCount(int count) {
   curPrestigeCount += count;
   context_.store->SetInt(PlayerKeys::kCurPrestigeCount, curPrestigeCount);
   prestigeProfit = static_cast<float>(curPrestigeCount) * kPrestigeProfitPerStone;
-  context_.seams->ShowFlyTip("重生石+" + std::to_string(count), kFlyTipSeconds);
+  context_.screens->ShowFlyTip("重生石+" + std::to_string(count), kFlyTipSeconds);
 }
 
 void PlayerData::InitUpgradeData() {
@@ -254,16 +255,16 @@ bool PlayerData::IsGetTodayDailyReward() const { return todayTimeStr == lastGetD
 void PlayerData::GetDailyReward(const DailyRewardDBData& db) {
   switch (db.rewardtype) {
     case RewardType::Box:
-      RovGameManager::Instance().OpenBox(db.boxid);
-      context_.seams->PlayAudio("OpenChest");
+      context_.game->OpenBox(db.boxid);
+      context_.sound->PlayAudio("OpenChest");
       break;
     case RewardType::Diamond:
       AddDiamond(db.rewardcount, true);
-      context_.seams->PlayAudio("GetDiamond");
+      context_.sound->PlayAudio("GetDiamond");
       break;
     case RewardType::Gold:
-      AddGold(context_.seams->TotalOutputSpeed() * (static_cast<double>(db.rewardtime) * kSecondsPerHour), true);
-      context_.seams->PlayAudio("GetGold");
+      AddGold(context_.board->TotalOutputSpeed() * (static_cast<double>(db.rewardtime) * kSecondsPerHour), true);
+      context_.sound->PlayAudio("GetGold");
       break;
   }
   dailyRewardGetId = db.id;
@@ -275,19 +276,19 @@ void PlayerData::GetDailyReward(const DailyRewardDBData& db) {
 void PlayerData::SetCurBonusType(BonusType bt) {
   curBonusType = bt;
   if (bt == BonusType::None) {
-    context_.seams->HideBonusCD();
+    context_.screens->HideBonusCD();
     return;
   }
   curBonusTime = kBonusDuration;
-  context_.seams->HideBonusBtn();
-  context_.seams->ShowBonusCD();
+  context_.screens->HideBonusBtn();
+  context_.screens->ShowBonusCD();
 }
 
 void PlayerData::AddBonusX2Time(int addTime) {
   bonusX2Time += addTime;
   if (isBonusX2) return;
   isBonusX2 = true;
-  context_.seams->UpdateAllEquipItemsOutSpeed();
+  context_.board->UpdateAllEquipItemsOutSpeed();
 }
 
 void PlayerData::UpdateBonusTime() {
@@ -295,9 +296,9 @@ void PlayerData::UpdateBonusTime() {
     bonusX2Time -= 1;
     if (bonusX2Time <= 0) {
       isBonusX2 = false;
-      context_.seams->UpdateAllEquipItemsOutSpeed();
+      context_.board->UpdateAllEquipItemsOutSpeed();
     }
-    context_.seams->UpdateBonusTime();
+    context_.screens->UpdateBonusTime();
   }
   if (curBonusType != BonusType::None) {
     curBonusTime -= 1;
@@ -354,7 +355,7 @@ void PlayerData::InitSlotListInfo() {
   Log::Info("int slot info : " + stored);
   slotListInfoDic = ParseSlotInfo(stored);
   slotInfoDataList.clear();
-  for (int index = 0; index < SlotPosCtrl::SlotCount(); ++index) {
+  for (int index = 0; index < kSlotCount; ++index) {
     auto slot = std::make_unique<PlayerSlotInfoData>(context_);
     slot->Init(index);
     slotInfoDataList.push_back(std::move(slot));

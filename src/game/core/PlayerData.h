@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "game/core/BigNumber.h"
-#include "game/core/GameEnums.h"
+#include "game/base/BigNumber.h"
+#include "game/base/GameEnums.h"
 #include "game/core/PlayerUpgradeStanardData.h"
 #include "game/core/ProfileContext.h"
-#include "game/gameplay/PlayerRunesData.h"
-#include "game/gameplay/PlayerSlotInfoData.h"
+#include "game/core/PlayerRunesData.h"
+#include "game/core/PlayerSlotInfoData.h"
 
 namespace rovane {
 
@@ -24,6 +24,8 @@ struct DailyRewardDBData;
 // are written when the game saves.
 class PlayerData {
  public:
+  // The board's slots; the profile keeps a record for each before any board exists.
+  static constexpr int kSlotCount = 24;
   static constexpr int kBoxCountRewardCount = 3;
   static constexpr int kBonusDuration = 300;
   static constexpr float kSpawnTimeDefault = 6.0f;

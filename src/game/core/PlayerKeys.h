@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/GameEnums.h"
+#include "game/base/GameEnums.h"
 
 namespace rovane {
 

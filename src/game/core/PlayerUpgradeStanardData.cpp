@@ -81,7 +81,7 @@ void PlayerUpgradeStanardData::Upgrade() {
   UpdateEffectValue();
   isMaxLevel = level >= dbData->maxlevel;
   context_.store->SetInt(PlayerKeys::UpgradeLevel(dbData->id, profile_->curEquipmentType), level);
-  RovAchievementManager::Instance().AddAchValue(1, AchType::BuyUpgrades);
+  context_.achievements->AddAchValue(1, AchType::BuyUpgrades);
 }
 
 }  // namespace rovane

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/BigNumber.h"
-#include "game/core/GameEnums.h"
+#include "game/base/BigNumber.h"
+#include "game/base/GameEnums.h"
 #include "game/core/ProfileContext.h"
 
 namespace rovane {

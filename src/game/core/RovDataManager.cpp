@@ -1,16 +1,14 @@
 #include "game/core/RovDataManager.h"
 
 #include "engine/core/Runtime.h"
+#include "game/core/RovAchievementManager.h"
+#include "game/core/RovGameManager.h"
 
 namespace rovane {
 
-GameSeams& RovDataManager::NoSeams() {
-  static GameSeams none;  // stateless: every seam does nothing
-  return none;
-}
-
 ProfileContext RovDataManager::profileContext() {
-  return ProfileContext{&runtime().store(), &tables_, &runtime().clock(), seams_};
+  return ProfileContext{&runtime().store(), &tables_, &runtime().clock(), &RovAchievementManager::Instance(),
+                        &RovGameManager::Instance(), board_, screens_, sound_};
 }
 
 void RovDataManager::InitDBData() {

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/core/Singleton.h"
-#include "game/core/GameSeams.h"
+#include "game/core/BoardSeam.h"
+#include "game/core/OfflineSeam.h"
 #include "game/core/PlayerData.h"
 #include "game/core/ProfileContext.h"
+#include "game/core/ScreenSeam.h"
+#include "game/core/SoundSeam.h"
 #include "game/db/GameTables.h"
 
 namespace rovane {
@@ -18,9 +21,16 @@ class RovDataManager : public Singleton<RovDataManager> {
   // The tables are assigned when the scene is built, before the game starts.
   void SetTables(GameTables tables) { tables_ = std::move(tables); }
   const GameTables& tables() const { return tables_; }
-  // The rest of the game, as far as it is wired in; by default every seam does nothing.
-  void SetSeams(GameSeams& seams) { seams_ = &seams; }
-  GameSeams& seams() const { return *seams_; }
+  // The features above the profile and the managers, as far as the scene wires them in; until then
+  // each call says once that it reached nothing.
+  void SetBoard(BoardSeam& seam) { board_ = &seam; }
+  void SetScreens(ScreenSeam& seam) { screens_ = &seam; }
+  void SetSound(SoundSeam& seam) { sound_ = &seam; }
+  void SetOffline(OfflineSeam& seam) { offline_ = &seam; }
+  BoardSeam& board() const { return *board_; }
+  ScreenSeam& screens() const { return *screens_; }
+  SoundSeam& sound() const { return *sound_; }
+  OfflineSeam& offline() const { return *offline_; }
   ProfileContext profileContext();
 
   const BoxDBData* GetBoxDB(int id) const { return tables_.GetBoxDB(id); }
@@ -44,9 +54,14 @@ class RovDataManager : public Singleton<RovDataManager> {
 
  private:
   GameTables tables_;
-  static GameSeams& NoSeams();
-
-  GameSeams* seams_ = &NoSeams();
+  BoardSeam unwiredBoard_;
+  ScreenSeam unwiredScreens_;
+  SoundSeam unwiredSound_;
+  OfflineSeam unwiredOffline_;
+  BoardSeam* board_ = &unwiredBoard_;
+  ScreenSeam* screens_ = &unwiredScreens_;
+  SoundSeam* sound_ = &unwiredSound_;
+  OfflineSeam* offline_ = &unwiredOffline_;
 };
 
 }  // namespace rovane

@@ -28,23 +28,22 @@ std::string DateTimeText(const LocalDateTime& t) {
 
 void RovGameManager::InitGame() {
   RovDataManager& data = RovDataManager::Instance();
-  GameSeams& seams = data.seams();
-  seams.PlayMusic("BGM", true, kMusicVolume);
+  data.sound().PlayMusic("BGM", true, kMusicVolume);
   data.InitDBData();
   data.InitPlayerData();
   data.initFinish = true;
-  seams.InitUI();
-  seams.InitSlotPos();
-  seams.InitGamePlay();
+  data.screens().InitUI();
+  data.board().InitSlotPos();
+  data.board().InitGamePlay();
   Log::Info("check time");
-  seams.RewardOfflineCheck();
+  data.offline().RewardOfflineCheck();
   RovTimeTick();
 }
 
 void RovGameManager::RovTimeTick() {
   Invoke([this] { RovTimeTick(); }, timeTick);
   RovDataManager& data = RovDataManager::Instance();
-  data.seams().UpdateAllRedPoints();
+  data.screens().UpdateAllRedPoints();
   data.playerData->UpdateBonusTime();
   if (++ticksSinceSave_ >= kAutoSaveTicks) SaveGame();
 }
@@ -101,8 +100,8 @@ void RovGameManager::OpenBox(int id) {
   for (int i = 0; i < kBoxDrawCount; ++i) runes.push_back(GetRandomValueInArray(i == special ? box->runeslist2 : box->runeslist1));
   data.playerData->AddTodayBoxCount(1);
   RovAchievementManager::Instance().AddAchValue(1, AchType::OpenLuckyBoxes);
-  data.seams().ShowOpenBox(*box, runes);
-  data.seams().UpdateBoxCountRewardsIfShowing();
+  data.screens().ShowOpenBox(*box, runes);
+  data.screens().UpdateBoxCountRewardsIfShowing();
 }
 
 }  // namespace rovane

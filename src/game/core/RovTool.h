@@ -8,7 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Sprite.h"
-#include "game/core/GameEnums.h"
+#include "game/base/GameEnums.h"
 
 namespace rovane {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/GameEnums.h"
+#include "game/base/GameEnums.h"
 
 namespace rovane {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/resources/CsvReader.h"
-#include "game/core/BigNumber.h"
+#include "game/base/BigNumber.h"
 
 namespace rovane {
 namespace {

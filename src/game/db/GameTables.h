@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/core/GameEnums.h"
+#include "game/base/GameEnums.h"
 #include "game/db/DataTable.h"
 
 namespace rovane {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/GameEnums.h"
+#include "game/base/GameEnums.h"
 
 namespace rovane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/GameEnums.h"
+#include "game/base/GameEnums.h"
 
 namespace rovane {
 

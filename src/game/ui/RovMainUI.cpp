@@ -18,7 +18,6 @@
 #include "framework/ui/UIManager.h"
 #include "framework/util/Util.h"
 #include "game/board/RovGamePlay.h"
-#include "game/core/GameSeams.h"
 #include "game/core/PlayerData.h"
 #include "game/core/RovDataManager.h"
 #include "game/ui/RovUIManager.h"
@@ -227,7 +226,7 @@ void RovMainUI::MergePress() {
   UIManager::Instance().ShowTwoBtnBox(
       texts.GetString("autoMergeTip"), texts.GetString("watchAd"), texts.GetString("notWatchAD"),
       [this] {
-        RovDataManager::Instance().seams().ShowRewardVideo([this] {
+        RovUIManager::Instance().rewardedAds().ShowRewardVideo([this] {
           PlayAudio("UIClick");
           Player().OpenClickMerge();
           UpdateClickMergeImage();
@@ -250,7 +249,7 @@ void RovMainUI::OnBonusCDPress() {
 }
 
 void RovMainUI::OnBonusOfferPress() {
-  RovDataManager::Instance().seams().ShowBonusPanel(curShowBonusType);
+  RovUIManager::Instance().bonusPanel().ShowBonusPanel(curShowBonusType);
 }
 
 void RovMainUI::OnGoldX2Press() {
@@ -258,7 +257,7 @@ void RovMainUI::OnGoldX2Press() {
     ShowFlyTip("bonusSTip_x2");
     return;
   }
-  RovDataManager::Instance().seams().ShowBonusPanel(BonusType::BonusX2);
+  RovUIManager::Instance().bonusPanel().ShowBonusPanel(BonusType::BonusX2);
 }
 
 }  // namespace rovane

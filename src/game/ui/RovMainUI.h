@@ -2,7 +2,7 @@
 
 #include "engine/tween/TweenHandle.h"
 #include "framework/ui/BasePanelUI.h"
-#include "game/core/GameEnums.h"
+#include "game/base/GameEnums.h"
 
 namespace rovane {
 

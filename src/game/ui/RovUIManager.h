@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Singleton.h"
+#include "game/ui/BonusPanelSeam.h"
+#include "game/ui/RewardedAdSeam.h"
 
 namespace rovane {
 
@@ -17,6 +19,12 @@ class RovUIManager : public Singleton<RovUIManager> {
   void InitUI();
   // Moves the top edge of the game UI `topPos` canvas units down (notches, camera cut-outs).
   void UpdateTopUIRoot(int topPos);
+
+  // The bonus panel and the rewarded advertisements the screens open, once the scene wires them in.
+  void SetBonusPanel(BonusPanelSeam& seam) { bonusPanel_ = &seam; }
+  void SetRewardedAds(RewardedAdSeam& seam) { rewardedAds_ = &seam; }
+  BonusPanelSeam& bonusPanel() const { return *bonusPanel_; }
+  RewardedAdSeam& rewardedAds() const { return *rewardedAds_; }
 
   RectTransform* rovUIRootTsf = nullptr;
   BasePanelV2* qdUI = nullptr;
@@ -41,6 +49,12 @@ class RovUIManager : public Singleton<RovUIManager> {
   BasePanelV2* boxUI = nullptr;
   BasePanelV2* prestigeUI = nullptr;
   BasePanelV2* bonusUI = nullptr;
+
+ private:
+  BonusPanelSeam unwiredBonusPanel_;
+  RewardedAdSeam unwiredRewardedAds_;
+  BonusPanelSeam* bonusPanel_ = &unwiredBonusPanel_;
+  RewardedAdSeam* rewardedAds_ = &unwiredRewardedAds_;
 };
 
 }  // namespace rovane

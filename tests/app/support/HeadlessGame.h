@@ -17,10 +17,9 @@
 #include "framework/sound/SoundManager.h"
 #include "game/board/RovGamePlay.h"
 #include "game/core/RovDataManager.h"
-#include "game/core/SceneSeams.h"
 #include "game/db/GameTables.h"
-#include "game/gameplay/EquipmentItem.h"
-#include "game/gameplay/SlotItem.h"
+#include "game/board/EquipmentItem.h"
+#include "game/board/SlotItem.h"
 #include "game/ui/RovMainUI.h"
 #include "game/ui/RovUIManager.h"
 
@@ -51,7 +50,7 @@ class HeadlessGame {
   void Start() {
     random_ = std::make_unique<Random>(seed_);
     runtime_ = std::make_unique<Runtime>(RuntimeServices{store_.get(), &clock_, random_.get(), &resources_, &audio_});
-    if (const std::optional<std::string> error = GameSceneBuilder::Build(*runtime_, tables_, &seams_)) ADD_FAILURE() << *error;
+    if (const std::optional<std::string> error = GameSceneBuilder::Build(*runtime_, tables_)) ADD_FAILURE() << *error;
     runtime_->Frame(0.0f);
   }
   void Restart() {
@@ -104,7 +103,6 @@ class HeadlessGame {
   ManualWallClock clock_;
   Resources resources_;
   NullAudioDevice audio_;
-  SceneSeams seams_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Runtime> runtime_;
 };

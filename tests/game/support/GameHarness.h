@@ -44,7 +44,10 @@ class GameHarness {
     Scene& scene = runtime_->LoadScene("Game");
     auto& data = scene.CreateObject("RovDataManager").AddComponent<RovDataManager>();
     data.SetTables(tables_);
-    data.SetSeams(seams);
+    data.SetBoard(seams);
+    data.SetScreens(seams);
+    data.SetSound(seams);
+    data.SetOffline(seams);
     scene.CreateObject("RovAchievementManager").AddComponent<RovAchievementManager>();
     scene.CreateObject("RovGameManager").AddComponent<RovGameManager>();
   }

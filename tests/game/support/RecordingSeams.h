@@ -3,32 +3,46 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GameSeams.h"
+#include "game/core/BoardSeam.h"
+#include "game/core/OfflineSeam.h"
+#include "game/core/ScreenSeam.h"
+#include "game/core/SoundSeam.h"
 #include "game/db/BoxDBData.h"
 
 namespace rovane {
 
-// Seams that remember what the game asked of the rest of the app.
-class RecordingSeams : public GameSeams {
+// Seams that remember what the game asked of the features above it.
+class RecordingSeams : public BoardSeam, public ScreenSeam, public SoundSeam, public OfflineSeam {
  public:
   void InitSlotPos() override { calls.push_back("InitSlotPos"); }
   void InitGamePlay() override { calls.push_back("InitGamePlay"); }
+  bool IsBoardBuilt() const override { return false; }
+  std::optional<std::string> GetSlotInfoStr() const override { return std::nullopt; }
+  void UpgradeLowLevelEquipment() override {}
+  void UpdateAllEquipItemsOutSpeed() override { ++outputRecomputes; }
+  BigNumber TotalOutputSpeed() const override { return totalOutputSpeed; }
+  void OnSlotProfitChanged(PlayerSlotInfoData&) override {}
+
   void InitUI() override { calls.push_back("InitUI"); }
-  void RewardOfflineCheck() override { calls.push_back("RewardOfflineCheck"); }
-  void UpdateAllRedPoints() override { calls.push_back("UpdateAllRedPoints"); }
-  void PlayMusic(const std::string& name, bool, float) override { calls.push_back("PlayMusic " + name); }
-  void PlayAudio(const std::string& name) override { calls.push_back("PlayAudio " + name); }
-  void ShowFlyTip(const std::string& tip, float) override { flyTips.push_back(tip); }
-  void ShowNewEquipment(int id) override { newEquipment.push_back(id); }
+  void UpdateGoldCount() override {}
+  void UpdateDiamondCount() override {}
   void ShowBonusCD() override { calls.push_back("ShowBonusCD"); }
   void HideBonusCD() override { calls.push_back("HideBonusCD"); }
   void HideBonusBtn() override { calls.push_back("HideBonusBtn"); }
-  void UpdateAllEquipItemsOutSpeed() override { ++outputRecomputes; }
+  void UpdateBonusTime() override {}
+  void ShowFlyTip(const std::string& tip, float) override { flyTips.push_back(tip); }
+  void ShowNewEquipment(int id) override { newEquipment.push_back(id); }
   void ShowOpenBox(const BoxDBData& box, const std::vector<int>& runeIds) override {
     openedBoxes.push_back(box.id);
     drawnRunes.push_back(runeIds);
   }
-  BigNumber TotalOutputSpeed() const override { return totalOutputSpeed; }
+  void UpdateBoxCountRewardsIfShowing() override {}
+  void UpdateAllRedPoints() override { calls.push_back("UpdateAllRedPoints"); }
+
+  void PlayMusic(const std::string& name, bool, float) override { calls.push_back("PlayMusic " + name); }
+  void PlayAudio(const std::string& name) override { calls.push_back("PlayAudio " + name); }
+
+  void RewardOfflineCheck() override { calls.push_back("RewardOfflineCheck"); }
 
   std::vector<std::string> calls;
   std::vector<std::string> flyTips;

@@ -1,4 +1,4 @@
-#include "game/core/BigNumber.h"
+#include "game/base/BigNumber.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "game/gameplay/SlotItem.h"
+#include "game/board/SlotItem.h"
 
 #include <string>
 
@@ -12,9 +12,9 @@
 #include "game/core/RovDataManager.h"
 #include "game/core/RovTool.h"
 #include "game/db/EquipmentDBData.h"
-#include "game/gameplay/EquipmentItem.h"
-#include "game/gameplay/PlayerSlotInfoData.h"
-#include "game/gameplay/SlotRuneItem.h"
+#include "game/board/EquipmentItem.h"
+#include "game/core/PlayerSlotInfoData.h"
+#include "game/board/SlotRuneItem.h"
 
 namespace rovane {
 
@@ -83,7 +83,7 @@ void SlotItem::UpdaetRunes() {
 
 void SlotItem::OpenSlotUI() {
   if (playerSlotInfoData == nullptr) return;
-  RovDataManager::Instance().seams().OpenSlotUI(*playerSlotInfoData, *this, equipmentItem);
+  RovGamePlay::Instance().slotPanel().OpenSlotUI(*playerSlotInfoData, *this, equipmentItem);
 }
 
 }  // namespace rovane

@@ -1,4 +1,4 @@
-#include "game/gameplay/PlayerRunesData.h"
+#include "game/core/PlayerRunesData.h"
 
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"

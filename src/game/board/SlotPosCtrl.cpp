@@ -1,4 +1,4 @@
-#include "game/gameplay/SlotPosCtrl.h"
+#include "game/board/SlotPosCtrl.h"
 
 #include <algorithm>
 #include <cassert>

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/core/BigNumber.h"
+#include "game/base/BigNumber.h"
 
 namespace rovane {
 

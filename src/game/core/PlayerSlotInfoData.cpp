@@ -1,7 +1,7 @@
-#include "game/gameplay/PlayerSlotInfoData.h"
+#include "game/core/PlayerSlotInfoData.h"
 
 #include "engine/store/SettingsStore.h"
-#include "game/core/GameSeams.h"
+#include "game/core/BoardSeam.h"
 #include "game/core/PlayerKeys.h"
 #include "game/db/GameTables.h"
 
@@ -53,7 +53,7 @@ void PlayerSlotInfoData::UnuseRunes(int runesIndex) {
 
 void PlayerSlotInfoData::RefreshProfit(const RunesDBData* changed) {
   // Only Profit runes change what the piece in the slot pays.
-  if (changed != nullptr && changed->runestype == RunesType::Profit) context_.seams->OnSlotProfitChanged(*this);
+  if (changed != nullptr && changed->runestype == RunesType::Profit) context_.board->OnSlotProfitChanged(*this);
 }
 
 void PlayerSlotInfoData::UnLockNewRunesSlot() {

@@ -1,4 +1,4 @@
-#include "game/gameplay/EquipmentItem.h"
+#include "game/board/EquipmentItem.h"
 
 #include <cassert>
 #include <cmath>
@@ -14,13 +14,13 @@
 #include "engine/tween/TweenManager.h"
 #include "game/board/RovGamePlay.h"
 #include "game/core/RovAchievementManager.h"
-#include "game/core/GameSeams.h"
+#include "game/core/SoundSeam.h"
 #include "game/core/RovDataManager.h"
 #include "game/core/RovTool.h"
 #include "game/db/EquipmentDBData.h"
 #include "game/db/LevelDBData.h"
-#include "game/gameplay/PlayerSlotInfoData.h"
-#include "game/gameplay/SlotItem.h"
+#include "game/core/PlayerSlotInfoData.h"
+#include "game/board/SlotItem.h"
 
 namespace rovane {
 
@@ -67,7 +67,7 @@ void EquipmentItem::Upgrade() {
   player.UpdateMaxEquipmentId(next, true);
   Init(next);
   UpdateOutputSpeed();
-  RovDataManager::Instance().seams().PlayAudio("Merge");
+  RovDataManager::Instance().sound().PlayAudio("Merge");
   if (player.mergeAddDiamondChance > 0.0f && runtime().random().Chance(player.mergeAddDiamondChance)) {
     ShowDiamondObj();
     player.AddDiamond(1, false);
@@ -128,7 +128,7 @@ void EquipmentItem::DragEnded() {
 
 void EquipmentItem::ApplyDrop(SlotItem* target) {
   SlotItem* own = slot;
-  GameSeams& seams = RovDataManager::Instance().seams();
+  SoundSeam& sound = RovDataManager::Instance().sound();
   if (target == nullptr || target == own) {
     MoveTo(*own);
     return;
@@ -138,7 +138,7 @@ void EquipmentItem::ApplyDrop(SlotItem* target) {
     own->RemoveItem();
     target->AddItem(this);
     MoveTo(*target);
-    seams.PlayAudio("Change");
+    sound.PlayAudio("Change");
     board.UpdateTotalOutputSpeed();
     return;
   }
@@ -149,7 +149,7 @@ void EquipmentItem::ApplyDrop(SlotItem* target) {
     MoveTo(*target);
     own->AddItem(&other);
     target->AddItem(this);
-    seams.PlayAudio("Change");
+    sound.PlayAudio("Change");
     board.UpdateTotalOutputSpeed();
     return;
   }
@@ -157,7 +157,7 @@ void EquipmentItem::ApplyDrop(SlotItem* target) {
   const bool canMerge = dbData->id < Player().curLevelDBdata->maxequipmentid && !board.IsInPendingMerge(other);
   if (!canMerge) {
     MoveTo(*own);
-    seams.PlayAudio("Change");
+    sound.PlayAudio("Change");
     return;
   }
   other.Upgrade();

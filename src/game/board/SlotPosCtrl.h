@@ -4,6 +4,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/core/Vector3.h"
+#include "game/core/PlayerData.h"
 
 namespace rovane {
 
@@ -11,12 +12,12 @@ class GameObject;
 class RectTransform;
 
 // The board's grid: 4 columns by 6 rows of square cells fitted into the area that four screen
-// markers outline. The count is fixed, so the profile can size its slot records before any layout
-// is computed.
+// markers outline, one cell for each of the profile's slot records.
 class SlotPosCtrl : public Singleton<SlotPosCtrl> {
  public:
   static constexpr int xCount = 4;
   static constexpr int yCount = 6;
+  static_assert(xCount * yCount == PlayerData::kSlotCount, "the grid holds one cell per slot record");
 
   static constexpr int SlotCount() { return xCount * yCount; }
 

@@ -1,4 +1,4 @@
-#include "game/gameplay/SlotRuneItem.h"
+#include "game/board/SlotRuneItem.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"

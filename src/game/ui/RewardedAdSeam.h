@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "game/core/Seam.h"
+
+namespace rovane {
+
+// The rewarded advertisements that pay for the screens' extras.
+class RewardedAdSeam : public Seam {
+ public:
+  // `onRewarded` runs at most once, only when the reward is earned.
+  virtual void ShowRewardVideo(std::function<void()> /*onRewarded*/) { NotWired("rewarded ads", "ShowRewardVideo"); }
+};
+
+}  // namespace rovane

@@ -1,0 +1,35 @@
+#include "game/wiring/SceneScreens.h"
+
+#include "framework/ui/UIManager.h"
+#include "game/ui/RovMainUI.h"
+#include "game/ui/RovUIManager.h"
+
+namespace rovane {
+
+namespace {
+
+// The main screen reacts to the profile once the scene has one.
+template <typename Action>
+void OnMainScreen(Action action) {
+  if (RovMainUI* screen = RovUIManager::Instance().mainUI) action(*screen);
+}
+
+}  // namespace
+
+void SceneScreens::InitUI() { RovUIManager::Instance().InitUI(); }
+
+void SceneScreens::UpdateGoldCount() { OnMainScreen([](RovMainUI& ui) { ui.UpdateGoldCount(); }); }
+
+void SceneScreens::UpdateDiamondCount() { OnMainScreen([](RovMainUI& ui) { ui.UpdateDiamondCount(); }); }
+
+void SceneScreens::ShowBonusCD() { OnMainScreen([](RovMainUI& ui) { ui.ShowBonusCD(); }); }
+
+void SceneScreens::HideBonusCD() { OnMainScreen([](RovMainUI& ui) { ui.HideBonusCD(); }); }
+
+void SceneScreens::HideBonusBtn() { OnMainScreen([](RovMainUI& ui) { ui.HideBonusBtn(); }); }
+
+void SceneScreens::UpdateBonusTime() { OnMainScreen([](RovMainUI& ui) { ui.UpdateBonusTime(); }); }
+
+void SceneScreens::ShowFlyTip(const std::string& tip, float seconds) { UIManager::Instance().ShowFlyTip(tip, seconds); }
+
+}  // namespace rovane

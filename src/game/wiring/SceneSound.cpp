@@ -1,0 +1,17 @@
+#include "game/wiring/SceneSound.h"
+
+#include "framework/sound/SoundManager.h"
+
+namespace rovane {
+
+namespace {
+constexpr float kEffectVolume = 1.0f;
+}
+
+void SceneSound::PlayMusic(const std::string& name, bool loop, float volume) {
+  SoundManager::Instance().PlayMusic(name, loop, volume);
+}
+
+void SceneSound::PlayAudio(const std::string& name) { SoundManager::Instance().PlayAudio(name, false, kEffectVolume); }
+
+}  // namespace rovane

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace rovane {
+
+class GameObject;
+class RovDataManager;
+
+// Connects the features the scene has to the code below them that calls them: the board, the
+// screens and the sound. The adapters live as components of `object`, so they last as long as the
+// scene; what is not connected here stays unwired and says so when called.
+class SceneWiring {
+ public:
+  static void Wire(GameObject& object, RovDataManager& data);
+};
+
+}  // namespace rovane
