@@ -349,7 +349,6 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
 
   auto& data = scene.CreateObject("RovDataManager").AddComponent<RovDataManager>();
   data.SetTables(std::move(tables));
-  SceneWiring::Wire(scene.CreateObject("SceneWiring"), data);
   scene.CreateObject("RovAchievementManager").AddComponent<RovAchievementManager>();
 
   auto& tool = scene.CreateObject("RovTool").AddComponent<RovTool>();
@@ -389,6 +388,7 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
   board.equipRoot = &scene.CreateObject("EquipRoot");
   board.slotItemTemplate = SlotTemplate(runtime.resources().LoadSprite(kSlotTile));
   board.equipmentItemTemplate = EquipmentTemplate(tool);
+  SceneWiring::Wire(scene.CreateObject("SceneWiring"), data, board, mainUI);
 
   scene.CreateObject("RovGameManager").AddComponent<RovGameManager>();
   return std::nullopt;

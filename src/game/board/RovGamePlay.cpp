@@ -17,8 +17,6 @@
 #include "game/core/PlayerSlotInfoData.h"
 #include "game/board/SlotItem.h"
 #include "game/board/SlotPosCtrl.h"
-#include "game/ui/RovMainUI.h"
-#include "game/ui/RovUIManager.h"
 
 namespace rovane {
 
@@ -96,12 +94,12 @@ void RovGamePlay::DestoryEquipItem(EquipmentItem& equ) {
 
 void RovGamePlay::UpdateTotalOutputSpeed() {
   if (equipmentList.empty()) {
-    RovUIManager::Instance().mainUI->curTime = Player().spawnTime - kRefillHeadStart;
+    screen_->SetForgeTime(Player().spawnTime - kRefillHeadStart);
   }
   BigNumber total = BigNumber::zero();
   for (const EquipmentItem* piece : equipmentList) total += piece->outPutSpeed;
   totalOutputSpeed = total;
-  RovUIManager::Instance().mainUI->UpdateTotalOutputSpeed();
+  screen_->UpdateTotalOutputSpeed();
 }
 
 void RovGamePlay::UpdateAllEquipItemsOutSpeed() {

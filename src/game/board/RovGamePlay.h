@@ -8,6 +8,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/tween/Ease.h"
 #include "game/base/BigNumber.h"
+#include "game/board/BoardScreenSeam.h"
 #include "game/board/SlotPanelSeam.h"
 
 namespace rovane {
@@ -41,7 +42,8 @@ class RovGamePlay : public Singleton<RovGamePlay> {
 
   bool IsInPendingMerge(const EquipmentItem& piece) const;
 
-  // The panel a tapped slot opens, once the scene wires it in.
+  // The main screen and the panel a tapped slot opens, once the scene wires them in.
+  void SetScreen(BoardScreenSeam& seam) { screen_ = &seam; }
   void SetSlotPanel(SlotPanelSeam& seam) { slotPanel_ = &seam; }
   SlotPanelSeam& slotPanel() const { return *slotPanel_; }
 
@@ -58,7 +60,9 @@ class RovGamePlay : public Singleton<RovGamePlay> {
   bool init = false;
 
  private:
+  BoardScreenSeam unwiredScreen_;
   SlotPanelSeam unwiredSlotPanel_;
+  BoardScreenSeam* screen_ = &unwiredScreen_;
   SlotPanelSeam* slotPanel_ = &unwiredSlotPanel_;
 
   // A piece moving onto its partner; both stay on the board until the move completes.

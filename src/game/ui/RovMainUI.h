@@ -3,6 +3,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "framework/ui/BasePanelUI.h"
 #include "game/base/GameEnums.h"
+#include "game/board/BoardScreenSeam.h"
 
 namespace rovane {
 
@@ -15,7 +16,7 @@ class Text;
 // The main screen over the board: gold, diamonds and output, the forge bar with its add-time
 // button, the merge button, the timed-bonus offer and countdown, the gold x2 button and the row of
 // panel buttons. Its one-second tick drives forging, the automatic merge and the bonus offer.
-class RovMainUI : public BasePanelUI {
+class RovMainUI : public BasePanelUI, public BoardScreenSeam {
  public:
   static constexpr float kUpdateTimeInterval = 1.0f;
   static constexpr float kAutoMergeInterval = 1.0f;
@@ -33,7 +34,8 @@ class RovMainUI : public BasePanelUI {
 
   void UpdateGoldCount();
   void UpdateDiamondCount();
-  void UpdateTotalOutputSpeed();
+  void SetForgeTime(float seconds) override { curTime = seconds; }
+  void UpdateTotalOutputSpeed() override;
   void UpdateBonusTime();
   void ShowBonusCD();
   void UpdateBonusCD();

@@ -1,17 +1,20 @@
 #include "game/wiring/SceneWiring.h"
 
 #include "engine/core/GameObject.h"
+#include "game/board/RovGamePlay.h"
 #include "game/core/RovDataManager.h"
+#include "game/ui/RovMainUI.h"
 #include "game/wiring/SceneBoard.h"
 #include "game/wiring/SceneScreens.h"
 #include "game/wiring/SceneSound.h"
 
 namespace rovane {
 
-void SceneWiring::Wire(GameObject& object, RovDataManager& data) {
+void SceneWiring::Wire(GameObject& object, RovDataManager& data, RovGamePlay& board, RovMainUI& mainScreen) {
   data.SetBoard(object.AddComponent<SceneBoard>());
   data.SetScreens(object.AddComponent<SceneScreens>());
   data.SetSound(object.AddComponent<SceneSound>());
+  board.SetScreen(mainScreen);
 }
 
 }  // namespace rovane
