@@ -14,6 +14,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/util/Util.h"
 #include "game/core/PlayerData.h"
+#include "support/LogLines.h"
 
 namespace rovane {
 namespace {
@@ -140,6 +141,14 @@ TEST_F(MainScreenTest, TheMergeButtonIsLockedUntilUnlockedForGood) {
   EXPECT_FALSE(ui().mergeLockImage->activeSelf());
   EXPECT_EQ(ui().mergeTextRct->anchoredPosition, (Vector3{}));
   EXPECT_EQ(ui().mergeTextRct->sizeDelta, (Vector3{}));
+}
+
+// Panels and offers still to come answer a press with a warning that names them, never in silence.
+TEST_F(MainScreenTest, AButtonOfAFeatureNotBuiltYetNamesIt) {
+  LogLines log;
+  ui().levelBtn->Click();
+  ui().bonusGoldx2Btn->Click();
+  EXPECT_THAT(log.warnings, ::testing::ElementsAre("not built yet: levelUI", "not wired yet: bonus panel: ShowBonusPanel"));
 }
 
 TEST_F(MainScreenTest, AStoredTopOffsetMovesTheTopEdgeOfTheGameUiDown) {

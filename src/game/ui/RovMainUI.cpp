@@ -36,15 +36,19 @@ PlayerData& Player() { return *RovDataManager::Instance().playerData; }
 
 void PlayAudio(const char* name) { SoundManager::Instance().PlayAudio(name, false, 1.0f); }
 
-// Opens a registered panel; a panel that is not built yet leaves the button without effect.
+// Opens a registered panel; a panel that is not built yet says so and the button does nothing more.
 template <typename Panel>
-void Open(Panel* panel) {
-  if (panel != nullptr) panel->Show();
+void Open(Panel* panel, const char* name) {
+  if (panel == nullptr) {
+    Log::Warning(std::string("not built yet: ") + name);
+    return;
+  }
+  panel->Show();
 }
 
-void ClickOpens(Button* button, BasePanelV2* RovUIManager::*panel) {
-  button->onClick.Subscribe([panel] {
-    Open(RovUIManager::Instance().*panel);
+void ClickOpens(Button* button, BasePanelV2* RovUIManager::*panel, const char* name) {
+  button->onClick.Subscribe([panel, name] {
+    Open(RovUIManager::Instance().*panel, name);
     PlayAudio("UIClick");
   });
 }
@@ -55,20 +59,20 @@ void RovMainUI::BtnEvent() {
   BasePanelUI::BtnEvent();
   guideBtn->onClick.Subscribe([] {
     PlayAudio("UIClick");
-    Open(RovUIManager::Instance().guideUI);
+    Open(RovUIManager::Instance().guideUI, "guideUI");
   });
   bonusCDBtn->onClick.Subscribe([this] { OnBonusCDPress(); });
   bonusBtn->onClick.Subscribe([this] { OnBonusOfferPress(); });
   bonusGoldx2Btn->onClick.Subscribe([this] { OnGoldX2Press(); });
-  ClickOpens(prestigeBtn, &RovUIManager::prestigeUI);
-  ClickOpens(boxBtn, &RovUIManager::boxUI);
-  ClickOpens(dailyRewardBtn, &RovUIManager::dailyRewardUI);
-  ClickOpens(settingBtn, &RovUIManager::settingUI);
-  ClickOpens(handBookBtn, &RovUIManager::handBookUI);
-  ClickOpens(levelBtn, &RovUIManager::levelUI);
-  ClickOpens(bagBtn, &RovUIManager::bagUI);
-  ClickOpens(achBtn, &RovUIManager::achUI);
-  ClickOpens(upgradeBtn, &RovUIManager::upgradeUi);
+  ClickOpens(prestigeBtn, &RovUIManager::prestigeUI, "prestigeUI");
+  ClickOpens(boxBtn, &RovUIManager::boxUI, "boxUI");
+  ClickOpens(dailyRewardBtn, &RovUIManager::dailyRewardUI, "dailyRewardUI");
+  ClickOpens(settingBtn, &RovUIManager::settingUI, "settingUI");
+  ClickOpens(handBookBtn, &RovUIManager::handBookUI, "handBookUI");
+  ClickOpens(levelBtn, &RovUIManager::levelUI, "levelUI");
+  ClickOpens(bagBtn, &RovUIManager::bagUI, "bagUI");
+  ClickOpens(achBtn, &RovUIManager::achUI, "achUI");
+  ClickOpens(upgradeBtn, &RovUIManager::upgradeUi, "upgradeUi");
   addTimeBtn->onClick.Subscribe([this] { AddTimePress(); });
   autoMergeBtn->onClick.Subscribe([this] { MergePress(); });
 }
