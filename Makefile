@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 DATA_DIR ?= $(HOME)/.local/share/rovane
 
-.PHONY: deps run test bench build-debug build-release build-asan clean
+.PHONY: deps run test lint bench build-debug build-release build-asan clean
 
 deps:
 	@bash scripts/install-deps
@@ -18,6 +18,17 @@ run: build-release
 test: build-debug build-asan
 	ctest --preset debug -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The include rules, the house format and the fault-finding checks; clang-tidy reads the debug
+# build's compile database.
+SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
+lint: deps
+	@python3 scripts/check-includes
+	@clang-format --dry-run --Werror $(SOURCES)
+	@cmake --preset debug >/dev/null
+	@run-clang-tidy -quiet -p build/debug -j $(JOBS) -extra-arg=-Wno-unknown-warning-option \
+	  '$(CURDIR)/(src|tests|bench)/' >build/clang-tidy.log 2>&1 \
+	  || { grep -E 'error:|warning:' build/clang-tidy.log; echo "lint: clang-tidy failed (build/clang-tidy.log)"; exit 1; }
 
 bench: build-release
 	./build/release/bench/rovane_bench
