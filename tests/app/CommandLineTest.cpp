@@ -5,7 +5,7 @@
 namespace rovane {
 namespace {
 
-std::optional<LaunchOptions> Parse(std::vector<std::string> args, std::string& error) {
+std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error) {
   return CommandLine::Parse(args, error);
 }
 

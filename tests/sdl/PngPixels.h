@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 
@@ -23,7 +24,7 @@ class PngPixels {
   int height() const { return surface_->h; }
 
   SDL_Color At(int x, int y) const {
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + (static_cast<std::ptrdiff_t>(y) * surface_->pitch);
     const Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
     SDL_Color color;
     SDL_GetRGBA(pixel, surface_->format, &color.r, &color.g, &color.b, &color.a);

@@ -141,7 +141,7 @@ SlotRuneItem& RuneIcon(GameObject& slot, const char* name, float x, float cell) 
   return rune;
 }
 
-Prefab SlotTemplate(std::shared_ptr<const Sprite> tile) {
+Prefab SlotTemplate(const std::shared_ptr<const Sprite>& tile) {
   return Prefab("Slot", [tile](GameObject& slot) {
     const float cell = CellWidth();
     SlotItem::Parts parts;
@@ -279,7 +279,7 @@ void BindMessageWidgets(const UiLayout& layout, UIManager& manager, std::string&
 }
 
 // Fly tips are stamped from their layout file, read once.
-Prefab FlyTipTemplate(Runtime& runtime, std::string layoutText) {
+Prefab FlyTipTemplate(Runtime& runtime, const std::string& layoutText) {
   return Prefab("FlyTip", [&runtime, layoutText](GameObject& tip) {
     auto& rect = tip.AddComponent<RectTransform>();
     rect.sizeDelta = Vector3{900.0f, 110.0f, 0.0f};
@@ -379,7 +379,7 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
   if (!widgets) return error;
   BindMessageWidgets(*widgets, manager, missing);
   std::string tipLayout;
-  if (const std::optional<std::string> broken = CheckFlyTipLayout(runtime, tipLayout)) return broken;
+  if (std::optional<std::string> broken = CheckFlyTipLayout(runtime, tipLayout)) return broken;
   manager.messageTipUI = FlyTipTemplate(runtime, tipLayout);
   if (!missing.empty()) return missing;
 

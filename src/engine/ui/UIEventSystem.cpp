@@ -1,6 +1,5 @@
 #include "engine/ui/UIEventSystem.h"
 
-#include <ranges>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -90,8 +89,9 @@ void UIEventSystem::Backspace() {
 void UIEventSystem::Submit() { EndEdit(); }
 
 Graphic* UIEventSystem::HitTest(float screenX, float screenY) const {
-  for (const Canvas* canvas : UIHierarchy::ActiveCanvases(runtime_) | std::views::reverse) {
-    if (Graphic* top = TopmostIn(*canvas, screenX, screenY)) return top;
+  const std::vector<Canvas*> canvases = UIHierarchy::ActiveCanvases(runtime_);
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    if (Graphic* top = TopmostIn(**canvas, screenX, screenY)) return top;
   }
   return nullptr;
 }

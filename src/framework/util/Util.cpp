@@ -99,7 +99,7 @@ std::string Util::NumFormatting(std::int64_t num) {
 
 std::string Util::GetStringByTime(std::int64_t sec) {
   const HoursMinutesSeconds c = SplitTime(sec);
-  const std::string minutesAndSeconds = NumFormatting(c.minutes) + ":" + NumFormatting(c.seconds);
+  std::string minutesAndSeconds = NumFormatting(c.minutes) + ":" + NumFormatting(c.seconds);
   if (sec < kSecondsPerHour) return minutesAndSeconds;
   return NumFormatting(c.hours) + ":" + minutesAndSeconds;
 }
@@ -245,7 +245,7 @@ std::string Util::GetMD5HashFromFile(const std::filesystem::path& filePath) {
   }
   const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
   EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr);
-  constexpr std::size_t kChunk = 64 * 1024;
+  constexpr std::size_t kChunk = std::size_t{64} * 1024;
   std::vector<char> buffer(kChunk);
   while (file.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || file.gcount() > 0) {
     EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(file.gcount()));

@@ -299,7 +299,7 @@ TEST(UtilMd5Test, DigestsAFileAndGivesNothingForAMissingOne) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / ("rovane-md5-" + std::to_string(::getpid()));
   std::ofstream(file, std::ios::binary) << "The quick brown fox jumps over the lazy dog";
   EXPECT_EQ(Util::GetMD5HashFromFile(file), "9e107d9d372bb6826bd81d3542a419d6");
-  std::ofstream(file, std::ios::binary | std::ios::trunc);
+  std::ofstream(file, std::ios::binary | std::ios::trunc).close();
   EXPECT_EQ(Util::GetMD5HashFromFile(file), "d41d8cd98f00b204e9800998ecf8427e");
   std::filesystem::remove(file);
   EXPECT_EQ(Util::GetMD5HashFromFile(file), "");

@@ -74,7 +74,7 @@ TEST_F(SlotPosCtrlTest, FitsSquareCellsRowByRowFromTheTopLeft) {
   const float rows[] = {2.75f, 1.65f, 0.55f, -0.55f, -1.65f, -2.75f};
   for (int i = 0; i < 6; ++i) {
     for (int j = 0; j < 4; ++j) {
-      const Vector3& cell = layout->slotPosList[static_cast<size_t>(i * 4 + j)];
+      const Vector3& cell = layout->slotPosList[(static_cast<size_t>(i) * 4) + j];
       EXPECT_NEAR(cell.x, columns[j], 1e-4) << "row " << i << " column " << j;
       EXPECT_NEAR(cell.y, rows[i], 1e-4) << "row " << i << " column " << j;
     }

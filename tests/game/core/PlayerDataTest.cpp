@@ -123,7 +123,7 @@ TEST(PlayerDataTest, NewDayResetsTheBoxCountAndItsRewardsButNotTheDailyReward) {
   EXPECT_EQ(game.player().todayBoxCount, 6);
   EXPECT_TRUE(game.player().IsBoxCountRewardGet(1));
 
-  game.clock().Advance(24 * 3600);
+  game.clock().Advance(24LL * 3600);
   game.RestartAndStart();
   PlayerData& p = game.player();
   EXPECT_EQ(p.todayBoxCount, 0);

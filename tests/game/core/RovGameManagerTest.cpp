@@ -96,8 +96,8 @@ TEST(RovGameManagerTest, ABoxDrawsSixRunesWithAtMostOneFromTheSpecialList) {
     for (std::size_t k = 0; k < runes.size(); ++k) specialAt[k] += runes[k] == 2 ? 1 : 0;
   }
   // One box in seven has no special draw; the special place is uniform over the six.
-  EXPECT_NEAR(withoutSpecial, kBoxes / 7, 100);
-  for (int count : specialAt) EXPECT_NEAR(count, kBoxes / 7, 100);
+  EXPECT_NEAR(withoutSpecial, kBoxes / 7.0, 100);
+  for (int count : specialAt) EXPECT_NEAR(count, kBoxes / 7.0, 100);
   EXPECT_EQ(game.player().todayBoxCount, kBoxes);
   EXPECT_EQ(game.achievements().playerAchDataList[4]->valueAchCur.ToText(), "7K");
 }
