@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
+
+#include "engine/text/ParseNumber.h"
 
 namespace rovane {
 
@@ -35,17 +37,16 @@ constexpr int kMinWindowSide = 64;
 constexpr int kMaxWindowSide = 8192;
 
 // "WxH" in whole window units, each side within the supported range.
-std::optional<std::pair<int, int>> ReadWindowSize(const std::string& text) {
+std::optional<std::pair<int, int>> ReadWindowSize(std::string_view text) {
   const std::size_t cross = text.find('x');
-  if (cross == std::string::npos) return std::nullopt;
-  const auto side = [](const char* begin, const char* end) -> std::optional<int> {
-    int value = 0;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || stop != end || value < kMinWindowSide || value > kMaxWindowSide) return std::nullopt;
+  if (cross == std::string_view::npos) return std::nullopt;
+  const auto side = [](std::string_view digits) -> std::optional<int> {
+    const std::optional<int> value = ParseNumber<int>(digits);
+    if (!value || *value < kMinWindowSide || *value > kMaxWindowSide) return std::nullopt;
     return value;
   };
-  const auto width = side(text.data(), text.data() + cross);
-  const auto height = side(text.data() + cross + 1, text.data() + text.size());
+  const auto width = side(text.substr(0, cross));
+  const auto height = side(text.substr(cross + 1));
   if (!width || !height) return std::nullopt;
   return std::pair{*width, *height};
 }

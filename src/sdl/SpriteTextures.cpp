@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include "engine/files/ReadWholeFile.h"
 #include "engine/log/Log.h"
 #include "sdl/SvgResize.h"
 
@@ -18,14 +18,6 @@ constexpr const char* kSvgExtension = ".svg";
 constexpr int kNoBucket = 0;
 
 bool IsSvg(const Sprite& sprite) { return sprite.file.extension() == kSvgExtension; }
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // The raster size for the longer side `bucket`, keeping the picture's proportions.
 std::pair<int, int> RasterSize(const Sprite& sprite, int bucket) {
@@ -65,7 +57,7 @@ void SpriteTextures::EndFrame() {
 
 SurfacePtr SpriteTextures::Load(const Sprite& sprite, int bucket) const {
   if (!IsSvg(sprite)) return SurfacePtr(IMG_Load(sprite.file.string().c_str()));
-  const std::optional<std::string> svg = ReadFile(sprite.file);
+  const std::optional<std::string> svg = ReadWholeFile(sprite.file).bytes;
   if (!svg) return nullptr;
   const auto [width, height] = RasterSize(sprite, bucket);
   const std::optional<std::string> sized = SvgResize::Resized(*svg, width, height, sprite.width, sprite.height);

@@ -11,17 +11,18 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "e2e/WindowClose.h"
+#include "engine/files/ReadWholeFile.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/text/ParseNumber.h"
 
 extern char** environ;
 
@@ -83,12 +84,8 @@ class Process {
   pid_t pid_ = 0;
 };
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// What the game wrote to its log, for the messages of failed checks.
+std::string GameLog(const fs::path& dir) { return ReadWholeFile(dir / "game.log").bytes.value_or("(no game.log)"); }
 
 std::string Shell(const std::string& command) {
   std::string output;
@@ -128,7 +125,9 @@ std::map<int, Slot> SlotsOnScreen(const nlohmann::json& tree) {
   std::map<int, Slot> slots;
   for (const auto& [path, slot] : byPath) {
     const auto hash = path.rfind('#');
-    slots[hash == std::string::npos ? 0 : std::stoi(path.substr(hash + 1))] = slot;
+    const std::optional<int> index =
+        hash == std::string::npos ? 0 : ParseNumber<int>(std::string_view(path).substr(hash + 1));
+    if (index) slots[*index] = slot;
   }
   return slots;
 }
@@ -157,13 +156,13 @@ TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
   std::map<int, Slot> slots;
   const auto deadline = Clock::now() + kPatience;
   while (Clock::now() < deadline && (slots.size() < 24 || slots[1].label != "1" || slots[5].label != "1")) {
-    ASSERT_TRUE(game.Running()) << ReadFile(dir / "game.log");
+    ASSERT_TRUE(game.Running()) << GameLog(dir);
     std::this_thread::sleep_for(kPoll);
     if (!fs::exists(tree)) continue;
-    const nlohmann::json parsed = nlohmann::json::parse(ReadFile(tree), nullptr, false);
+    const nlohmann::json parsed = nlohmann::json::parse(ReadWholeFile(tree).bytes.value_or(""), nullptr, false);
     if (!parsed.is_discarded()) slots = SlotsOnScreen(parsed);
   }
-  ASSERT_EQ(slots.size(), 24u) << ReadFile(dir / "game.log");
+  ASSERT_EQ(slots.size(), 24u) << GameLog(dir);
   ASSERT_EQ(slots[1].label, "1");
   ASSERT_EQ(slots[5].label, "1");
 
@@ -175,8 +174,10 @@ TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
                            " sleep 0.2 mousedown 1 sleep 0.2 mousemove --window " + id + " " + at(slots[1]) +
                            " sleep 0.2 mousemove --window " + id + " " + at(slots[1]) + " sleep 0.2 mouseup 1 sleep 0.5";
   Shell(drag);
-  ASSERT_TRUE(CloseWindow(display, std::stoul(id)));
-  EXPECT_EQ(game.Wait(), 0) << ReadFile(dir / "game.log");
+  const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
+  ASSERT_TRUE(windowId) << "not a window id: " << window;
+  ASSERT_TRUE(CloseWindow(display, *windowId));
+  EXPECT_EQ(game.Wait(), 0) << GameLog(dir);
 
   std::string error;
   auto store = SettingsStore::OpenFile(dir / "save", error);

@@ -2,14 +2,13 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 #include <utility>
 
 #include <toml++/toml.h>
 
+#include "engine/files/ReadWholeFile.h"
 #include "engine/log/Log.h"
 
 namespace rovane {
@@ -33,27 +32,12 @@ struct Settings::Document {
 Settings::Settings(std::shared_ptr<const Document> document) : document_(std::move(document)) {}
 
 std::optional<Settings> Settings::Load(const std::filesystem::path& file, std::string& error) {
-  const std::string prefix = file.string() + ": cannot read settings file (";
-  std::error_code code;
-  if (!std::filesystem::exists(file, code)) {
-    error = prefix + "no such file)";
+  const FileReadResult read = ReadWholeFile(file);
+  if (!read.bytes) {
+    error = file.string() + ": cannot read settings file (" + std::string(FileReadErrorText(read.error)) + ")";
     return std::nullopt;
   }
-  if (!std::filesystem::is_regular_file(file, code)) {
-    error = prefix + "not a regular file)";
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = prefix + "permission denied or unreadable)";
-    return std::nullopt;
-  }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    error = prefix + "read error)";
-    return std::nullopt;
-  }
-  return Parse(text, file.string(), error);
+  return Parse(*read.bytes, file.string(), error);
 }
 
 std::optional<Settings> Settings::Parse(std::string_view text, std::string_view sourceName,

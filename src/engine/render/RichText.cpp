@@ -1,8 +1,9 @@
 #include "engine/render/RichText.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
+
+#include "engine/text/ParseNumber.h"
 
 namespace rovane {
 
@@ -85,10 +86,9 @@ class Parser {
         style.bold = true;
         break;
       case TagKind::Size: {
-        int size = 0;
-        const auto [end, error] = std::from_chars(tag->value.data(), tag->value.data() + tag->value.size(), size);
-        if (error != std::errc() || end != tag->value.data() + tag->value.size() || size <= 0) return false;
-        style.fontSize = static_cast<int>(std::lround(static_cast<float>(size) * sizeScale_));
+        const std::optional<int> size = ParseNumber<int>(tag->value);
+        if (!size || *size <= 0) return false;
+        style.fontSize = static_cast<int>(std::lround(static_cast<float>(*size) * sizeScale_));
         break;
       }
       case TagKind::Color:

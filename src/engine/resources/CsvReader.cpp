@@ -1,10 +1,9 @@
 #include "engine/resources/CsvReader.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 #include <utility>
+
+#include "engine/files/ReadWholeFile.h"
 
 namespace rovane {
 namespace {
@@ -234,22 +233,12 @@ std::optional<CsvReader::Document> CsvReader::Parse(std::string_view text, Error
 }
 
 std::optional<CsvReader::Document> CsvReader::ReadFile(const std::filesystem::path& path, Error& error) {
-  std::error_code status;
-  if (!std::filesystem::exists(path, status)) {
-    error = {0, "the file is missing"};
+  const FileReadResult read = ReadWholeFile(path);
+  if (!read.bytes) {
+    error = {0, read.error == FileReadError::Missing ? "the file is missing" : "the file cannot be read"};
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!std::filesystem::is_regular_file(path, status) || !in) {
-    error = {0, "the file cannot be read"};
-    return std::nullopt;
-  }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    error = {0, "the file cannot be read"};
-    return std::nullopt;
-  }
-  return Parse(text, error);
+  return Parse(*read.bytes, error);
 }
 
 }  // namespace rovane

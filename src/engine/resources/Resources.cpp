@@ -8,14 +8,15 @@
 #include <cstring>
 #include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <system_error>
 #include <utility>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/files/ReadWholeFile.h"
 #include "engine/log/Log.h"
+#include "engine/text/Trim.h"
 
 namespace rovane {
 namespace {
@@ -56,15 +57,6 @@ bool IsRegularFile(const fs::path& file) {
   return fs::is_regular_file(file, error);
 }
 
-std::optional<std::string> ReadFile(const fs::path& file) {
-  if (!IsRegularFile(file)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 // The first `count` bytes, or fewer when the file is shorter; nullopt when it cannot be read.
 std::optional<std::string> ReadHead(const fs::path& file, std::size_t count) {
   std::ifstream in(file, std::ios::binary);
@@ -102,13 +94,10 @@ bool MeasurePng(const fs::path& file, Sprite& sprite) {
   return true;
 }
 
-bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// XML's white space: narrower than C's, no vertical tab or form feed.
+constexpr std::string_view kXmlSpace = " \t\n\r";
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsXmlSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsXmlSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
+bool IsXmlSpace(char c) { return kXmlSpace.find(c) != std::string_view::npos; }
 
 // Where the first element's start tag begins, past the declaration, comments, processing
 // instructions and doctype before it; npos when there is none.
@@ -134,7 +123,7 @@ bool ReadAttribute(std::string_view& tag, Attributes& attributes) {
   const std::size_t nameEnd = tag.find_first_of(kNameEnd);
   if (nameEnd == 0 || nameEnd == std::string_view::npos) return false;
   const std::size_t quote = tag.find_first_of("\"'", nameEnd);
-  if (quote == std::string_view::npos || Trimmed(tag.substr(nameEnd, quote - nameEnd)) != "=") return false;
+  if (quote == std::string_view::npos || Trim(tag.substr(nameEnd, quote - nameEnd), kXmlSpace) != "=") return false;
   const std::size_t valueEnd = tag.find(tag[quote], quote + 1);
   if (valueEnd == std::string_view::npos) return false;
   attributes.emplace(tag.substr(0, nameEnd), tag.substr(quote + 1, valueEnd - quote - 1));
@@ -151,7 +140,7 @@ std::optional<Attributes> SvgRootAttributes(std::string_view text) {
   if (nameEnd == std::string_view::npos || tag.substr(0, nameEnd) != "svg") return std::nullopt;
   tag.remove_prefix(nameEnd);
   Attributes attributes;
-  for (tag = Trimmed(tag); !tag.empty(); tag = Trimmed(tag)) {
+  for (tag = Trim(tag, kXmlSpace); !tag.empty(); tag = Trim(tag, kXmlSpace)) {
     if (tag.front() == '>' || tag.front() == '/') return attributes;
     if (!ReadAttribute(tag, attributes)) return std::nullopt;
   }
@@ -160,7 +149,7 @@ std::optional<Attributes> SvgRootAttributes(std::string_view text) {
 
 // A number with an optional "px"; other units and percentages are not pixel sizes.
 std::optional<double> PixelLength(std::string_view value) {
-  value = Trimmed(value);
+  value = Trim(value, kXmlSpace);
   double number = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
   const std::string_view unit(end, static_cast<std::size_t>(value.data() + value.size() - end));
@@ -193,7 +182,7 @@ std::optional<int> SvgDimension(const Attributes& attributes, std::string_view n
 }
 
 bool MeasureSvg(const fs::path& file, Sprite& sprite) {
-  const std::optional<std::string> text = ReadFile(file);
+  const std::optional<std::string> text = ReadWholeFile(file).bytes;
   const std::optional<Attributes> attributes = text ? SvgRootAttributes(*text) : std::nullopt;
   if (!attributes) return false;
   const std::optional<int> width = SvgDimension(*attributes, "width", kViewBoxWidth);
@@ -252,7 +241,7 @@ fs::path Resources::AssetPath(std::string_view relativePath) const {
 
 std::optional<std::string> Resources::LoadText(std::string_view relativePath) const {
   const fs::path path = AssetPath(relativePath);
-  return path.empty() ? std::nullopt : ReadFile(path);
+  return path.empty() ? std::nullopt : ReadWholeFile(path).bytes;
 }
 
 const fs::path& Resources::Root() const { return root_; }

@@ -1,18 +1,14 @@
 #include "framework/localization/LanguageFile.h"
 
+#include "engine/text/Trim.h"
+
 namespace rovane {
 namespace {
 
-constexpr std::string_view kWhiteSpace = " \t\r\v\f";
+// Lines are already cut at their line feeds; a CR left by a CRLF file is trimmed with the rest.
+constexpr std::string_view kLineSpace = " \t\r\v\f";
 // Editors on Windows like to start UTF-8 files with a byte-order mark; it is not part of the first key.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(kWhiteSpace);
-  return text.substr(first, last - first + 1);
-}
 
 }  // namespace
 
@@ -25,7 +21,9 @@ std::vector<LanguageFile::Entry> LanguageFile::Parse(std::string_view content) {
     content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) continue;
-    entries.push_back({std::string(Trimmed(line.substr(0, equals))), std::string(Trimmed(line.substr(equals + 1)))});
+    const std::string_view key = Trim(line.substr(0, equals), kLineSpace);
+    const std::string_view text = Trim(line.substr(equals + 1), kLineSpace);
+    entries.push_back({std::string(key), std::string(text)});
   }
   return entries;
 }

@@ -1,6 +1,5 @@
 #include "framework/util/Util.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -14,6 +13,8 @@
 #include "engine/platform/PlatformBridge.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/text/ParseNumber.h"
+#include "engine/text/Trim.h"
 
 namespace rovane {
 
@@ -24,7 +25,6 @@ constexpr std::int64_t kFirstTwoDigitNumber = 10;
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
 constexpr int kTmBaseYear = 1900;
 constexpr int kLayerCount = 32;
-constexpr std::string_view kWhitespace = " \t\n\v\f\r";
 constexpr std::string_view kLineBreaks = "\r\n";
 constexpr std::string_view kMarketDetails = "market://details?id=";
 
@@ -39,20 +39,11 @@ HoursMinutesSeconds SplitTime(std::int64_t sec) {
   return {sec / kSecondsPerHour, rest / kSecondsPerMinute, rest % kSecondsPerMinute};
 }
 
-std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kWhitespace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kWhitespace) - first + 1);
-}
-
 // A signed decimal 32-bit number, spaces around and a leading '+' allowed.
-std::optional<int> ParseInt(std::string_view text) {
+std::optional<int> ParseLenientInt(std::string_view text) {
   text = Trim(text);
   if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return ParseNumber<int>(text);
 }
 
 struct TimeUnits {
@@ -193,7 +184,7 @@ std::optional<std::vector<int>> Util::ConventStringList2IntList(std::span<const 
   std::vector<int> numbers;
   numbers.reserve(strList.size());
   for (const std::string& text : strList) {
-    const std::optional<int> number = ParseInt(text);
+    const std::optional<int> number = ParseLenientInt(text);
     if (!number) return std::nullopt;
     numbers.push_back(*number);
   }

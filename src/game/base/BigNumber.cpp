@@ -10,6 +10,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/text/Trim.h"
+
 namespace rovane {
 namespace {
 
@@ -117,14 +119,7 @@ char* WriteTruncated(char* out, double coefficient) {
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
-constexpr bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 constexpr bool IsNumberChar(char c) { return IsDigit(c) || c == '.' || c == ',' || c == '-'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // A number written right against its name ("1.5K") is made of digits, ".", "," and "-" only;
 // one split off by a space ("1.5 K") is read like any en-US float and may hold "+" or an exponent.

@@ -1,9 +1,11 @@
 #include "game/core/PlayerData.h"
 
-#include <charconv>
+#include <optional>
 
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/text/ParseNumber.h"
+#include "engine/text/Trim.h"
 #include "framework/util/Util.h"
 #include "game/core/PlayerKeys.h"
 #include "game/core/BoardSeam.h"
@@ -22,17 +24,10 @@ constexpr int kSecondsPerHour = 3600;
 constexpr char kSlotSeparator = '|';
 constexpr char kSlotFieldSeparator = '-';
 
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
+// The white space allowed around each number of a slot piece.
+constexpr std::string_view kSlotFieldSpace = " \t\r\n";
 
-bool ParseInt32(std::string_view text, int& out) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return error == std::errc() && end == text.data() + text.size();
-}
+std::optional<int> ParseSlotField(std::string_view text) { return ParseNumber<int>(Trim(text, kSlotFieldSpace)); }
 
 }  // namespace
 
@@ -328,14 +323,14 @@ std::map<int, int> PlayerData::ParseSlotInfo(const std::string& text) {
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     const auto dash = piece.find(kSlotFieldSeparator);
     if (piece.empty() || dash == std::string_view::npos) continue;
-    int index = 0;
-    int id = 0;
+    const std::optional<int> index = ParseSlotField(piece.substr(0, dash));
+    const std::optional<int> id = ParseSlotField(piece.substr(dash + 1));
     // Saves are written only by the game; a piece that is not two numbers is skipped, not fatal.
-    if (!ParseInt32(Trim(piece.substr(0, dash)), index) || !ParseInt32(Trim(piece.substr(dash + 1)), id)) {
+    if (!index || !id) {
       Log::Error("slot info piece is not two numbers: " + std::string(piece));
       continue;
     }
-    slots[index] = id;
+    slots[*index] = *id;
   }
   return slots;
 }

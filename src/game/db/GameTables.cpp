@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/resources/CsvReader.h"
+#include "engine/text/ParseNumber.h"
+#include "engine/text/Trim.h"
 #include "game/base/BigNumber.h"
 
 namespace rovane {
@@ -63,50 +65,45 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 // Why a cell does not fit its field; nullopt when it does.
 using CellProblem = std::optional<std::string>;
 
-std::string_view TrimSpaces(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  const size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
+// The spaces and tabs spreadsheets pad cells with; any other character is part of the cell.
+constexpr std::string_view kCellPadding = " \t";
 
 template <typename Number>
-bool ParseWhole(std::string_view text, Number& out) {
-  text = TrimSpaces(text);
-  const char* end = text.data() + text.size();
-  const auto [stop, status] = std::from_chars(text.data(), end, out);
-  return !text.empty() && status == std::errc() && stop == end;
+std::optional<Number> ParseCell(std::string_view text) {
+  return ParseNumber<Number>(Trim(text, kCellPadding));
 }
 
 CellProblem ReadInt(std::string_view cell, int& out) {
-  if (!ParseWhole(cell, out)) {
+  const std::optional<int> value = ParseCell<int>(cell);
+  if (!value) {
     return Quoted(cell) + " is not an integer";
   }
+  out = *value;
   return std::nullopt;
 }
 
 CellProblem ReadFloat(std::string_view cell, float& out) {
-  if (!ParseWhole(cell, out) || !std::isfinite(out)) {
+  const std::optional<float> value = ParseCell<float>(cell);
+  if (!value) {
     return Quoted(cell) + " is not a number";
   }
+  out = *value;
   return std::nullopt;
 }
 
 CellProblem ReadIntList(std::string_view cell, std::vector<int>& out) {
   out.clear();
-  if (TrimSpaces(cell).empty()) {
+  if (Trim(cell, kCellPadding).empty()) {
     return std::nullopt;
   }
   std::string_view rest = cell;
   while (true) {
     const size_t separator = rest.find(kListSeparator);
-    int value = 0;
-    if (!ParseWhole(rest.substr(0, separator), value)) {
+    const std::optional<int> value = ParseCell<int>(rest.substr(0, separator));
+    if (!value) {
       return Quoted(cell) + " is not a list of integers separated by ';'";
     }
-    out.push_back(value);
+    out.push_back(*value);
     if (separator == std::string_view::npos) {
       return std::nullopt;
     }
@@ -116,12 +113,12 @@ CellProblem ReadIntList(std::string_view cell, std::vector<int>& out) {
 
 template <typename E>
 CellProblem ReadEnum(std::string_view cell, std::string_view enumName, E& out) {
-  int value = 0;
-  if (!ParseWhole(cell, value) || !IsValidEnum<E>(value)) {
+  const std::optional<int> value = ParseCell<int>(cell);
+  if (!value || !IsValidEnum<E>(*value)) {
     return Quoted(cell) + " is not a value of " + std::string(enumName) + " (an integer from 0 to " +
            std::to_string(EnumRange<E>::max) + ")";
   }
-  out = static_cast<E>(value);
+  out = static_cast<E>(*value);
   return std::nullopt;
 }
 

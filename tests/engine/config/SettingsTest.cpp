@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/LogLines.h"
@@ -15,6 +16,7 @@ namespace rovane {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
@@ -100,10 +102,13 @@ TEST(SettingsLoadTest, SyntaxErrorNamesFileLineAndColumn) {
 TEST(SettingsLoadTest, FileThatCannotBeReadGivesAClearError) {
   const fs::path dir = fs::temp_directory_path() / ("rovane-settings-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  for (const fs::path& file : {dir / "missing.toml", dir}) {
+  const std::pair<fs::path, std::string> cases[] = {{dir / "missing.toml", "no such file)"},
+                                                    {dir, "not a regular file)"}};
+  for (const auto& [file, reason] : cases) {
     std::string error;
     EXPECT_EQ(Settings::Load(file, error), std::nullopt) << file;
     EXPECT_THAT(error, StartsWith(file.string() + ": cannot read settings file ("));
+    EXPECT_THAT(error, EndsWith(reason));
   }
   fs::remove_all(dir);
 }

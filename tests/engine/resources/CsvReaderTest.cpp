@@ -103,6 +103,16 @@ TEST(CsvReaderTest, ReadFileReportsMissingFileWithoutLine) {
   EXPECT_THAT(error.message, HasSubstr("missing"));
 }
 
+TEST(CsvReaderTest, ReadFileReportsAFolderAsUnreadableWithoutLine) {
+  CsvReader::Error error;
+  const std::filesystem::path path = UniqueTempPath("rovane_csv_folder_");
+  std::filesystem::create_directory(path);
+  EXPECT_FALSE(CsvReader::ReadFile(path, error).has_value());
+  std::filesystem::remove(path);
+  EXPECT_EQ(error.line, 0);
+  EXPECT_EQ(error.message, "the file cannot be read");
+}
+
 TEST(CsvReaderTest, ReadFileParsesTheFileBytes) {
   const std::filesystem::path path = UniqueTempPath("rovane_csv_read_");
   {

@@ -8,18 +8,19 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/files/ReadWholeFile.h"
 #include "engine/log/Log.h"
+#include "engine/text/ParseNumber.h"
 #include "support/LogLines.h"
 
 namespace rovane {
@@ -31,6 +32,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::IsNull;
 using ::testing::NotNull;
+using ::testing::Optional;
 using Type = SettingsStore::ValueType;
 
 // A fresh directory per test, named after it, removed afterwards.
@@ -56,11 +58,6 @@ class TempDir {
  private:
   fs::path path_;
 };
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary);
@@ -224,11 +221,9 @@ TEST_F(SettingsStoreTest, DumpedFloatsReadBackAsTheSameFloat) {
   for (const float value : cases) {
     store_->SetFloat("f", value);
     const std::string text = store_->Dump().at(0).value;
-    float parsed = 0.0f;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    EXPECT_EQ(error, std::errc()) << text;
-    EXPECT_EQ(end, text.data() + text.size()) << text;
-    EXPECT_EQ(parsed, value) << text;
+    const std::optional<float> parsed = ParseNumber<float>(text);
+    ASSERT_TRUE(parsed) << text << " is not a whole float";
+    EXPECT_EQ(*parsed, value) << text;
   }
 }
 
@@ -455,13 +450,13 @@ TEST_F(SettingsStoreFileDeathTest, FullDiskFailuresAreLoggedAndNothingIsPretende
 TEST_F(SettingsStoreFileTest, RefusesANewerFormatAndLeavesTheFileAlone) {
   Open().reset();
   ExecOutside(File(), "PRAGMA user_version = 2");
-  const std::string before = ReadBytes(File());
+  const std::optional<std::string> before = ReadWholeFile(File()).bytes;
 
   std::string error;
   EXPECT_THAT(SettingsStore::OpenFile(dir_.path(), error), IsNull());
   EXPECT_THAT(error, HasSubstr(File().string()));
   EXPECT_THAT(error, HasSubstr("newer"));
-  EXPECT_EQ(ReadBytes(File()), before);
+  EXPECT_EQ(ReadWholeFile(File()).bytes, before);
 }
 
 struct ForeignFile {
@@ -481,13 +476,13 @@ TEST_P(SettingsStoreForeignFileTest, IsRefusedAndLeftByteForByteIntact) {
   } else {
     WriteBytes(File(), GetParam().bytes);
   }
-  const std::string before = ReadBytes(File());
+  const std::optional<std::string> before = ReadWholeFile(File()).bytes;
 
   std::string error;
   EXPECT_THAT(SettingsStore::OpenFile(dir_.path(), error), IsNull());
   EXPECT_THAT(error, HasSubstr(File().string() + " is not a Rovane settings database"));
   EXPECT_EQ(error.find('\n'), std::string::npos);
-  EXPECT_EQ(ReadBytes(File()), before);
+  EXPECT_EQ(ReadWholeFile(File()).bytes, before);
   EXPECT_THAT(FileNamesIn(dir_.path()), ElementsAre("settings.db"));
 }
 
@@ -526,7 +521,7 @@ TEST_F(SettingsStoreFileTest, UnusableDataDirectoryGivesAClearError) {
     EXPECT_THAT(error, HasSubstr("(")) << "names a reason: " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
   }
-  EXPECT_EQ(ReadBytes(dir_.path() / "plain-file"), "x");
+  EXPECT_THAT(ReadWholeFile(dir_.path() / "plain-file").bytes, Optional(std::string("x")));
 }
 
 }  // namespace

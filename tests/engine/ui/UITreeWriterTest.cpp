@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/files/ReadWholeFile.h"
 #include "support/TestDirectory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,6 +22,8 @@ namespace {
 
 using nlohmann::json;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
 
 // A board of three "Slot" boxes and a "Lock" on the canvas, a world piece with a label, and things
 // that are not listed: a plain manager object, the camera and the objects of a hidden canvas.
@@ -80,16 +81,9 @@ TEST_F(UiTreeTest, AnInputFieldShowsItsOwnText) {
   EXPECT_EQ(tree[7].at("text"), "ann");
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 class UiTreeWriteTest : public UiTreeTest {
  protected:
-  std::string Written() const { return ReadFile(path); }
+  std::string Written() const { return ReadWholeFile(path).bytes.value_or(""); }
   bool Shows(const std::string& text) const { return Written().find(text) != std::string::npos; }
 
   TestDirectory directory;
@@ -125,7 +119,7 @@ TEST_F(UiTreeWriteTest, ReplacesTheFileByRenameSoAReaderNeverSeesAPartialOne) {
   std::filesystem::create_hard_link(path, reader);
   gold.text = "Gold 13";
   writer.Update(1.0);
-  EXPECT_NE(ReadFile(reader).find("Gold 12"), std::string::npos);
+  EXPECT_THAT(ReadWholeFile(reader).bytes, Optional(HasSubstr("Gold 12")));
   EXPECT_TRUE(Shows("Gold 13"));
   EXPECT_FALSE(std::filesystem::exists(directory / "tree.json.tmp"));
 }
@@ -137,7 +131,7 @@ TEST_F(UiTreeWriteTest, AFailedWriteIsTriedAgainAtTheNextCheck) {
   EXPECT_FALSE(std::filesystem::exists(inMissing));
   std::filesystem::create_directory(directory / "later");
   later.Update(1.0);
-  EXPECT_EQ(json::parse(ReadFile(inMissing)), later.Tree());
+  EXPECT_EQ(json::parse(ReadWholeFile(inMissing).bytes.value_or("")), later.Tree());
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
-#include <sstream>
+#include <string>
+#include <utility>
+
+#include "engine/files/ReadWholeFile.h"
 
 namespace rovane {
 namespace {
@@ -68,10 +72,9 @@ class BrokenTables {
 
   // Replaces the first `from` of the file; the edit must apply.
   void Replace(const std::string& file, const std::string& from, const std::string& to) {
-    std::ifstream in(dir_ / file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string content = text.str();
+    std::optional<std::string> read = ReadWholeFile(dir_ / file).bytes;
+    ASSERT_TRUE(read) << file << " cannot be read";
+    std::string content = std::move(*read);
     const size_t at = content.find(from);
     ASSERT_NE(at, std::string::npos) << from << " is not in " << file;
     content.replace(at, from.size(), to);

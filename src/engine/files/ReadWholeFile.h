@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rovane {
+
+// Why a file could not be read whole.
+enum class FileReadError { Missing, NotRegularFile, Unreadable, ReadFailed };
+
+// Every byte of a file, or why there are none.
+struct FileReadResult {
+  std::optional<std::string> bytes;
+  FileReadError error = FileReadError::Missing;  // meaningful only when `bytes` is empty
+};
+
+// The file's bytes exactly as stored (no line-end or encoding changes). Refuses what is not a
+// regular file: a directory or a device would otherwise "read" as empty or never end.
+FileReadResult ReadWholeFile(const std::filesystem::path& file);
+
+// A short reason for messages: "no such file", "not a regular file", "permission denied or
+// unreadable", "read error".
+std::string_view FileReadErrorText(FileReadError error);
+
+}  // namespace rovane
