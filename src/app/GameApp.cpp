@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/AssetFolder.h"
 #include "app/DataDirectory.h"
 #include "app/StoreDump.h"
 #include "app/scenes/GameSceneBuilder.h"
@@ -11,6 +12,7 @@
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/platform/ExecutablePath.h"
 #include "engine/platform/QuitSignal.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
@@ -162,8 +164,7 @@ int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, st
 
 }  // namespace
 
-int GameApp::Run(const LaunchOptions& options, const std::filesystem::path& assetRoot, std::ostream& out,
-                 std::ostream& err) {
+int GameApp::Run(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
   switch (options.command) {
     case LaunchOptions::Command::Help:
       out << options.helpText;
@@ -171,13 +172,20 @@ int GameApp::Run(const LaunchOptions& options, const std::filesystem::path& asse
     case LaunchOptions::Command::StoreDump:
       return DumpStore(options, out, err);
     case LaunchOptions::Command::Play:
-      return Play(options, assetRoot, err);
+      return Play(options, err);
   }
   return kExitStartupFailure;
 }
 
-int GameApp::Play(const LaunchOptions& options, const std::filesystem::path& assetRoot, std::ostream& err) {
+int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   std::string error;
+  const std::optional<std::filesystem::path> assets =
+      AssetFolder::Resolve(options.assets, ExecutablePath::Find(), error);
+  if (!assets) {
+    err << "rovane: " << error << '\n';
+    return kExitStartupFailure;
+  }
+  const std::filesystem::path& assetRoot = *assets;
   const std::optional<Settings> settings = Settings::Load(assetRoot / kSettingsFile, error);
   if (!settings) {
     err << "rovane: " << error << '\n';

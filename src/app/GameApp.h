@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <ostream>
 
 #include "app/LaunchOptions.h"
@@ -14,12 +13,10 @@ class GameApp {
   static constexpr int kExitOk = 0;
   static constexpr int kExitStartupFailure = 1;
 
-  // `assetRoot` is the data folder shipped with the game (tables, texts, settings).
-  static int Run(const LaunchOptions& options, const std::filesystem::path& assetRoot, std::ostream& out,
-                 std::ostream& err);
+  static int Run(const LaunchOptions& options, std::ostream& out, std::ostream& err);
 
  private:
-  static int Play(const LaunchOptions& options, const std::filesystem::path& assetRoot, std::ostream& err);
+  static int Play(const LaunchOptions& options, std::ostream& err);
   static int DumpStore(const LaunchOptions& options, std::ostream& out, std::ostream& err);
 };
 
