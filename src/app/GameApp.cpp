@@ -179,21 +179,20 @@ int GameApp::Run(const LaunchOptions& options, std::ostream& out, std::ostream& 
 
 int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   std::string error;
-  const std::optional<std::filesystem::path> assets =
+  const std::optional<std::filesystem::path> assetRoot =
       AssetFolder::Resolve(options.assets, ExecutablePath::Find(), error);
-  if (!assets) {
+  if (!assetRoot) {
     err << "rovane: " << error << '\n';
     return kExitStartupFailure;
   }
-  const std::filesystem::path& assetRoot = *assets;
-  const std::optional<Settings> settings = Settings::Load(assetRoot / kSettingsFile, error);
+  const std::optional<Settings> settings = Settings::Load(*assetRoot / kSettingsFile, error);
   if (!settings) {
     err << "rovane: " << error << '\n';
     return kExitStartupFailure;
   }
   Log::SetEnabled(options.debug || settings->GetBool("app.debug", false));
 
-  std::optional<GameTables> tables = GameTables::Load(assetRoot / kTablesFolder, error);
+  std::optional<GameTables> tables = GameTables::Load(*assetRoot / kTablesFolder, error);
   if (!tables) {
     err << "rovane: broken table: " << error << '\n';
     return kExitStartupFailure;
@@ -218,7 +217,7 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
 
   SystemWallClock clock;
   Random random = Random::FromEntropy();
-  Resources resources(assetRoot);
+  Resources resources(*assetRoot);
   SceneSeams seams;
   const Runtime* running = nullptr;
   std::unique_ptr<AudioDevice> audio = OpenAudio(options.headless, running);

@@ -7,7 +7,8 @@
 namespace rovane {
 
 // The executable's work: set up the services, build the game scene and play it, or inspect the
-// store. Errors a user must see go to `err` as one line each.
+// store. Errors a user must see go to `err` as one line each. The shipped data is read from
+// --assets, else from the folder beside the executable (AssetFolder).
 class GameApp {
  public:
   static constexpr int kExitOk = 0;
