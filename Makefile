@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 DATA_DIR ?= $(HOME)/.local/share/rovane
 
-.PHONY: deps run test lint bench build-debug build-release build-asan clean
+.PHONY: deps run test lint bench package build-debug build-release build-asan clean
 
 deps:
 	@bash scripts/install-deps
@@ -35,6 +35,10 @@ bench: build-release
 	bash bench/startup.sh ./build/release/src/rovane
 	bash bench/day.sh ./build/release/src/rovane
 	bash bench/window.sh ./build/release/src/rovane
+
+# The Debian package of the release build: build/release/rovane_<version>_<arch>.deb.
+package: build-release
+	cmake --build --preset release --target package
 
 clean:
 	rm -rf build

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -61,12 +62,25 @@ CLI::Validator WindowSize() {
       "WxH");
 }
 
+// The folder must be there when the game starts; what it holds is checked when the game reads it.
+CLI::Validator ExistingFolder() {
+  return CLI::Validator(
+      [](std::string& value) -> std::string {
+        if (value.empty()) return "empty folder name";
+        std::error_code failure;
+        if (std::filesystem::is_directory(value, failure)) return {};
+        return "'" + value + "' is not a folder";
+      },
+      "DIR");
+}
+
 }  // namespace
 
 std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
   LaunchOptions options;
   CLI::App app{"Rovane, an idle merge game", "rovane"};
   std::string dataDir;
+  std::string assets;
   std::string lang;
   std::string channel;
   double runFor = 0.0;
@@ -75,6 +89,8 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   std::string uiTree;
 
   app.add_option("--data-dir", dataDir, "where the player's data lives");
+  app.add_option("--assets", assets, "the shipped data, if not in ../share/rovane beside the executable")
+      ->check(ExistingFolder());
   app.add_option("--lang", lang, "language: Chinese, ChineseT, English or Spanish")->check(OneOf(kLanguages, "language"));
   app.add_option("--channel", channel, "store channel, as the settings name it")->check(OneOf(kChannels, "channel"));
   app.add_flag("--offline", options.offline, "play without network services");
@@ -108,6 +124,7 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
 
   if (*dump) options.command = LaunchOptions::Command::StoreDump;
   if (!dataDir.empty()) options.dataDir = dataDir;
+  if (!assets.empty()) options.assets = assets;
   if (!lang.empty()) options.lang = lang;
   if (!channel.empty()) options.channel = channel;
   if (*runForOption) options.runFor = runFor;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/AssetFolder.h"
 #include "app/DataDirectory.h"
 #include "app/StoreDump.h"
 #include "app/scenes/GameSceneBuilder.h"
@@ -10,6 +11,7 @@
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/platform/ExecutablePath.h"
 #include "engine/platform/QuitSignal.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
@@ -161,8 +163,7 @@ int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, st
 
 }  // namespace
 
-int GameApp::Run(const LaunchOptions& options, const std::filesystem::path& assetRoot, std::ostream& out,
-                 std::ostream& err) {
+int GameApp::Run(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
   switch (options.command) {
     case LaunchOptions::Command::Help:
       out << options.helpText;
@@ -170,21 +171,27 @@ int GameApp::Run(const LaunchOptions& options, const std::filesystem::path& asse
     case LaunchOptions::Command::StoreDump:
       return DumpStore(options, out, err);
     case LaunchOptions::Command::Play:
-      return Play(options, assetRoot, err);
+      return Play(options, err);
   }
   return kExitStartupFailure;
 }
 
-int GameApp::Play(const LaunchOptions& options, const std::filesystem::path& assetRoot, std::ostream& err) {
+int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   std::string error;
-  const std::optional<Settings> settings = Settings::Load(assetRoot / kSettingsFile, error);
+  const std::optional<std::filesystem::path> assetRoot =
+      AssetFolder::Resolve(options.assets, ExecutablePath::Find(), error);
+  if (!assetRoot) {
+    err << "rovane: " << error << '\n';
+    return kExitStartupFailure;
+  }
+  const std::optional<Settings> settings = Settings::Load(*assetRoot / kSettingsFile, error);
   if (!settings) {
     err << "rovane: " << error << '\n';
     return kExitStartupFailure;
   }
   Log::SetEnabled(options.debug || settings->GetBool("app.debug", false));
 
-  std::optional<GameTables> tables = GameTables::Load(assetRoot / kTablesFolder, error);
+  std::optional<GameTables> tables = GameTables::Load(*assetRoot / kTablesFolder, error);
   if (!tables) {
     err << "rovane: broken table: " << error << '\n';
     return kExitStartupFailure;
@@ -209,7 +216,7 @@ int GameApp::Play(const LaunchOptions& options, const std::filesystem::path& ass
 
   SystemWallClock clock;
   Random random = Random::FromEntropy();
-  Resources resources(assetRoot);
+  Resources resources(*assetRoot);
   const Runtime* running = nullptr;
   std::unique_ptr<AudioDevice> audio = OpenAudio(options.headless, running);
   Runtime runtime(RuntimeServices{store.get(), &clock, &random, &resources, audio.get()});

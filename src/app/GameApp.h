@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <ostream>
 
 #include "app/LaunchOptions.h"
@@ -8,18 +7,17 @@
 namespace rovane {
 
 // The executable's work: set up the services, build the game scene and play it, or inspect the
-// store. Errors a user must see go to `err` as one line each.
+// store. Errors a user must see go to `err` as one line each. The shipped data is read from
+// --assets, else from the folder beside the executable (AssetFolder).
 class GameApp {
  public:
   static constexpr int kExitOk = 0;
   static constexpr int kExitStartupFailure = 1;
 
-  // `assetRoot` is the data folder shipped with the game (tables, texts, settings).
-  static int Run(const LaunchOptions& options, const std::filesystem::path& assetRoot, std::ostream& out,
-                 std::ostream& err);
+  static int Run(const LaunchOptions& options, std::ostream& out, std::ostream& err);
 
  private:
-  static int Play(const LaunchOptions& options, const std::filesystem::path& assetRoot, std::ostream& err);
+  static int Play(const LaunchOptions& options, std::ostream& err);
   static int DumpStore(const LaunchOptions& options, std::ostream& out, std::ostream& err);
 };
 

@@ -14,6 +14,8 @@ struct LaunchOptions {
 
   Command command = Command::Play;
   std::optional<std::filesystem::path> dataDir;
+  // Where the shipped data is, when not beside the executable.
+  std::optional<std::filesystem::path> assets;
   std::optional<std::string> lang;
   std::optional<std::string> channel;
   bool offline = false;

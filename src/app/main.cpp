@@ -18,5 +18,5 @@ int main(int argc, char** argv) {
     std::cerr << "rovane: " << error << " (see rovane --help)\n";
     return rovane::CommandLine::kExitBadArguments;
   }
-  return rovane::GameApp::Run(*options, ROVANE_DATA_DIR, std::cout, std::cerr);
+  return rovane::GameApp::Run(*options, std::cout, std::cerr);
 }

@@ -12,7 +12,7 @@ std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::st
 TEST(CommandLineTest, ReadsThePlayAndStoreCommands) {
   std::string error;
   auto play = Parse({"--headless", "--run-for", "600", "--fast", "--data-dir", "/tmp/d", "--lang", "English",
-                     "--channel", "HYKB", "--debug", "--offline"},
+                     "--channel", "HYKB", "--debug", "--offline", "--assets", ROVANE_DATA_DIR},
                     error);
   ASSERT_TRUE(play) << error;
   EXPECT_EQ(play->command, LaunchOptions::Command::Play);
@@ -21,6 +21,7 @@ TEST(CommandLineTest, ReadsThePlayAndStoreCommands) {
   EXPECT_EQ(play->dataDir, std::filesystem::path("/tmp/d"));
   EXPECT_EQ(play->lang, "English");
   EXPECT_EQ(play->channel, "HYKB");
+  EXPECT_EQ(play->assets, std::filesystem::path(ROVANE_DATA_DIR));
 
   auto dump = Parse({"store", "dump", "--data-dir", "/tmp/d"}, error);
   ASSERT_TRUE(dump) << error;
@@ -42,7 +43,7 @@ TEST(CommandLineTest, ReadsThePlayAndStoreCommands) {
   ASSERT_TRUE(defaults) << error;
   EXPECT_EQ(defaults->windowWidth, LaunchOptions::kDefaultWindowWidth);
   EXPECT_EQ(defaults->windowHeight, LaunchOptions::kDefaultWindowHeight);
-  EXPECT_FALSE(defaults->screenshot || defaults->uiTree || defaults->runFor);
+  EXPECT_FALSE(defaults->screenshot || defaults->uiTree || defaults->runFor || defaults->assets);
 
   auto help = Parse({"--help"}, error);
   ASSERT_TRUE(help);
@@ -69,6 +70,9 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
       {"--channel", "Nowhere"},
       {"store"},
       {"store", "load"},
+      {"--assets", ""},
+      {"--assets", "/nonexistent/rovane-assets"},
+      {"--assets", ROVANE_BINARY},  // a file, not a folder
   };
   for (const auto& args : bad) {
     std::string error;

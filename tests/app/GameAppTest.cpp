@@ -46,10 +46,11 @@ struct RunResult {
   std::string err;
 };
 
-RunResult RunApp(const LaunchOptions& options, const fs::path& assetRoot = ROVANE_DATA_DIR) {
+RunResult RunApp(LaunchOptions options, const fs::path& assetRoot = ROVANE_DATA_DIR) {
+  options.assets = assetRoot;
   std::ostringstream out;
   std::ostringstream err;
-  const int code = GameApp::Run(options, assetRoot, out, err);
+  const int code = GameApp::Run(options, out, err);
   return {code, out.str(), err.str()};
 }
 
@@ -105,6 +106,18 @@ TEST(GameAppTest, ABrokenTableStopsStartUpNamingTheFileAndLeavesTheStoreAlone) {
   const RunResult run = RunApp(FastRun(dir.path() / "save", 10), assets);
   EXPECT_EQ(run.exitCode, GameApp::kExitStartupFailure);
   EXPECT_NE(run.err.find("LevelDB.csv"), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_FALSE(fs::exists(dir.path() / "save"));
+}
+
+TEST(GameAppTest, AnIncompleteAssetFolderStopsStartUpNamingWhatItLacksAndLeavesNoData) {
+  TempDir dir;
+  const fs::path assets = dir.path() / "assets";
+  fs::copy(ROVANE_DATA_DIR, assets, fs::copy_options::recursive);
+  fs::remove_all(assets / "tables");
+  const RunResult run = RunApp(FastRun(dir.path() / "save", 10), assets);
+  EXPECT_EQ(run.exitCode, GameApp::kExitStartupFailure);
+  EXPECT_NE(run.err.find("the asset folder " + assets.string() + " lacks tables/"), std::string::npos) << run.err;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_FALSE(fs::exists(dir.path() / "save"));
 }
