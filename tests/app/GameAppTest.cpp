@@ -122,6 +122,41 @@ TEST(GameAppTest, AnIncompleteAssetFolderStopsStartUpNamingWhatItLacksAndLeavesN
   EXPECT_FALSE(fs::exists(dir.path() / "save"));
 }
 
+TEST(GameAppTest, ABrokenLayoutStopsStartUpAtTheKeyAndLeavesTheProfileAlone) {
+  TempDir dir;
+  const fs::path save = dir.path() / "save";
+  ASSERT_EQ(RunApp(FastRun(save, 10)).exitCode, 0);
+  const auto before = Dump(save);
+
+  const fs::path assets = dir.path() / "assets";
+  fs::copy(ROVANE_DATA_DIR, assets, fs::copy_options::recursive);
+  // The first text size of the main screen misspelled, as a hand edit might leave it.
+  const fs::path mainLayout = assets / "ui" / "main.toml";
+  std::ifstream in(mainLayout);
+  std::ostringstream broken;
+  std::string widget;
+  int brokenLine = 0;
+  int lineNumber = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++lineNumber;
+    if (line.rfind("name = \"", 0) == 0 && brokenLine == 0) widget = line.substr(8, line.size() - 9);
+    if (line.rfind("font_size", 0) == 0 && brokenLine == 0) {
+      line.replace(0, 9, "fontsize");
+      brokenLine = lineNumber;
+    }
+    broken << line << '\n';
+  }
+  in.close();
+  ASSERT_NE(brokenLine, 0) << "the main screen has a text";
+  std::ofstream(mainLayout) << broken.str();
+
+  const RunResult run = RunApp(FastRun(save, 10), assets);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "rovane: ui/main.toml:" + std::to_string(brokenLine) + ": widget '" + widget +
+                         "': unknown key 'fontsize' (did you mean 'font_size'?)\n");
+  EXPECT_EQ(Dump(save), before);
+}
+
 TEST(GameAppTest, AnUnusableDataDirectoryIsAStartUpFailure) {
   TempDir dir;
   std::ofstream(dir.path() / "file") << "not a folder";

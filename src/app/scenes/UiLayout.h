@@ -13,27 +13,13 @@ class Resources;
 
 // A screen's widgets read from a layout file (data/ui/*.toml): each widget's rectangle in canvas
 // units, its sprite, colour, text and whether it is a button, built under a root object and found
-// again by name when the scene builder wires them to the code.
-//
-//   [[widget]]
-//   name = "goldCountText"      # unique in the file
-//   parent = "TopBar"           # a widget above in the file; the root when absent
-//   anchor_min = [0, 1]         # defaults: centre anchors and pivot, position 0, size 100 x 100
-//   anchor_max = [0, 1]
-//   pivot = [0, 1]
-//   pos = [40, -30]
-//   size = [300, 80]
-//   image = "UI/Art/ICON/Icon_Res_Gold"   # a sprite; an image also comes with `color` alone
-//   color = "#FFFFFFFF"
-//   fill = true                 # a filled image (progress)
-//   text = "0"                  # a text; font_size, text_color, align (MiddleLeft ...) and bold go with it
-//   button = true               # a button over the widget's image
-//   raycast = false             # the image does not catch the pointer
-//   active = false
+// again by name when the scene builder wires them to the code. Each widget is a [[widget]] entry;
+// the keys it may hold, their types, defaults and meanings are the table kWidgetKeys in
+// UiLayout.cpp, which the loader checks every entry against.
 class UiLayout {
  public:
-  // Builds the widgets of the layout text under `root`; on failure nullopt and one line naming the
-  // source, the widget and the problem.
+  // Builds the widgets of the layout text under `root`; on failure nullopt and one line
+  // "source:line: widget 'name': problem" (or "widget #N" before the entry has a name).
   static std::optional<UiLayout> Build(std::string_view text, std::string_view sourceName, GameObject& root,
                                        Resources& resources, std::string& error);
 
