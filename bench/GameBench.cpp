@@ -1,8 +1,8 @@
 // The game's own costs: one save of the volatile profile, and a headless start up to the first tick.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "app/scenes/GameSceneBuilder.h"
 #include "engine/audio/NullAudioDevice.h"

@@ -22,8 +22,7 @@ const std::string kBoardValue = "12,12,11,10,9,9,8,7,7,6,5,5,4,3,3,2,1,1,0,0,0,0
 class BenchStore {
  public:
   explicit BenchStore(const char* name)
-      : dir_(fs::temp_directory_path() /
-             ("rovane-bench-" + std::string(name) + "-" + std::to_string(::getpid()))) {
+      : dir_(fs::temp_directory_path() / ("rovane-bench-" + std::string(name) + "-" + std::to_string(::getpid()))) {
     fs::remove_all(dir_);
     std::string error;
     store_ = SettingsStore::OpenFile(dir_, error);

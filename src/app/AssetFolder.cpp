@@ -47,8 +47,8 @@ std::string Lacks(const std::filesystem::path& folder) {
 }  // namespace
 
 std::optional<std::filesystem::path> AssetFolder::Resolve(const std::optional<std::filesystem::path>& flag,
-                                                         const std::optional<std::filesystem::path>& executable,
-                                                         std::string& error) {
+                                                          const std::optional<std::filesystem::path>& executable,
+                                                          std::string& error) {
   if (!flag && !executable) {
     error = std::string("no asset folder: cannot tell where the executable is") + kHint;
     return std::nullopt;

@@ -17,8 +17,8 @@ class AssetFolder {
   // The folder to read from, or nullopt and one line naming the folder and what it lacks.
   // `executable` is the running executable's file, nullopt when the platform cannot tell.
   static std::optional<std::filesystem::path> Resolve(const std::optional<std::filesystem::path>& flag,
-                                                     const std::optional<std::filesystem::path>& executable,
-                                                     std::string& error);
+                                                      const std::optional<std::filesystem::path>& executable,
+                                                      std::string& error);
 };
 
 }  // namespace rovane

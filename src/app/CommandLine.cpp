@@ -18,8 +18,8 @@ namespace {
 
 constexpr std::array<const char*, 4> kLanguages = {"Chinese", "ChineseT", "English", "Spanish"};
 constexpr std::array<const char*, 14> kChannels = {
-    "GooglePlay", "AppleStore", "HYKB", "CoolApk", "Game4399", "WDJ", "TapTap",
-    "Game7723", "CCZS", "TapIO", "MoMoYu", "DYOffical", "MiniGame_TapTap", "None"};
+    "GooglePlay", "AppleStore", "HYKB",   "CoolApk",   "Game4399",        "WDJ", "TapTap", "Game7723",
+    "CCZS",       "TapIO",      "MoMoYu", "DYOffical", "MiniGame_TapTap", "None"};
 
 template <std::size_t N>
 CLI::Validator OneOf(const std::array<const char*, N>& names, const std::string& what) {
@@ -91,7 +91,8 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   app.add_option("--data-dir", dataDir, "where the player's data lives");
   app.add_option("--assets", assets, "the shipped data, if not in ../share/rovane beside the executable")
       ->check(ExistingFolder());
-  app.add_option("--lang", lang, "language: Chinese, ChineseT, English or Spanish")->check(OneOf(kLanguages, "language"));
+  app.add_option("--lang", lang, "language: Chinese, ChineseT, English or Spanish")
+      ->check(OneOf(kLanguages, "language"));
   app.add_option("--channel", channel, "store channel, as the settings name it")->check(OneOf(kChannels, "channel"));
   app.add_flag("--offline", options.offline, "play without network services");
   app.add_flag("--debug", options.debug, "write the diagnostic log");

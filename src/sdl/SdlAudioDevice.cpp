@@ -32,7 +32,7 @@ struct ChunkDeleter {
 // where in the clip the channel is.
 void SDLCALL CountMixed(int /*channel*/, void* /*stream*/, int bytes, void* counter) {
   static_cast<std::atomic<std::uint64_t>*>(counter)->fetch_add(static_cast<std::uint64_t>(bytes),
-                                                                std::memory_order_relaxed);
+                                                               std::memory_order_relaxed);
 }
 
 // The same samples starting at `offset`, wrapping round: looping this continues a loop seamlessly.

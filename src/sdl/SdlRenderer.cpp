@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sdl/FontLocator.h"
-#include "sdl/SdlPtr.h"
-#include "sdl/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UIHierarchy.h"
+#include "sdl/FontLocator.h"
+#include "sdl/SdlPtr.h"
+#include "sdl/Window.h"
 
 namespace rovane {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "sdl/FontSet.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UIDrawItem.h"
+#include "sdl/FontSet.h"
 #include "sdl/SpriteTextures.h"
 #include "sdl/TextTextures.h"
-#include "engine/ui/UIDrawItem.h"
 
 namespace rovane {
 

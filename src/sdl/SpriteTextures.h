@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "sdl/SdlPtr.h"
 #include "engine/render/Sprite.h"
+#include "sdl/SdlPtr.h"
 
 namespace rovane {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sdl/FontSet.h"
 #include "engine/render/RichText.h"
+#include "sdl/FontSet.h"
 
 namespace rovane {
 

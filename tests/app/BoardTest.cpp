@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "app/support/HeadlessGame.h"
-#include "game/db/EquipmentDBData.h"
-#include "game/db/LevelDBData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/TextMesh.h"
-#include "game/core/PlayerSlotInfoData.h"
 #include "game/board/SlotPosCtrl.h"
+#include "game/core/PlayerSlotInfoData.h"
+#include "game/db/EquipmentDBData.h"
+#include "game/db/LevelDBData.h"
 #include "support/LogLines.h"
 
 namespace rovane {
@@ -104,7 +104,8 @@ TEST_F(BoardTest, UpTwoLevelForgesTwoHigherButNeverPastTheLevelsHighestId) {
   PlayerData& player = game.player();
   player.SetCurBonusType(BonusType::Up2Level);
   const int highest = player.curLevelDBdata->maxequipmentid;
-  for (const auto& [current, expected] : std::vector<std::pair<int, int>>{{3, 5}, {highest - 1, highest}, {highest, highest}}) {
+  for (const auto& [current, expected] :
+       std::vector<std::pair<int, int>>{{3, 5}, {highest - 1, highest}, {highest, highest}}) {
     player.curEquipmentId = current;
     ASSERT_TRUE(game.board().CreateNewItem());
     EXPECT_EQ(game.board().equipmentList.back()->dbData->id, expected) << "forging at " << current;

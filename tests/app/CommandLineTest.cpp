@@ -28,9 +28,9 @@ TEST(CommandLineTest, ReadsThePlayAndStoreCommands) {
   EXPECT_EQ(dump->command, LaunchOptions::Command::StoreDump);
   EXPECT_EQ(dump->dataDir, std::filesystem::path("/tmp/d"));
 
-  auto windowed = Parse({"--run-for", "20", "--window", "720x1280", "--screenshot", "/tmp/last.png", "--ui-tree",
-                         "/tmp/tree.json"},
-                        error);
+  auto windowed =
+      Parse({"--run-for", "20", "--window", "720x1280", "--screenshot", "/tmp/last.png", "--ui-tree", "/tmp/tree.json"},
+            error);
   ASSERT_TRUE(windowed) << error;
   EXPECT_FALSE(windowed->headless);
   EXPECT_EQ(windowed->runFor, 20.0);
@@ -54,7 +54,7 @@ TEST(CommandLineTest, ReadsThePlayAndStoreCommands) {
 TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"},
-      {"--fast"},  // needs --headless
+      {"--fast"},                               // needs --headless
       {"--headless", "--screenshot", "a.png"},  // a headless run shows no frames
       {"--headless", "--window", "540x960"},
       {"--window", "540"},

@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
 #include "framework/ui/MessageTipUI.h"
 #include "framework/ui/UIManager.h"
-#include "framework/localization/Localization.h"
 #include "framework/util/Util.h"
 #include "game/core/PlayerData.h"
 #include "support/LogLines.h"
@@ -148,7 +148,8 @@ TEST_F(MainScreenTest, AButtonOfAFeatureNotBuiltYetNamesIt) {
   LogLines log;
   ui().levelBtn->Click();
   ui().bonusGoldx2Btn->Click();
-  EXPECT_THAT(log.warnings, ::testing::ElementsAre("not built yet: levelUI", "not wired yet: bonus panel: ShowBonusPanel"));
+  EXPECT_THAT(log.warnings,
+              ::testing::ElementsAre("not built yet: levelUI", "not wired yet: bonus panel: ShowBonusPanel"));
 }
 
 TEST_F(MainScreenTest, AStoredTopOffsetMovesTheTopEdgeOfTheGameUiDown) {

@@ -149,8 +149,9 @@ TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
   ASSERT_TRUE(xvfb.started());
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const fs::path tree = dir / "ui-tree.json";
-  Process game({ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree", tree.string(), "--window", "540x960"},
-               {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"}, dir / "game.log");
+  Process game(
+      {ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree", tree.string(), "--window", "540x960"},
+      {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"}, dir / "game.log");
   ASSERT_TRUE(game.started());
 
   std::map<int, Slot> slots;
@@ -169,10 +170,13 @@ TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
   const std::string window = Shell("DISPLAY=" + display + " xdotool search --name '^Rovane$' | head -1");
   ASSERT_FALSE(window.empty()) << "no window named Rovane";
   const std::string id = window.substr(0, window.find('\n'));
-  const auto at = [&](const Slot& s) { return std::to_string(static_cast<int>(s.x)) + " " + std::to_string(static_cast<int>(s.y)); };
+  const auto at = [&](const Slot& s) {
+    return std::to_string(static_cast<int>(s.x)) + " " + std::to_string(static_cast<int>(s.y));
+  };
   const std::string drag = "DISPLAY=" + display + " xdotool mousemove --window " + id + " " + at(slots[5]) +
                            " sleep 0.2 mousedown 1 sleep 0.2 mousemove --window " + id + " " + at(slots[1]) +
-                           " sleep 0.2 mousemove --window " + id + " " + at(slots[1]) + " sleep 0.2 mouseup 1 sleep 0.5";
+                           " sleep 0.2 mousemove --window " + id + " " + at(slots[1]) +
+                           " sleep 0.2 mouseup 1 sleep 0.5";
   Shell(drag);
   const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
   ASSERT_TRUE(windowId) << "not a window id: " << window;

@@ -10,10 +10,10 @@
 
 #include "engine/input/DragDrop.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "sdl/OffscreenWindowTest.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiScene.h"
+#include "sdl/OffscreenWindowTest.h"
 
 namespace rovane {
 namespace {

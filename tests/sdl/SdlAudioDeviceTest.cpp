@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "support/LogLines.h"
 #include "support/TestDirectory.h"
 #include "support/TestWav.h"
-#include "support/LogLines.h"
 
 namespace rovane {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr double kDeadline = 1.0;  // seconds of real time any one wait may take
+constexpr double kDeadline = 1.0;    // seconds of real time any one wait may take
 constexpr double kMixBuffer = 0.05;  // about two mixer buffers: how far mixing runs ahead
 
 // A real SDL2_mixer device on SDL's dummy driver, which needs no sound card but mixes in real time.

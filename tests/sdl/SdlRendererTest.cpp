@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/TestDirectory.h"
 #include "sdl/OffscreenWindowTest.h"
 #include "sdl/PngPixels.h"
+#include "support/TestDirectory.h"
 
 namespace rovane {
 namespace {

@@ -14,9 +14,7 @@ class LogLines {
   LogLines() {
     Log::Reset();
     Log::SetEnabled(true);
-    Log::SetSink([this](Log::Level level, std::string_view message) {
-      Lines(level).emplace_back(message);
-    });
+    Log::SetSink([this](Log::Level level, std::string_view message) { Lines(level).emplace_back(message); });
   }
   LogLines(const LogLines&) = delete;
   LogLines& operator=(const LogLines&) = delete;

@@ -28,8 +28,7 @@ void PutChunk(std::string& out, const std::string& id, const std::string& body, 
 }  // namespace
 
 std::string TestWav::Bytes() const {
-  const auto align =
-      blockAlign != 0 ? blockAlign : static_cast<std::uint16_t>(channels * bitsPerSample / kBitsPerByte);
+  const auto align = blockAlign != 0 ? blockAlign : static_cast<std::uint16_t>(channels * bitsPerSample / kBitsPerByte);
   std::string fmt;
   Put16(fmt, format);
   Put16(fmt, channels);

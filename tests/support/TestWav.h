@@ -20,8 +20,8 @@ struct TestWav {
   std::uint16_t blockAlign = 0;  // 0: channels * bitsPerSample / 8
   std::optional<std::uint32_t> factFrames = std::nullopt;
   std::vector<std::pair<std::string, std::string>> extraChunks = {};  // id and body, before "data"
-  std::optional<std::uint32_t> dataBytes = std::nullopt;        // written; default frames * blockAlign
-  std::optional<std::uint32_t> declaredDataBytes = std::nullopt;  // claimed by the header; default as written
+  std::optional<std::uint32_t> dataBytes = std::nullopt;              // written; default frames * blockAlign
+  std::optional<std::uint32_t> declaredDataBytes = std::nullopt;      // claimed by the header; default as written
 
   std::string Bytes() const;
   void WriteTo(const std::filesystem::path& file) const;

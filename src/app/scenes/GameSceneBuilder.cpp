@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/scenes/UiLayout.h"
 #include "engine/core/Color.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Runtime.h"
@@ -18,24 +19,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "app/scenes/UiLayout.h"
 #include "framework/localization/Localization.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/ui/LoadingPanel.h"
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/MessageTipUI.h"
 #include "framework/ui/TweenPosition.h"
 #include "framework/ui/UIManager.h"
-#include "framework/sound/SoundManager.h"
+#include "game/board/EquipmentItem.h"
 #include "game/board/RovGamePlay.h"
+#include "game/board/SlotItem.h"
+#include "game/board/SlotPosCtrl.h"
+#include "game/board/SlotRuneItem.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovDataManager.h"
 #include "game/core/RovGameManager.h"
 #include "game/core/RovTool.h"
 #include "game/db/DBLanguageData.h"
-#include "game/board/EquipmentItem.h"
-#include "game/board/SlotItem.h"
-#include "game/board/SlotPosCtrl.h"
-#include "game/board/SlotRuneItem.h"
 #include "game/ui/RovMainUI.h"
 #include "game/ui/RovUIManager.h"
 #include "game/wiring/SceneWiring.h"
@@ -325,11 +325,14 @@ void AddLocalization(Scene& scene, const GameTables& tables) {
   GameObject& object = scene.CreateObject("Localization");
   object.SetActive(false);
   auto& texts = object.AddComponent<Localization>();
-  for (const DBLanguageData& row : tables.languageDB.dataList) texts.languageDB.push_back({row.key, row.chinese, row.english});
+  for (const DBLanguageData& row : tables.languageDB.dataList)
+    texts.languageDB.push_back({row.key, row.chinese, row.english});
   object.SetActive(true);
 }
 
-float OrthographicSizeFor(const Canvas& canvas) { return canvas.size().y / 2.0f / GameSceneBuilder::kCanvasUnitsPerWorldUnit; }
+float OrthographicSizeFor(const Canvas& canvas) {
+  return canvas.size().y / 2.0f / GameSceneBuilder::kCanvasUnitsPerWorldUnit;
+}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "app/scenes/UiLayout.h"
 
+#include <toml++/toml.h>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -12,7 +13,6 @@
 #include <utility>
 #include <variant>
 #include <vector>
-#include <toml++/toml.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -54,9 +54,17 @@ struct WidgetKey {
 // Rectangles are in canvas units, y up; fractions go from 0 at the left or bottom to 1.
 constexpr std::array kWidgetKeys = {
     // part, key, type, presence, default, meaning
-    WidgetKey{Part::Widget, "name", Type::Text, Presence::Required, {},
+    WidgetKey{Part::Widget,
+              "name",
+              Type::Text,
+              Presence::Required,
+              {},
               "unique in the file; the code finds the widget by it"},
-    WidgetKey{Part::Widget, "parent", Type::Text, Presence::Optional, {},
+    WidgetKey{Part::Widget,
+              "parent",
+              Type::Text,
+              Presence::Optional,
+              {},
               "the name of a widget above in the file; without it, the layout's root"},
     WidgetKey{Part::Widget, "anchor_min", Type::Pair, Presence::Optional, Pair{0.5f, 0.5f},
               "the anchors' lower-left corner, in fractions of the parent's rectangle"},
@@ -70,7 +78,11 @@ constexpr std::array kWidgetKeys = {
               "the size beyond the anchors' span: the whole size when the anchors meet"},
     WidgetKey{Part::Widget, "active", Type::Bool, Presence::Optional, true, "false: the widget starts hidden"},
 
-    WidgetKey{Part::Image, "image", Type::Text, Presence::Makes, {},
+    WidgetKey{Part::Image,
+              "image",
+              Type::Text,
+              Presence::Makes,
+              {},
               "a sprite path under the data folder, without extension; without it, the colour alone"},
     WidgetKey{Part::Image, "color", Type::Colour, Presence::Makes, "#FFFFFFFF"sv, "the image's tint"},
     WidgetKey{Part::Image, "fill", Type::Bool, Presence::Optional, false,
@@ -120,10 +132,14 @@ constexpr bool DefaultFits(const WidgetKey& key) {
     case Type::Text:
       return std::holds_alternative<std::monostate>(key.fallback) ||
              std::holds_alternative<std::string_view>(key.fallback);
-    case Type::Bool: return std::holds_alternative<bool>(key.fallback);
-    case Type::WholeNumber: return std::holds_alternative<int>(key.fallback);
-    case Type::Pair: return std::holds_alternative<Pair>(key.fallback);
-    case Type::Colour: return std::holds_alternative<std::string_view>(key.fallback);
+    case Type::Bool:
+      return std::holds_alternative<bool>(key.fallback);
+    case Type::WholeNumber:
+      return std::holds_alternative<int>(key.fallback);
+    case Type::Pair:
+      return std::holds_alternative<Pair>(key.fallback);
+    case Type::Colour:
+      return std::holds_alternative<std::string_view>(key.fallback);
     case Type::Alignment:
       return std::holds_alternative<std::string_view>(key.fallback) &&
              FindAlignment(std::get<std::string_view>(key.fallback)) != nullptr;
@@ -141,8 +157,8 @@ consteval const WidgetKey& Key(std::string_view name) {
 }
 
 const WidgetKey* FindKey(std::string_view name) {
-  const auto found = std::find_if(kWidgetKeys.begin(), kWidgetKeys.end(),
-                                  [name](const WidgetKey& key) { return key.key == name; });
+  const auto found =
+      std::find_if(kWidgetKeys.begin(), kWidgetKeys.end(), [name](const WidgetKey& key) { return key.key == name; });
   return found == kWidgetKeys.end() ? nullptr : &*found;
 }
 
@@ -163,11 +179,16 @@ const WidgetKey* MeantKey(std::string_view name) {
 
 std::string Describe(Type type) {
   switch (type) {
-    case Type::Text: return "a text";
-    case Type::Bool: return "true or false";
-    case Type::WholeNumber: return "a whole number";
-    case Type::Pair: return "two numbers [x, y]";
-    case Type::Colour: return "a colour \"#RGB\", \"#RRGGBB\" or \"#RRGGBBAA\"";
+    case Type::Text:
+      return "a text";
+    case Type::Bool:
+      return "true or false";
+    case Type::WholeNumber:
+      return "a whole number";
+    case Type::Pair:
+      return "two numbers [x, y]";
+    case Type::Colour:
+      return "a colour \"#RGB\", \"#RRGGBB\" or \"#RRGGBBAA\"";
     case Type::Alignment: {
       std::string names;
       for (const auto& [name, alignment] : kAlignments) names += (names.empty() ? "" : ", ") + std::string(name);
@@ -179,10 +200,14 @@ std::string Describe(Type type) {
 
 std::string Describe(Part part) {
   switch (part) {
-    case Part::Widget: return "every widget";
-    case Part::Image: return "an image";
-    case Part::Text: return "a text";
-    case Part::Button: return "a button";
+    case Part::Widget:
+      return "every widget";
+    case Part::Image:
+      return "an image";
+    case Part::Text:
+      return "a text";
+    case Part::Button:
+      return "a button";
   }
   return {};
 }
@@ -212,9 +237,12 @@ bool IsFiniteNumber(const toml::node& node) {
 
 bool Fits(const toml::node& node, Type type) {
   switch (type) {
-    case Type::Text: return node.is_string();
-    case Type::Bool: return node.is_boolean();
-    case Type::WholeNumber: return node.is_integer() && std::in_range<int>(*node.value<std::int64_t>());
+    case Type::Text:
+      return node.is_string();
+    case Type::Bool:
+      return node.is_boolean();
+    case Type::WholeNumber:
+      return node.is_integer() && std::in_range<int>(*node.value<std::int64_t>());
     case Type::Pair: {
       const toml::array* array = node.as_array();
       return array != nullptr && array->size() == std::tuple_size_v<Pair> && IsFiniteNumber((*array)[0]) &&
@@ -224,7 +252,8 @@ bool Fits(const toml::node& node, Type type) {
       Color colour;
       return node.is_string() && Color::TryParseHtmlString(*node.value<std::string>(), colour);
     }
-    case Type::Alignment: return node.is_string() && FindAlignment(*node.value<std::string>()) != nullptr;
+    case Type::Alignment:
+      return node.is_string() && FindAlignment(*node.value<std::string>()) != nullptr;
   }
   return false;
 }

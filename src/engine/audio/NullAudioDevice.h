@@ -17,8 +17,7 @@ class NullAudioDevice : public AudioDevice {
 
   std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file, std::string name) override;
   Channel CreateChannel() override;
-  void Play(Channel channel, std::shared_ptr<AudioClip> clip, bool loop, float volume, float pitch,
-            bool mute) override;
+  void Play(Channel channel, std::shared_ptr<AudioClip> clip, bool loop, float volume, float pitch, bool mute) override;
   void Stop(Channel channel) override;
   bool IsPlaying(Channel channel) const override;
   void SetVolume(Channel channel, float volume) override;

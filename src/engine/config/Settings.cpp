@@ -17,8 +17,7 @@ namespace {
 constexpr std::string_view kSecretPrefix = "ROVANE_";
 
 void LogWrongType(std::string_view path, std::string_view expected) {
-  Log::Error("Settings: \"" + std::string(path) + "\" is not " + std::string(expected) +
-             "; using the default");
+  Log::Error("Settings: \"" + std::string(path) + "\" is not " + std::string(expected) + "; using the default");
 }
 
 }  // namespace
@@ -40,8 +39,7 @@ std::optional<Settings> Settings::Load(const std::filesystem::path& file, std::s
   return Parse(*read.bytes, file.string(), error);
 }
 
-std::optional<Settings> Settings::Parse(std::string_view text, std::string_view sourceName,
-                                        std::string& error) {
+std::optional<Settings> Settings::Parse(std::string_view text, std::string_view sourceName, std::string& error) {
   auto document = std::make_shared<Document>();
   try {
     document->table = toml::parse(text, sourceName);

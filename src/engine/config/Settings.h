@@ -21,8 +21,7 @@ class Settings {
   // "file:line:column: reason").
   static std::optional<Settings> Load(const std::filesystem::path& file, std::string& error);
   // As Load, from text already in memory; `sourceName` stands for the file in error messages.
-  static std::optional<Settings> Parse(std::string_view text, std::string_view sourceName,
-                                       std::string& error);
+  static std::optional<Settings> Parse(std::string_view text, std::string_view sourceName, std::string& error);
 
   // A missing value, or one of another type, gives the default; the wrong type is logged as an error
   // because it is a mistake in the file.

@@ -80,7 +80,8 @@ void GameObject::SetPosition(const Vector3& world) {
 
 Vector3 GameObject::lossyScale() const {
   Vector3 scale = transform_.localScale;
-  for (const GameObject* p = parent_; p != nullptr; p = p->parent_) scale = Vector3::Scale(p->transform_.localScale, scale);
+  for (const GameObject* p = parent_; p != nullptr; p = p->parent_)
+    scale = Vector3::Scale(p->transform_.localScale, scale);
   return scale;
 }
 

@@ -25,7 +25,6 @@ class Prefab {
     return object;
   }
 
-
  private:
   std::string name_;
   Build build_;

@@ -130,9 +130,7 @@ void Runtime::Deactivate(Component& component) {
   component.OnDisable();
 }
 
-bool Runtime::Runs(const Component* c) {
-  return !c->destroyed_ && c->started_ && c->enabledCalled_;
-}
+bool Runtime::Runs(const Component* c) { return !c->destroyed_ && c->started_ && c->enabledCalled_; }
 
 void Runtime::RunStarts() {
   // Start may create components whose Start must also run before their first Update.

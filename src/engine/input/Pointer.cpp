@@ -67,7 +67,8 @@ DragDrop* PointerInput::HitTest(const Vector3& world) const {
   for (DragDrop* target : targets_) {
     const auto* collider = target->gameObject().GetComponent<Collider2D>();
     if (collider == nullptr || !collider->WorldRect().Contains(world.x, world.y)) continue;
-    if (best == nullptr || std::pair(SortingOrder(*target), target->serial_) > std::pair(SortingOrder(*best), best->serial_)) {
+    if (best == nullptr ||
+        std::pair(SortingOrder(*target), target->serial_) > std::pair(SortingOrder(*best), best->serial_)) {
       best = target;
     }
   }

@@ -56,7 +56,9 @@ LocalDateTime LocalDateTime::FromSecondsSinceEpoch(std::int64_t seconds) {
     --days;
   }
   const Civil civil = CivilFromDays(days + kEpochDays);
-  return LocalDateTime{static_cast<int>(civil.year), civil.month, civil.day,
+  return LocalDateTime{static_cast<int>(civil.year),
+                       civil.month,
+                       civil.day,
                        static_cast<int>(rest / kSecondsPerHour),
                        static_cast<int>(rest % kSecondsPerHour / kSecondsPerMinute),
                        static_cast<int>(rest % kSecondsPerMinute)};

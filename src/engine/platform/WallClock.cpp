@@ -12,8 +12,8 @@ LocalDateTime SystemWallClock::Now() const {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return LocalDateTime{local.tm_year + kTmBaseYear, local.tm_mon + 1, local.tm_mday,
-                       local.tm_hour, local.tm_min, local.tm_sec};
+  return LocalDateTime{
+      local.tm_year + kTmBaseYear, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 }  // namespace rovane

@@ -12,9 +12,7 @@ Camera* Camera::Main() {
   return Runtime::Current()->FindObjectOfType<Camera>([](const Camera& camera) { return camera.isMain; });
 }
 
-float Camera::WorldUnitsPerPixel() const {
-  return orthographicSize / (static_cast<float>(pixelHeight) * kHalf);
-}
+float Camera::WorldUnitsPerPixel() const { return orthographicSize / (static_cast<float>(pixelHeight) * kHalf); }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
   const Vector3 centre = gameObject().position();

@@ -15,13 +15,12 @@ constexpr char kSeparator = ',';
 bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
 
 struct Utf8Lead {
-  std::uint8_t mask;     // bits that identify the lead byte
-  std::uint8_t pattern;  // their value
-  size_t length;         // bytes in the sequence
+  std::uint8_t mask;       // bits that identify the lead byte
+  std::uint8_t pattern;    // their value
+  size_t length;           // bytes in the sequence
   std::uint32_t smallest;  // below this the sequence is overlong
 };
-constexpr Utf8Lead kUtf8Leads[] = {
-    {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+constexpr Utf8Lead kUtf8Leads[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
 constexpr std::uint8_t kContinuationMask = 0xC0;
 constexpr std::uint8_t kContinuationPattern = 0x80;
 constexpr std::uint8_t kPayloadBits = 0x3F;

@@ -73,9 +73,7 @@ int BindValue(sqlite3_stmt* statement, int index, std::int64_t value) {
   return sqlite3_bind_int64(statement, index, value);
 }
 
-int BindValue(sqlite3_stmt* statement, int index, double value) {
-  return sqlite3_bind_double(statement, index, value);
-}
+int BindValue(sqlite3_stmt* statement, int index, double value) { return sqlite3_bind_double(statement, index, value); }
 
 // Binds ?1, ?2, ... in order and returns the first failure.
 template <typename... Values>
@@ -183,9 +181,7 @@ bool UpgradeFormat(sqlite3* db, int fromVersion, const std::string& name, std::s
 
 }  // namespace
 
-void SettingsStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
-  sqlite3_finalize(statement);
-}
+void SettingsStore::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 void SettingsStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
@@ -199,13 +195,11 @@ SettingsStore::Batch::~Batch() {
   }
 }
 
-SettingsStore::SettingsStore(Database db, int formatVersion)
-    : db_(std::move(db)), formatVersion_(formatVersion) {}
+SettingsStore::SettingsStore(Database db, int formatVersion) : db_(std::move(db)), formatVersion_(formatVersion) {}
 
 SettingsStore::~SettingsStore() { assert(batchDepth_ == 0 && "a Batch outlived its SettingsStore"); }
 
-std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::path& dataDir,
-                                                       std::string& error) {
+std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::path& dataDir, std::string& error) {
   std::error_code code;
   std::filesystem::create_directories(dataDir, code);
   if (code || !std::filesystem::is_directory(dataDir, code)) {
@@ -238,8 +232,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
   sqlite3* raw = nullptr;
-  const int result =
-      sqlite3_open_v2(kInMemoryName, &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int result = sqlite3_open_v2(kInMemoryName, &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   Database db(raw);
   std::string error;
   if (result != SQLITE_OK) {
@@ -443,8 +436,7 @@ void SettingsStore::EndBatch() {
   if (sqlite3_step(use.get()) == SQLITE_DONE) {
     return;
   }
-  Log::Error(std::string("SettingsStore: cannot commit a batch, none of it was kept: ") +
-             sqlite3_errmsg(db_.get()));
+  Log::Error(std::string("SettingsStore: cannot commit a batch, none of it was kept: ") + sqlite3_errmsg(db_.get()));
   if (sqlite3_get_autocommit(db_.get()) == 0) {
     StatementUse rollback(rollback_.get());
     sqlite3_step(rollback.get());
@@ -473,9 +465,8 @@ std::vector<SettingsStore::Entry> SettingsStore::Dump() const {
     if (!type) {
       continue;  // the table's CHECK keeps other names out
     }
-    std::string value = *type == ValueType::Float
-                            ? FloatText(static_cast<float>(sqlite3_column_double(use.get(), 2)))
-                            : ColumnText(use.get(), 2);
+    std::string value = *type == ValueType::Float ? FloatText(static_cast<float>(sqlite3_column_double(use.get(), 2)))
+                                                  : ColumnText(use.get(), 2);
     entries.push_back(Entry{ColumnText(use.get(), 0), *type, std::move(value)});
   }
   if (result != SQLITE_DONE) {

@@ -95,14 +95,12 @@ class SettingsStore {
   using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
 
   SettingsStore(Database db, int formatVersion);
-  static std::unique_ptr<SettingsStore> Open(Database db, const std::string& name, bool onDisk,
-                                             std::string& error);
+  static std::unique_ptr<SettingsStore> Open(Database db, const std::string& name, bool onDisk, std::string& error);
   bool Prepare(std::string& error);
 
   // Steps a bound write; counts it, logs a failure with `key` (none for delete-all) and SQLite's
   // message, and abandons an open batch when it fails.
-  void Write(sqlite3_stmt* statement, int bindResult, std::string_view action,
-             std::optional<std::string_view> key);
+  void Write(sqlite3_stmt* statement, int bindResult, std::string_view action, std::optional<std::string_view> key);
   void EndBatch();
   // Rolls the open batch back after a failed write so that none of it lands.
   void AbandonBatch();

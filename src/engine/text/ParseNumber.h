@@ -15,8 +15,8 @@ namespace rovane {
 // infinities or NaN. Callers that accept more (spaces, a '+') strip it first, so what they accept
 // stays visible where they are.
 template <typename Number>
-  requires(std::integral<Number> && !std::same_as<Number, bool>) || std::floating_point<Number>
-std::optional<Number> ParseNumber(std::string_view text) {
+requires(std::integral<Number> && !std::same_as<Number, bool>) ||
+    std::floating_point<Number> std::optional<Number> ParseNumber(std::string_view text) {
   Number value{};
   const char* const end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);

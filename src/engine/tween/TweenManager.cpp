@@ -18,9 +18,8 @@ float LerpUnclamped(float a, float b, float t) { return a * (1.0f - t) + b * t; 
 
 TweenHandle TweenManager::DoMove(GameObject& target, Vector3 worldTo, float duration) {
   const Vector3 from = target.position();
-  return Add(target, duration, [&target, from, worldTo](float t) {
-    target.SetPosition(Vector3::LerpUnclamped(from, worldTo, t));
-  });
+  return Add(target, duration,
+             [&target, from, worldTo](float t) { target.SetPosition(Vector3::LerpUnclamped(from, worldTo, t)); });
 }
 
 TweenHandle TweenManager::DoScale(GameObject& target, Vector3 localTo, float duration) {
@@ -49,9 +48,7 @@ TweenHandle TweenManager::Add(GameObject& owner, float duration, std::function<v
   return TweenHandle(id, this);
 }
 
-TweenManager::Tween* TweenManager::Find(std::uint64_t id) {
-  return const_cast<Tween*>(std::as_const(*this).Find(id));
-}
+TweenManager::Tween* TweenManager::Find(std::uint64_t id) { return const_cast<Tween*>(std::as_const(*this).Find(id)); }
 
 const TweenManager::Tween* TweenManager::Find(std::uint64_t id) const {
   const auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,

@@ -14,9 +14,7 @@ namespace {
 constexpr unsigned char kContinuationMask = 0xC0;
 constexpr unsigned char kContinuationBits = 0x80;
 
-bool IsContinuation(char byte) {
-  return (static_cast<unsigned char>(byte) & kContinuationMask) == kContinuationBits;
-}
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & kContinuationMask) == kContinuationBits; }
 
 std::size_t CodePoints(std::string_view utf8) {
   std::size_t count = 0;

@@ -10,7 +10,17 @@ namespace rovane {
 // <color=#RRGGBB>…</color> and <b>…</b>; line breaks with '\n'; Chinese glyphs included.
 class Text : public Graphic {
  public:
-  enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+  enum class Alignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+  };
 
   Text() { raycastTarget = false; }
 

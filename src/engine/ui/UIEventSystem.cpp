@@ -1,6 +1,5 @@
 #include "engine/ui/UIEventSystem.h"
 
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -60,7 +60,8 @@ std::string PathOf(const GameObject& object) {
 
 std::optional<Rect2D> WorldRect(const GameObject& object, const Camera* camera) {
   if (camera == nullptr) return std::nullopt;
-  if (const auto* renderer = object.GetComponent<SpriteRenderer>()) return WorldItemPlacement::SpriteRect(*renderer, *camera);
+  if (const auto* renderer = object.GetComponent<SpriteRenderer>())
+    return WorldItemPlacement::SpriteRect(*renderer, *camera);
   if (const auto* text = object.GetComponent<TextMesh>()) return WorldItemPlacement::TextRect(*text, *camera);
   return std::nullopt;
 }

@@ -75,8 +75,8 @@ std::string Aligned(const std::string& text, long alignment) {
 }
 
 // Appends the item that starts at `format[at]` (an opening brace) and returns where the rest begins.
-std::size_t AppendItem(std::string_view format, std::size_t at, const std::vector<std::string>& args,
-                       std::string& out, bool& broken) {
+std::size_t AppendItem(std::string_view format, std::size_t at, const std::vector<std::string>& args, std::string& out,
+                       bool& broken) {
   const std::size_t close = format.find(kClose, at);
   if (close == std::string_view::npos) {
     broken = true;

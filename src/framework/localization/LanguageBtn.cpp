@@ -18,7 +18,8 @@ void LanguageBtn::Start() {
 }
 
 void LanguageBtn::OnEnable() {
-  EventManager::Instance().Register(kLanguageChangeEvent, EventManager::EventHandler::Bind(*this, &LanguageBtn::OnLanguageChange));
+  EventManager::Instance().Register(kLanguageChangeEvent,
+                                    EventManager::EventHandler::Bind(*this, &LanguageBtn::OnLanguageChange));
 }
 
 void LanguageBtn::OnDisable() {

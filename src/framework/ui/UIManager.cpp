@@ -42,7 +42,8 @@ void UIManager::ShowFlyTipRepeat() {
   const FlyTipData data = std::move(tipDataQueue.front());
   tipDataQueue.pop_front();
   if (MessageTipUI* widget = TakeTipWidget()) {
-    widget->ShowTip(data.tip, [this, widget] { messageTipList.push_back(widget); }, data.duration);
+    widget->ShowTip(
+        data.tip, [this, widget] { messageTipList.push_back(widget); }, data.duration);
     SiblingOrder::MoveToLast(widget->gameObject());
   }
   Invoke([this] { ShowFlyTipRepeat(); }, kFlyTipInterval);
@@ -70,7 +71,8 @@ void UIManager::ShowTwoBtnBox(const std::string& content, const std::string& okT
 }
 
 std::shared_ptr<const Sprite> UIManager::GetGameIcon(std::string_view _iconName) const {
-  std::shared_ptr<const Sprite> icon = runtime().resources().LoadSprite(std::string(kIconFolder) + std::string(_iconName));
+  std::shared_ptr<const Sprite> icon =
+      runtime().resources().LoadSprite(std::string(kIconFolder) + std::string(_iconName));
   if (icon == nullptr) Log::Error("获取ICON 失败，icon名字 ： " + std::string(_iconName));
   return icon;
 }

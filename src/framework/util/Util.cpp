@@ -125,13 +125,14 @@ LocalDateTime Util::Msec2DateTime(std::int64_t t) {
   // Whole seconds, rounded down also before 1970.
   const auto seconds = static_cast<std::time_t>(t / kMillisecondsPerSecond - (t % kMillisecondsPerSecond < 0 ? 1 : 0));
   const std::tm local = *std::localtime(&seconds);
-  return LocalDateTime{local.tm_year + kTmBaseYear, local.tm_mon + 1, local.tm_mday,
-                       local.tm_hour, local.tm_min, local.tm_sec};
+  return LocalDateTime{
+      local.tm_year + kTmBaseYear, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 bool Util::DateTimeLimit(int year, int month, int day, const WallClock& clock) {
   const LocalDateTime now = clock.Now();
-  return LocalDateTime{now.year, now.month, now.day}.DaysSinceEpoch() >= LocalDateTime{year, month, day}.DaysSinceEpoch();
+  return LocalDateTime{now.year, now.month, now.day}.DaysSinceEpoch() >=
+         LocalDateTime{year, month, day}.DaysSinceEpoch();
 }
 
 bool Util::IsTodayFirstEnterGame(SettingsStore& store, const WallClock& clock) {
@@ -157,7 +158,9 @@ bool Util::IsInLayerMask(int layer, std::uint32_t layerMask) {
   return layer >= 0 && layer < kLayerCount && (layerMask >> layer & 1U) != 0;
 }
 
-void Util::OpenOnMarket(const std::string& bundleId) { PlatformBridge::OpenURL(std::string(kMarketDetails) + bundleId); }
+void Util::OpenOnMarket(const std::string& bundleId) {
+  PlatformBridge::OpenURL(std::string(kMarketDetails) + bundleId);
+}
 
 bool Util::FollowBB(const Settings& settings) { return OpenConfigured(settings, kBilibiliLink); }
 
@@ -208,7 +211,8 @@ std::map<std::string, std::string> Util::String2Map(std::span<const std::string>
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
     const std::string_view rest = std::string_view(line).substr(equals + 1);
-    map[std::string(Trim(std::string_view(line).substr(0, equals)))] = std::string(Trim(rest.substr(0, rest.find('='))));
+    map[std::string(Trim(std::string_view(line).substr(0, equals)))] =
+        std::string(Trim(rest.substr(0, rest.find('='))));
   }
   return map;
 }

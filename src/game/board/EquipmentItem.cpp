@@ -13,14 +13,14 @@
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenManager.h"
 #include "game/board/RovGamePlay.h"
+#include "game/board/SlotItem.h"
+#include "game/core/PlayerSlotInfoData.h"
 #include "game/core/RovAchievementManager.h"
-#include "game/core/SoundSeam.h"
 #include "game/core/RovDataManager.h"
 #include "game/core/RovTool.h"
+#include "game/core/SoundSeam.h"
 #include "game/db/EquipmentDBData.h"
 #include "game/db/LevelDBData.h"
-#include "game/core/PlayerSlotInfoData.h"
-#include "game/board/SlotItem.h"
 
 namespace rovane {
 
@@ -75,9 +75,8 @@ void EquipmentItem::Upgrade() {
 }
 
 void EquipmentItem::OutPut() {
-  const float fortune = slot != nullptr && slot->playerSlotInfoData != nullptr
-                            ? slot->playerSlotInfoData->effectValue_Fortune
-                            : 0.0f;
+  const float fortune =
+      slot != nullptr && slot->playerSlotInfoData != nullptr ? slot->playerSlotInfoData->effectValue_Fortune : 0.0f;
   const bool crit = fortune > 0.0f && runtime().random().Chance(fortune);
   const BigNumber amount = crit ? outPutSpeed * kCritFactor : outPutSpeed;
   ShowResObj(amount.ToText(), crit);
@@ -98,14 +97,10 @@ void EquipmentItem::ShowPopup(GameObject& popup) {
   popup.SetActive(true);
   const RovGamePlay& board = RovGamePlay::Instance();
   GameObject* target = &popup;
-  runtime()
-      .tweens()
-      .DoScale(popup, board.getResScale, kPopupSeconds)
-      .SetEase(board.resEase)
-      .OnComplete([target] {
-        target->transform().localScale = Vector3{1.0f, 1.0f, 1.0f};
-        target->SetActive(false);
-      });
+  runtime().tweens().DoScale(popup, board.getResScale, kPopupSeconds).SetEase(board.resEase).OnComplete([target] {
+    target->transform().localScale = Vector3{1.0f, 1.0f, 1.0f};
+    target->SetActive(false);
+  });
 }
 
 std::string EquipmentItem::DragLog(const char* what) const {

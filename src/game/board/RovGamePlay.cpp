@@ -8,15 +8,15 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/TweenManager.h"
+#include "game/board/EquipmentItem.h"
+#include "game/board/SlotItem.h"
+#include "game/board/SlotPosCtrl.h"
 #include "game/core/PlayerData.h"
+#include "game/core/PlayerSlotInfoData.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovDataManager.h"
 #include "game/db/EquipmentDBData.h"
 #include "game/db/LevelDBData.h"
-#include "game/board/EquipmentItem.h"
-#include "game/core/PlayerSlotInfoData.h"
-#include "game/board/SlotItem.h"
-#include "game/board/SlotPosCtrl.h"
 
 namespace rovane {
 
@@ -127,9 +127,7 @@ bool RovGamePlay::IsInPendingMerge(const EquipmentItem& piece) const {
                      [&](const PendingMerge& m) { return m.ei == &piece || m.mergeItem == &piece; });
 }
 
-bool RovGamePlay::CanAutoMerge(const EquipmentItem& piece) const {
-  return !piece.onDrag && !IsInPendingMerge(piece);
-}
+bool RovGamePlay::CanAutoMerge(const EquipmentItem& piece) const { return !piece.onDrag && !IsInPendingMerge(piece); }
 
 bool RovGamePlay::IsOnBoard(const EquipmentItem* piece) const {
   return std::find(equipmentList.begin(), equipmentList.end(), piece) != equipmentList.end();

@@ -8,13 +8,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenManager.h"
+#include "game/board/EquipmentItem.h"
 #include "game/board/RovGamePlay.h"
+#include "game/board/SlotRuneItem.h"
+#include "game/core/PlayerSlotInfoData.h"
 #include "game/core/RovDataManager.h"
 #include "game/core/RovTool.h"
 #include "game/db/EquipmentDBData.h"
-#include "game/board/EquipmentItem.h"
-#include "game/core/PlayerSlotInfoData.h"
-#include "game/board/SlotRuneItem.h"
 
 namespace rovane {
 
@@ -29,7 +29,8 @@ void SlotItem::Init(int index) {
   const int equipId = saved == player.slotListInfoDic.end() ? 0 : saved->second;
   // A saved id the current level has no piece for (an edited or foreign save) is an empty slot.
   const bool known = equipId > 0 && data.GetEquipmentDBData(equipId, player.curEquipmentType) != nullptr;
-  if (equipId > 0 && !known) Log::Error("slot " + std::to_string(index) + " saved unknown equipment id " + std::to_string(equipId));
+  if (equipId > 0 && !known)
+    Log::Error("slot " + std::to_string(index) + " saved unknown equipment id " + std::to_string(equipId));
   if (!known) {
     ChangeState(SlotState::Empty);
   } else {

@@ -22,7 +22,8 @@ constexpr float kFirstRowOffset = 2.5f;
 
 void PlaceOnMarker(const Camera& camera, const RectTransform& marker, GameObject& node) {
   const Rect2D screen = marker.ScreenRect();
-  node.SetPosition(camera.ScreenToWorldPoint(Vector3{(screen.xMin + screen.xMax) / 2, (screen.yMin + screen.yMax) / 2, 0.0f}));
+  node.SetPosition(
+      camera.ScreenToWorldPoint(Vector3{(screen.xMin + screen.xMax) / 2, (screen.yMin + screen.yMax) / 2, 0.0f}));
 }
 
 }  // namespace

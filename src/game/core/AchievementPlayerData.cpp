@@ -29,7 +29,8 @@ void AchievementPlayerData::UpdateAchData() {
     dataBase = first != nullptr ? tables.GetAchievementDBData(first->maxlevel, achType) : nullptr;
   }
   if (dataBase == nullptr) {
-    Log::Error("dataBase is null ach level :" + std::to_string(achCurLevel) + " achType:" + std::string(EnumName(achType)));
+    Log::Error("dataBase is null ach level :" + std::to_string(achCurLevel) +
+               " achType:" + std::string(EnumName(achType)));
     return;
   }
   valueAchReward = BigNumber::Parse(dataBase->rewardcount);

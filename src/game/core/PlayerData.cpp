@@ -7,8 +7,8 @@
 #include "engine/text/ParseNumber.h"
 #include "engine/text/Trim.h"
 #include "framework/util/Util.h"
-#include "game/core/PlayerKeys.h"
 #include "game/core/BoardSeam.h"
+#include "game/core/PlayerKeys.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovGameManager.h"
 #include "game/core/ScreenSeam.h"
@@ -88,8 +88,7 @@ void PlayerData::SaveDiamond() { context_.store->SetString(PlayerKeys::kDiamondC
 void PlayerData::SaveSlotListInfo() {
   // Until the board exists, the contents loaded at start are the board.
   const std::optional<std::string> board = context_.board->GetSlotInfoStr();
-  context_.store->SetString(PlayerKeys::kSlotEquInfo,
-                            board ? *board : SlotInfoString(slotListInfoDic, kSlotCount));
+  context_.store->SetString(PlayerKeys::kSlotEquInfo, board ? *board : SlotInfoString(slotListInfoDic, kSlotCount));
 }
 
 void PlayerData::AddGold(const BigNumber& addCount, bool showFlyTip) {

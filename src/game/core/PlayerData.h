@@ -8,10 +8,10 @@
 
 #include "game/base/BigNumber.h"
 #include "game/base/GameEnums.h"
-#include "game/core/PlayerUpgradeStanardData.h"
-#include "game/core/ProfileContext.h"
 #include "game/core/PlayerRunesData.h"
 #include "game/core/PlayerSlotInfoData.h"
+#include "game/core/PlayerUpgradeStanardData.h"
+#include "game/core/ProfileContext.h"
 
 namespace rovane {
 

@@ -19,10 +19,14 @@ void PlayerSlotInfoData::Init(int index) {
 
 int* PlayerSlotInfoData::SocketId(int runesIndex) {
   switch (runesIndex) {
-    case 0: return &runes1Id;
-    case 1: return &runes2Id;
-    case 2: return &runes3Id;
-    default: return nullptr;
+    case 0:
+      return &runes1Id;
+    case 1:
+      return &runes2Id;
+    case 2:
+      return &runes3Id;
+    default:
+      return nullptr;
   }
 }
 
@@ -73,9 +77,15 @@ void PlayerSlotInfoData::UpdateRunesData() {
     if (row == nullptr) continue;
     const auto value = static_cast<float>(row->effectvalue);
     switch (row->runestype) {
-      case RunesType::Profit: effectValue_Profit += value; break;
-      case RunesType::Haste: effectValue_Haste += value; break;
-      case RunesType::Fortune: effectValue_Fortune += value; break;
+      case RunesType::Profit:
+        effectValue_Profit += value;
+        break;
+      case RunesType::Haste:
+        effectValue_Haste += value;
+        break;
+      case RunesType::Fortune:
+        effectValue_Fortune += value;
+        break;
     }
   }
 }

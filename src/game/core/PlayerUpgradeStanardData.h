@@ -13,7 +13,8 @@ class PlayerData;
 // effect it applies to the profile.
 class PlayerUpgradeStanardData {
  public:
-  PlayerUpgradeStanardData(const ProfileContext& context, PlayerData& profile) : context_(context), profile_(&profile) {}
+  PlayerUpgradeStanardData(const ProfileContext& context, PlayerData& profile)
+      : context_(context), profile_(&profile) {}
 
   void Init(const UpgradeStanardDBData& db, EquipmentType et);
   // Buys one level; the caller has already taken the gold.

@@ -7,8 +7,8 @@
 namespace rovane {
 
 ProfileContext RovDataManager::profileContext() {
-  return ProfileContext{&runtime().store(), &tables_, &runtime().clock(), &RovAchievementManager::Instance(),
-                        &RovGameManager::Instance(), board_, screens_, sound_};
+  return ProfileContext{&runtime().store(),          &tables_, &runtime().clock(), &RovAchievementManager::Instance(),
+                        &RovGameManager::Instance(), board_,   screens_,           sound_};
 }
 
 void RovDataManager::InitDBData() {

@@ -19,8 +19,7 @@ constexpr float kMusicVolume = 1.0f;
 
 std::string DateTimeText(const LocalDateTime& t) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                t.second);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
   return text;
 }
 
@@ -97,7 +96,8 @@ void RovGameManager::OpenBox(int id) {
   const int special = runtime().random().Range(0, kSpecialDrawSlots);
   std::vector<int> runes;
   runes.reserve(kBoxDrawCount);
-  for (int i = 0; i < kBoxDrawCount; ++i) runes.push_back(GetRandomValueInArray(i == special ? box->runeslist2 : box->runeslist1));
+  for (int i = 0; i < kBoxDrawCount; ++i)
+    runes.push_back(GetRandomValueInArray(i == special ? box->runeslist2 : box->runeslist1));
   data.playerData->AddTodayBoxCount(1);
   RovAchievementManager::Instance().AddAchValue(1, AchType::OpenLuckyBoxes);
   data.screens().ShowOpenBox(*box, runes);

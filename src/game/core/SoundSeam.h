@@ -9,9 +9,7 @@ namespace rovane {
 // The music and the effects the game plays.
 class SoundSeam : public Seam {
  public:
-  virtual void PlayMusic(const std::string& /*name*/, bool /*loop*/, float /*volume*/) {
-    NotWired(kName, "PlayMusic");
-  }
+  virtual void PlayMusic(const std::string& /*name*/, bool /*loop*/, float /*volume*/) { NotWired(kName, "PlayMusic"); }
   virtual void PlayAudio(const std::string& /*name*/) { NotWired(kName, "PlayAudio"); }
 
  private:

@@ -229,16 +229,13 @@ std::vector<Column<EquipmentDBData>> Columns(const EquipmentDBData*) {
 
 std::vector<Column<ItemDBData>> Columns(const ItemDBData*) {
   using R = ItemDBData;
-  return {IntField("id", &R::id), TextField("itemname", &R::itemname),
-          EnumField("itemtype", "ItemType", &R::itemtype)};
+  return {IntField("id", &R::id), TextField("itemname", &R::itemname), EnumField("itemtype", "ItemType", &R::itemtype)};
 }
 
 std::vector<Column<LevelDBData>> Columns(const LevelDBData*) {
   using R = LevelDBData;
-  return {IntField("id", &R::id),
-          EnumField("equipmenttype", "EquipmentType", &R::equipmenttype),
-          BigNumberField("unlockcost", &R::unlockcost),
-          IntField("maxequipmentid", &R::maxequipmentid)};
+  return {IntField("id", &R::id), EnumField("equipmenttype", "EquipmentType", &R::equipmenttype),
+          BigNumberField("unlockcost", &R::unlockcost), IntField("maxequipmentid", &R::maxequipmentid)};
 }
 
 std::vector<Column<RunesDBData>> Columns(const RunesDBData*) {
@@ -478,8 +475,8 @@ bool CheckEquipment(const SourceTable<EquipmentDBData>& equipment, std::string& 
     }
     int& last = lastId[piece.equipmenttype];
     if (piece.id != last + 1) {
-      error = equipment.At(i, Name(piece.equipmenttype) + " ids must run 1, 2, 3... without gaps " +
-                                  Found(piece.id, last));
+      error =
+          equipment.At(i, Name(piece.equipmenttype) + " ids must run 1, 2, 3... without gaps " + Found(piece.id, last));
       return false;
     }
     last = piece.id;
@@ -565,8 +562,9 @@ bool CheckUpgradeRow(const SourceTable<UpgradeStanardDBData>& upgrades, size_t i
     return false;
   }
   if (upgrade.upgradetype == UpgradeType::EquipmentLevel && upgrade.baseeffectvalue < kSmallestForgedId) {
-    error = upgrades.At(i, "the EquipmentLevel upgrade needs a baseeffectvalue of 1 or more: "
-                           "it is the forged equipment id");
+    error = upgrades.At(i,
+                        "the EquipmentLevel upgrade needs a baseeffectvalue of 1 or more: "
+                        "it is the forged equipment id");
     return false;
   }
   const bool forgeTime = upgrade.upgradetype == UpgradeType::NewEquipmentTIme;
@@ -652,8 +650,8 @@ bool CheckAchievements(const SourceTable<AchievementDBData>& achievements, std::
       return false;
     }
     if (row.achlevel != seen.lastLevel + 1) {
-      error = achievements.At(i, type + " levels must run 1, 2, 3... in table order " +
-                                     Found(row.achlevel, seen.lastLevel));
+      error = achievements.At(
+          i, type + " levels must run 1, 2, 3... in table order " + Found(row.achlevel, seen.lastLevel));
       return false;
     }
     if (row.achlevel > row.maxlevel) {
@@ -718,15 +716,12 @@ std::optional<GameTables> GameTables::Load(const std::filesystem::path& tablesDi
   SourceTable<DailyRewardDBData> days;
   SourceTable<BoxDBData> boxes;
   SourceTable<DBLanguageData> language;
-  const bool read = ReadTable(tablesDir, kEquipmentFile, equipment, error) &&
-                    ReadTable(tablesDir, kAchievementFile, achievements, error) &&
-                    ReadTable(tablesDir, kItemFile, items, error) &&
-                    ReadTable(tablesDir, kUpgradeFile, upgrades, error) &&
-                    ReadTable(tablesDir, kLevelFile, levels, error) &&
-                    ReadTable(tablesDir, kRunesFile, runes, error) &&
-                    ReadTable(tablesDir, kDailyRewardFile, days, error) &&
-                    ReadTable(tablesDir, kBoxFile, boxes, error) &&
-                    ReadTable(tablesDir, kLanguageFile, language, error);
+  const bool read =
+      ReadTable(tablesDir, kEquipmentFile, equipment, error) &&
+      ReadTable(tablesDir, kAchievementFile, achievements, error) && ReadTable(tablesDir, kItemFile, items, error) &&
+      ReadTable(tablesDir, kUpgradeFile, upgrades, error) && ReadTable(tablesDir, kLevelFile, levels, error) &&
+      ReadTable(tablesDir, kRunesFile, runes, error) && ReadTable(tablesDir, kDailyRewardFile, days, error) &&
+      ReadTable(tablesDir, kBoxFile, boxes, error) && ReadTable(tablesDir, kLanguageFile, language, error);
   if (!read) {
     return std::nullopt;
   }
@@ -760,9 +755,8 @@ const RunesDBData* GameTables::GetRunesDBData(int id) const {
 }
 
 const AchievementDBData* GameTables::GetAchievementDBData(int achLevel, AchType achType) const {
-  return FirstMatch(achDB, [&](const AchievementDBData& row) {
-    return row.achtype == achType && row.achlevel == achLevel;
-  });
+  return FirstMatch(achDB,
+                    [&](const AchievementDBData& row) { return row.achtype == achType && row.achlevel == achLevel; });
 }
 
 const LevelDBData* GameTables::GetLevelDBData(EquipmentType et) const {

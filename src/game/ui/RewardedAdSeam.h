@@ -10,7 +10,9 @@ namespace rovane {
 class RewardedAdSeam : public Seam {
  public:
   // `onRewarded` runs at most once, only when the reward is earned.
-  virtual void ShowRewardVideo(const std::function<void()>& /*onRewarded*/) { NotWired("rewarded ads", "ShowRewardVideo"); }
+  virtual void ShowRewardVideo(const std::function<void()>& /*onRewarded*/) {
+    NotWired("rewarded ads", "ShowRewardVideo");
+  }
 };
 
 }  // namespace rovane

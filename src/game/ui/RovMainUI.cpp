@@ -29,8 +29,7 @@ namespace {
 constexpr float kFlyTipSeconds = 2.0f;
 constexpr float kLockedCaptionLeft = 65.0f;
 constexpr float kLockedCaptionRight = 10.0f;
-constexpr std::array<BonusType, 3> kOfferedBonuses = {BonusType::DoubleItem, BonusType::AutoMerge,
-                                                      BonusType::Up2Level};
+constexpr std::array<BonusType, 3> kOfferedBonuses = {BonusType::DoubleItem, BonusType::AutoMerge, BonusType::Up2Level};
 
 PlayerData& Player() { return *RovDataManager::Instance().playerData; }
 
@@ -140,10 +139,17 @@ void RovMainUI::ShowBonusCD() {
   bonusCD->gameObject().SetActive(true);
   bonusCD->fillAmount = 1.0f;
   switch (player.curBonusType) {
-    case BonusType::Up2Level: bonusCDIcon->sprite = icon_Up2Level->sprite; break;
-    case BonusType::AutoMerge: bonusCDIcon->sprite = icon_AutoMerge->sprite; break;
-    case BonusType::DoubleItem: bonusCDIcon->sprite = icon_DoubleItem->sprite; break;
-    default: break;
+    case BonusType::Up2Level:
+      bonusCDIcon->sprite = icon_Up2Level->sprite;
+      break;
+    case BonusType::AutoMerge:
+      bonusCDIcon->sprite = icon_AutoMerge->sprite;
+      break;
+    case BonusType::DoubleItem:
+      bonusCDIcon->sprite = icon_DoubleItem->sprite;
+      break;
+    default:
+      break;
   }
 }
 
@@ -163,7 +169,8 @@ void RovMainUI::HideBonusCD() {
 void RovMainUI::ShowBonusBtn() {
   if (!Player().IsBonus(BonusType::None)) return;
   if (showBonusCD <= 0 && curShowBonusType == BonusType::None) {
-    curShowBonusType = kOfferedBonuses[static_cast<size_t>(runtime().random().Range(0, static_cast<int>(kOfferedBonuses.size())))];
+    curShowBonusType =
+        kOfferedBonuses[static_cast<size_t>(runtime().random().Range(0, static_cast<int>(kOfferedBonuses.size())))];
     bonusBtn->gameObject().SetActive(true);
     icon_Up2Level->gameObject().SetActive(curShowBonusType == BonusType::Up2Level);
     icon_AutoMerge->gameObject().SetActive(curShowBonusType == BonusType::AutoMerge);
@@ -245,16 +252,21 @@ void RovMainUI::ShowFlyTip(const std::string& key) {
 
 void RovMainUI::OnBonusCDPress() {
   switch (Player().curBonusType) {
-    case BonusType::Up2Level: ShowFlyTip("bonusSTip_up2"); break;
-    case BonusType::AutoMerge: ShowFlyTip("bonusSTip_autoMerge"); break;
-    case BonusType::DoubleItem: ShowFlyTip("bonusSTip_2Item"); break;
-    default: break;
+    case BonusType::Up2Level:
+      ShowFlyTip("bonusSTip_up2");
+      break;
+    case BonusType::AutoMerge:
+      ShowFlyTip("bonusSTip_autoMerge");
+      break;
+    case BonusType::DoubleItem:
+      ShowFlyTip("bonusSTip_2Item");
+      break;
+    default:
+      break;
   }
 }
 
-void RovMainUI::OnBonusOfferPress() {
-  RovUIManager::Instance().bonusPanel().ShowBonusPanel(curShowBonusType);
-}
+void RovMainUI::OnBonusOfferPress() { RovUIManager::Instance().bonusPanel().ShowBonusPanel(curShowBonusType); }
 
 void RovMainUI::OnGoldX2Press() {
   if (Player().isBonusX2) {

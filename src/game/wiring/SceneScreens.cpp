@@ -18,17 +18,29 @@ void OnMainScreen(Action action) {
 
 void SceneScreens::InitUI() { RovUIManager::Instance().InitUI(); }
 
-void SceneScreens::UpdateGoldCount() { OnMainScreen([](RovMainUI& ui) { ui.UpdateGoldCount(); }); }
+void SceneScreens::UpdateGoldCount() {
+  OnMainScreen([](RovMainUI& ui) { ui.UpdateGoldCount(); });
+}
 
-void SceneScreens::UpdateDiamondCount() { OnMainScreen([](RovMainUI& ui) { ui.UpdateDiamondCount(); }); }
+void SceneScreens::UpdateDiamondCount() {
+  OnMainScreen([](RovMainUI& ui) { ui.UpdateDiamondCount(); });
+}
 
-void SceneScreens::ShowBonusCD() { OnMainScreen([](RovMainUI& ui) { ui.ShowBonusCD(); }); }
+void SceneScreens::ShowBonusCD() {
+  OnMainScreen([](RovMainUI& ui) { ui.ShowBonusCD(); });
+}
 
-void SceneScreens::HideBonusCD() { OnMainScreen([](RovMainUI& ui) { ui.HideBonusCD(); }); }
+void SceneScreens::HideBonusCD() {
+  OnMainScreen([](RovMainUI& ui) { ui.HideBonusCD(); });
+}
 
-void SceneScreens::HideBonusBtn() { OnMainScreen([](RovMainUI& ui) { ui.HideBonusBtn(); }); }
+void SceneScreens::HideBonusBtn() {
+  OnMainScreen([](RovMainUI& ui) { ui.HideBonusBtn(); });
+}
 
-void SceneScreens::UpdateBonusTime() { OnMainScreen([](RovMainUI& ui) { ui.UpdateBonusTime(); }); }
+void SceneScreens::UpdateBonusTime() {
+  OnMainScreen([](RovMainUI& ui) { ui.UpdateBonusTime(); });
+}
 
 void SceneScreens::ShowFlyTip(const std::string& tip, float seconds) { UIManager::Instance().ShowFlyTip(tip, seconds); }
 

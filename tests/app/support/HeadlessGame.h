@@ -15,11 +15,11 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/time/VirtualTimeDriver.h"
 #include "framework/sound/SoundManager.h"
+#include "game/board/EquipmentItem.h"
 #include "game/board/RovGamePlay.h"
+#include "game/board/SlotItem.h"
 #include "game/core/RovDataManager.h"
 #include "game/db/GameTables.h"
-#include "game/board/EquipmentItem.h"
-#include "game/board/SlotItem.h"
 #include "game/ui/RovMainUI.h"
 #include "game/ui/RovUIManager.h"
 
@@ -69,7 +69,8 @@ class HeadlessGame {
   void Drag(int from, int to) { DragTo(from, board().slotList[static_cast<size_t>(to)]->gameObject().position()); }
   void DragTo(int from, const Vector3& world) {
     const Camera& camera = *Camera::Main();
-    const Vector3 start = camera.WorldToScreenPoint(board().slotList[static_cast<size_t>(from)]->gameObject().position());
+    const Vector3 start =
+        camera.WorldToScreenPoint(board().slotList[static_cast<size_t>(from)]->gameObject().position());
     const Vector3 end = camera.WorldToScreenPoint(world);
     runtime_->pointer().Down(start.x, start.y);
     Frame();

@@ -90,8 +90,7 @@ TEST_F(SettingsTest, SecretComesFromTheEnvironmentBeforeTheFile) {
 
 TEST(SettingsLoadTest, SyntaxErrorNamesFileLineAndColumn) {
   std::string error;
-  EXPECT_EQ(Settings::Parse("[app]\ndebug = false\nchannel = \"TapTap\n", "settings.toml", error),
-            std::nullopt);
+  EXPECT_EQ(Settings::Parse("[app]\ndebug = false\nchannel = \"TapTap\n", "settings.toml", error), std::nullopt);
   EXPECT_THAT(error, StartsWith("settings.toml:3:"));
   EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 

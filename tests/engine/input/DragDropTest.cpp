@@ -73,8 +73,8 @@ TEST_F(DragDropTest, AFullDragCarriesThePieceIntoTheOtherSlotKeepingTheGrabOffse
   Up(1.1f, 0.1f);  // released where the last move left it: no further move
   runtime.Frame(kFrame);
 
-  EXPECT_EQ(log, (EventLog{"started", "updated", "piece exit slotA", "slotA exit piece", "updated",
-                           "piece enter slotB", "slotB enter piece", "ended"}));
+  EXPECT_EQ(log, (EventLog{"started", "updated", "piece exit slotA", "slotA exit piece", "updated", "piece enter slotB",
+                           "slotB enter piece", "ended"}));
   EXPECT_THAT(piece.position(), VectorNear(Vector3{1.0f, 0.0f, 0.0f}));
   EXPECT_FALSE(drag->dragging());
 }

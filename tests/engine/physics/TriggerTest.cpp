@@ -152,8 +152,8 @@ TEST_F(TriggerTest, TheStepSeesTweenedAndDelayedMovesOfTheSameFrameBeforeLateUpd
   piece.GetComponent<TriggerLog>()->Invoke([&] { far.SetPosition({0.0f, 0.1f, 0.0f}); }, kFrame);
   runtime.Frame(kFrame);
   // The delayed call moved "far" before the tween landed "piece": each is compared in that order.
-  EXPECT_EQ(log, (EventLog{"far enter slot", "slot enter far", "far enter piece", "piece enter far",
-                           "piece enter slot", "slot enter piece", "late"}));
+  EXPECT_EQ(log, (EventLog{"far enter slot", "slot enter far", "far enter piece", "piece enter far", "piece enter slot",
+                           "slot enter piece", "late"}));
 }
 
 }  // namespace

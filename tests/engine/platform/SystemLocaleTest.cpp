@@ -55,11 +55,12 @@ TEST(SystemLocaleTest, TakesTheFirstOfLcAllLcMessagesAndLangThatIsSetAndNotEmpty
       {{}, ""},
   };
   for (const Case& c : cases) {
-    const SystemLocale locale = SystemLocale::FromEnvironment([&c](std::string_view name) -> std::optional<std::string> {
-      const auto found = c.environment.find(name);
-      if (found == c.environment.end()) return std::nullopt;
-      return found->second;
-    });
+    const SystemLocale locale =
+        SystemLocale::FromEnvironment([&c](std::string_view name) -> std::optional<std::string> {
+          const auto found = c.environment.find(name);
+          if (found == c.environment.end()) return std::nullopt;
+          return found->second;
+        });
     EXPECT_EQ(locale.language, c.language) << (c.environment.empty() ? "(empty)" : c.environment.begin()->second);
   }
 }

@@ -21,9 +21,7 @@ struct ScreenPoint {
 
 class CameraPointTest : public testing::TestWithParam<ScreenPoint> {
  protected:
-  CameraPointTest() {
-    camera.gameObject().transform().localPosition = kCentre;
-  }
+  CameraPointTest() { camera.gameObject().transform().localPosition = kCentre; }
 
   static constexpr Vector3 kCentre{1.5f, -2.0f, -10.0f};
   Runtime runtime;

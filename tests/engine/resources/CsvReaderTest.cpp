@@ -80,20 +80,19 @@ TEST_P(CsvReaderMalformedTest, NamesTheLineAndTheProblem) {
   EXPECT_THAT(error.message, HasSubstr(c.message));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CsvReader, CsvReaderMalformedTest,
-    ::testing::Values(
-        // The error points where the quote opened, not at the end of the file.
-        MalformedCase{"UnterminatedQuote", "a,b\n1,2\n3,\"open\n4,5\n", 3, "never closed"},
-        MalformedCase{"TooFewCells", "a,b,c\n1,2,3\n4,5\n", 3, "2 cells but the header has 3"},
-        MalformedCase{"TooManyCells", "a,b\r\n1,2,3\r\n", 2, "3 cells but the header has 2"},
-        MalformedCase{"QuoteInsideUnquotedCell", "a\nab\"c\n", 2, "quote inside an unquoted cell"},
-        MalformedCase{"TextAfterClosingQuote", "a,b\n\"x\"y,1\n", 2, "after the closing quote"},
-        // GBK-encoded text, as a spreadsheet saved in a legacy code page would give.
-        MalformedCase{"NotUtf8", "a\nok\n\xC4\xBE\xBD\xA3\n", 3, "not valid UTF-8"},
-        MalformedCase{"OverlongUtf8", "a\n\xC0\xAF\n", 2, "not valid UTF-8"},
-        MalformedCase{"Empty", "\xEF\xBB\xBF\n\n", 1, "empty"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CsvReader, CsvReaderMalformedTest,
+                         ::testing::Values(
+                             // The error points where the quote opened, not at the end of the file.
+                             MalformedCase{"UnterminatedQuote", "a,b\n1,2\n3,\"open\n4,5\n", 3, "never closed"},
+                             MalformedCase{"TooFewCells", "a,b,c\n1,2,3\n4,5\n", 3, "2 cells but the header has 3"},
+                             MalformedCase{"TooManyCells", "a,b\r\n1,2,3\r\n", 2, "3 cells but the header has 2"},
+                             MalformedCase{"QuoteInsideUnquotedCell", "a\nab\"c\n", 2, "quote inside an unquoted cell"},
+                             MalformedCase{"TextAfterClosingQuote", "a,b\n\"x\"y,1\n", 2, "after the closing quote"},
+                             // GBK-encoded text, as a spreadsheet saved in a legacy code page would give.
+                             MalformedCase{"NotUtf8", "a\nok\n\xC4\xBE\xBD\xA3\n", 3, "not valid UTF-8"},
+                             MalformedCase{"OverlongUtf8", "a\n\xC0\xAF\n", 2, "not valid UTF-8"},
+                             MalformedCase{"Empty", "\xEF\xBB\xBF\n\n", 1, "empty"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvReaderTest, ReadFileReportsMissingFileWithoutLine) {
   CsvReader::Error error;

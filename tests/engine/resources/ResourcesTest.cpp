@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/audio/NullAudioDevice.h"
-#include "support/TestWav.h"
 #include "support/LogLines.h"
+#include "support/TestWav.h"
 
 namespace rovane {
 namespace {
@@ -26,8 +26,8 @@ class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("rovane-") + test->test_suite_name() + "-" + test->name() + "-" +
-                       std::to_string(::getpid());
+    std::string name =
+        std::string("rovane-") + test->test_suite_name() + "-" + test->name() + "-" + std::to_string(::getpid());
     std::replace(name.begin(), name.end(), '/', '_');
     root_ = fs::temp_directory_path() / name;
     fs::remove_all(root_);
@@ -37,7 +37,6 @@ class ResourcesTest : public ::testing::Test {
     Write(root_ / "empty.txt", "");
     Write(root_ / "binary.bin", std::string("\0\xff\n\r", 4));
     Write(root_.parent_path() / (name + "-secret.txt"), "outside");
-
   }
   void TearDown() override {
     std::error_code ignored;
@@ -93,8 +92,7 @@ TEST_F(ResourcesTest, RefusesPathsThatLeaveTheRootAndLogsThem) {
   const Resources resources(root_);
   const std::string sibling = "../" + root_.filename().string() + "-secret.txt";
   const std::string absolute = (root_ / "lang" / "English.txt").string();
-  for (const std::string& path :
-       {sibling, std::string("lang/../../x"), std::string(".."), absolute, std::string("")}) {
+  for (const std::string& path : {sibling, std::string("lang/../../x"), std::string(".."), absolute, std::string("")}) {
     errors_.clear();
     EXPECT_EQ(resources.LoadText(path), std::nullopt) << path;
     EXPECT_EQ(resources.PathOf(path), fs::path()) << path;

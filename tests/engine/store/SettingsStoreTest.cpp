@@ -40,8 +40,8 @@ class TempDir {
  public:
   TempDir() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("rovane-") + test->test_suite_name() + "-" + test->name() + "-" +
-                       std::to_string(::getpid());
+    std::string name =
+        std::string("rovane-") + test->test_suite_name() + "-" + test->name() + "-" + std::to_string(::getpid());
     std::replace(name.begin(), name.end(), '/', '_');
     path_ = fs::temp_directory_path() / name;
     fs::remove_all(path_);
@@ -209,11 +209,10 @@ TEST_F(SettingsStoreTest, DumpSortsByKeyBytesAndPrintsShortestFloats) {
 
   EXPECT_THAT(
       store_->Dump(),
-      ElementsAre(
-          SettingsStore::Entry{"B", Type::Int, "-5"}, SettingsStore::Entry{"_", Type::Float, "3.4028235e+38"},
-          SettingsStore::Entry{"a1", Type::Float, "1e+20"}, SettingsStore::Entry{"a10", Type::Float, "0.1"},
-          SettingsStore::Entry{"a2", Type::Float, "1"}, SettingsStore::Entry{"b", Type::String, "x"},
-          SettingsStore::Entry{"\xC3\xA9", Type::String, "accent sorts after every ASCII key"}));
+      ElementsAre(SettingsStore::Entry{"B", Type::Int, "-5"}, SettingsStore::Entry{"_", Type::Float, "3.4028235e+38"},
+                  SettingsStore::Entry{"a1", Type::Float, "1e+20"}, SettingsStore::Entry{"a10", Type::Float, "0.1"},
+                  SettingsStore::Entry{"a2", Type::Float, "1"}, SettingsStore::Entry{"b", Type::String, "x"},
+                  SettingsStore::Entry{"\xC3\xA9", Type::String, "accent sorts after every ASCII key"}));
 }
 
 TEST_F(SettingsStoreTest, DumpedFloatsReadBackAsTheSameFloat) {
@@ -409,8 +408,7 @@ TEST_F(SettingsStoreFileTest, SecondStoreOnTheSameDirectoryIsRefusedWhileTheFirs
     store->SetString("slotEquInfo", "1");
     store->SetInt("gold", 3);
   }
-  check(store->GetInt("gold") == 1 && !store->HasKey("slotEquInfo"),
-        "a batch that cannot commit leaves nothing");
+  check(store->GetInt("gold") == 1 && !store->HasKey("slotEquInfo"), "a batch that cannot commit leaves nothing");
   check(logged("cannot commit"), "a failed commit is logged");
   {
     // More than SQLite's page cache holds, so the batch spills to the journal before it ends.
@@ -466,13 +464,11 @@ struct ForeignFile {
 
 void PrintTo(const ForeignFile& file, std::ostream* out) { *out << file.name; }
 
-class SettingsStoreForeignFileTest : public SettingsStoreFileTest,
-                                     public ::testing::WithParamInterface<ForeignFile> {};
+class SettingsStoreForeignFileTest : public SettingsStoreFileTest, public ::testing::WithParamInterface<ForeignFile> {};
 
 TEST_P(SettingsStoreForeignFileTest, IsRefusedAndLeftByteForByteIntact) {
   if (GetParam().bytes.empty()) {
-    ExecOutside(File(),
-                "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
+    ExecOutside(File(), "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
   } else {
     WriteBytes(File(), GetParam().bytes);
   }
@@ -496,10 +492,8 @@ std::string RepeatedBytes(std::size_t count) {
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, SettingsStoreForeignFileTest,
-    ::testing::Values(ForeignFile{"ShortText", "not a database"},
-                      ForeignFile{"BinaryGarbage", RepeatedBytes(8192)},
-                      ForeignFile{"SqliteMagicThenGarbage",
-                                  std::string("SQLite format 3\0", 16) + RepeatedBytes(4080)},
+    ::testing::Values(ForeignFile{"ShortText", "not a database"}, ForeignFile{"BinaryGarbage", RepeatedBytes(8192)},
+                      ForeignFile{"SqliteMagicThenGarbage", std::string("SQLite format 3\0", 16) + RepeatedBytes(4080)},
                       ForeignFile{"AnotherApplicationsDatabase", ""}),
     [](const ::testing::TestParamInfo<ForeignFile>& info) { return std::string(info.param.name); });
 

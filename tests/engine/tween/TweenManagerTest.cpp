@@ -93,9 +93,9 @@ TEST_F(TweenTest, CompletesExactlyAtItsEndTimeWhichAFastRunJumpsTo) {
 TEST_F(TweenTest, KillLeavesTheValueWhereItIsUnlessAskedToComplete) {
   int completions = 0;
   TweenHandle kept = tweens().DoScale(piece, {3.0f, 3.0f, 3.0f}, 1.0f).OnComplete([&] { ++completions; });
-  TweenHandle finished = tweens().DoFloat(piece, 0.0f, 8.0f, 1.0f, [&](float v) {
-    piece.transform().localPosition.x = v;
-  }).OnComplete([&] { ++completions; });
+  TweenHandle finished = tweens()
+                             .DoFloat(piece, 0.0f, 8.0f, 1.0f, [&](float v) { piece.transform().localPosition.x = v; })
+                             .OnComplete([&] { ++completions; });
   runtime.Frame(0.5f);
 
   kept.Kill();

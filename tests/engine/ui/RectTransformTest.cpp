@@ -53,21 +53,56 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RectLayoutTest,
     testing::Values(
         LayoutCase{"centred", kCentre, kCentre, kCentre, {}, {100, 100, 0}, {}, kOne, {250, 300, 350, 400}},
-        LayoutCase{"top right corner, inset", {1, 1, 0}, {1, 1, 0}, {1, 1, 0}, {-10, -20, 0}, {50, 40, 0}, {}, kOne,
+        LayoutCase{"top right corner, inset",
+                   {1, 1, 0},
+                   {1, 1, 0},
+                   {1, 1, 0},
+                   {-10, -20, 0},
+                   {50, 40, 0},
+                   {},
+                   kOne,
                    {440, 440, 490, 480}},
-        LayoutCase{"stretched with margins", {0, 0, 0}, {1, 1, 0}, kCentre, {}, {-20, -40, 0}, {}, kOne,
-                   {110, 220, 490, 480}},
-        LayoutCase{"bottom strip", {0, 0, 0}, {1, 0, 0}, {0.5f, 0, 0}, {0, 10, 0}, {0, 60, 0}, {}, kOne,
-                   {100, 210, 500, 270}},
+        LayoutCase{
+            "stretched with margins", {0, 0, 0}, {1, 1, 0}, kCentre, {}, {-20, -40, 0}, {}, kOne, {110, 220, 490, 480}},
+        LayoutCase{
+            "bottom strip", {0, 0, 0}, {1, 0, 0}, {0.5f, 0, 0}, {0, 10, 0}, {0, 60, 0}, {}, kOne, {100, 210, 500, 270}},
         // Anchors span x 200..400 at y 350; the pivot sits at their left end.
-        LayoutCase{"partial span, top-left pivot", {0.25f, 0.5f, 0}, {0.75f, 0.5f, 0}, {0, 1, 0}, {5, 0, 0},
-                   {10, 30, 0}, {}, kOne, {205, 320, 415, 350}},
-        LayoutCase{"scaled about a corner pivot", kCentre, kCentre, {0, 0, 0}, {}, {50, 50, 0}, {}, {2, 2, 1},
+        LayoutCase{"partial span, top-left pivot",
+                   {0.25f, 0.5f, 0},
+                   {0.75f, 0.5f, 0},
+                   {0, 1, 0},
+                   {5, 0, 0},
+                   {10, 30, 0},
+                   {},
+                   kOne,
+                   {205, 320, 415, 350}},
+        LayoutCase{"scaled about a corner pivot",
+                   kCentre,
+                   kCentre,
+                   {0, 0, 0},
+                   {},
+                   {50, 50, 0},
+                   {},
+                   {2, 2, 1},
                    {300, 350, 400, 450}},
-        LayoutCase{"scaled about its centre", kCentre, kCentre, kCentre, {}, {100, 100, 0}, {}, {0.5f, 0.5f, 1},
+        LayoutCase{"scaled about its centre",
+                   kCentre,
+                   kCentre,
+                   kCentre,
+                   {},
+                   {100, 100, 0},
+                   {},
+                   {0.5f, 0.5f, 1},
                    {275, 325, 325, 375}},
-        LayoutCase{"local position moves it", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {10, 10, 0}, {20, 20, 0},
-                   {5, -5, 0}, kOne, {115, 205, 135, 225}}));
+        LayoutCase{"local position moves it",
+                   {0, 0, 0},
+                   {0, 0, 0},
+                   {0, 0, 0},
+                   {10, 10, 0},
+                   {20, 20, 0},
+                   {5, -5, 0},
+                   kOne,
+                   {115, 205, 135, 225}}));
 
 TEST(RectTransformTest, AParentsScaleShrinksItsChildrenAboutTheParentsPivot) {
   UiScene ui;
@@ -118,7 +153,8 @@ TEST_P(CanvasFitTest, FitsTheReferenceAndGrowsOneSideToTheWindowsAspect) {
   };
   EXPECT_THAT(corner({1, 1, 0}).ScreenRect(), RectNear(Rect2D{w - side, 0, w, side}));
   EXPECT_THAT(corner({0, 0, 0}).ScreenRect(), RectNear(Rect2D{0, h - side, side, h}));
-  EXPECT_THAT(corner(kCentre).ScreenRect(), RectNear(Rect2D{(w - side) / 2, (h - side) / 2, (w + side) / 2, (h + side) / 2}));
+  EXPECT_THAT(corner(kCentre).ScreenRect(),
+              RectNear(Rect2D{(w - side) / 2, (h - side) / 2, (w + side) / 2, (h + side) / 2}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CanvasFitTest,

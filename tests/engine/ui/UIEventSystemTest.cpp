@@ -64,8 +64,8 @@ TEST_P(HitTestTest, TheLastDrawnRaycastTargetUnderThePointWins) {
 INSTANTIATE_TEST_SUITE_P(Points, HitTestTest,
                          testing::Values(HitCase{500, 500, "Front"},  // over Panel, under a Text
                                          HitCase{200, 200, "Child"}, HitCase{300, 300, "Panel"},
-                                         HitCase{800, 200, ""},           // only the inactive image
-                                         HitCase{200, 1100, "Blocker"},   // invisible, but a target
+                                         HitCase{800, 200, ""},          // only the inactive image
+                                         HitCase{200, 1100, "Blocker"},  // invisible, but a target
                                          HitCase{1000, 1500, ""}));
 
 TEST_F(UiEventTest, AHigherSortingOrderCanvasIsHitFirstWhateverTheHierarchy) {
@@ -119,13 +119,13 @@ TEST_P(ButtonPressTest, ClicksOnlyWhenPressAndReleaseAreBothOnTheButton) {
   EXPECT_EQ(clicks, c.clicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, ButtonPressTest,
-    testing::Values(PressCase{"on it", kOnButton, kOnButton, 1}, PressCase{"released on its icon", kOnButton, kOnIcon, 1},
-                    PressCase{"pressed on its icon", kOnIcon, kOnButton, 1},
-                    PressCase{"released elsewhere", kOnButton, kOnOther, 0},
-                    PressCase{"released on nothing", kOnButton, kOnNothing, 0},
-                    PressCase{"pressed elsewhere", kOnOther, kOnButton, 0}));
+INSTANTIATE_TEST_SUITE_P(Presses, ButtonPressTest,
+                         testing::Values(PressCase{"on it", kOnButton, kOnButton, 1},
+                                         PressCase{"released on its icon", kOnButton, kOnIcon, 1},
+                                         PressCase{"pressed on its icon", kOnIcon, kOnButton, 1},
+                                         PressCase{"released elsewhere", kOnButton, kOnOther, 0},
+                                         PressCase{"released on nothing", kOnButton, kOnNothing, 0},
+                                         PressCase{"pressed elsewhere", kOnOther, kOnButton, 0}));
 
 TEST_F(ButtonPressTest, AHeldButtonIsDarkenedUntilReleased) {
   const Color face{0.5f, 1.0f, 0.25f, 0.8f};
@@ -242,11 +242,10 @@ TEST_P(InputFieldTypingTest, KeepsAtMostTheLimitInCodePoints) {
   EXPECT_EQ(name.textComponent->text, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, InputFieldTypingTest,
-    testing::Values(TypingCase{0, {"ab", "汉字"}, "ab汉字"}, TypingCase{3, {"ab", "汉字"}, "ab汉"},
-                    TypingCase{2, {"é", "ñó", "x"}, "éñ"}, TypingCase{1, {"😀x"}, "😀"},
-                    TypingCase{4, {"abcd", "e"}, "abcd"}));
+INSTANTIATE_TEST_SUITE_P(Limits, InputFieldTypingTest,
+                         testing::Values(TypingCase{0, {"ab", "汉字"}, "ab汉字"}, TypingCase{3, {"ab", "汉字"}, "ab汉"},
+                                         TypingCase{2, {"é", "ñó", "x"}, "éñ"}, TypingCase{1, {"😀x"}, "😀"},
+                                         TypingCase{4, {"abcd", "e"}, "abcd"}));
 
 TEST_F(InputFieldTest, BackspaceRemovesWholeCodePointsAndThePlaceholderShowsWhenEmpty) {
   Press(150);

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/files/ReadWholeFile.h"
-#include "support/TestDirectory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScene.h"
+#include "support/TestDirectory.h"
 
 namespace rovane {
 namespace {
@@ -60,8 +60,8 @@ class UiTreeTest : public testing::Test {
 TEST_F(UiTreeTest, ListsUiObjectsUnderActiveCanvasesAndWorldRenderersWithUniquePaths) {
   const json tree = UITreeWriter(ui.runtime, "unused").Tree();
   EXPECT_THAT(Paths(tree), ElementsAre("Game/Canvas", "Game/Canvas/Slots", "Game/Canvas/Slots/Slot#0",
-                                       "Game/Canvas/Slots/Slot#1", "Game/Canvas/Slots/Slot#2",
-                                       "Game/Canvas/Slots/Lock", "Game/Canvas/Gold", "Game/Piece", "Game/Piece/Label"));
+                                       "Game/Canvas/Slots/Slot#1", "Game/Canvas/Slots/Slot#2", "Game/Canvas/Slots/Lock",
+                                       "Game/Canvas/Gold", "Game/Piece", "Game/Piece/Label"));
   // Two thirds of a window pixel per canvas unit; the window's top-left is the origin.
   EXPECT_EQ(tree[3], json::parse(R"({"path": "Game/Canvas/Slots/Slot#1", "name": "Slot", "active": false,
                                      "rect": [200, 1080, 200, 200]})"));

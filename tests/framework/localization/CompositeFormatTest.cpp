@@ -59,9 +59,12 @@ TEST(CompositeFormatTest, KeepsBrokenItemsAsWrittenAndLogsThem) {
 
 TEST(CompositeFormatTest, WritesNumbersAsTheShortestTextThatReadsBack) {
   const std::pair<float, const char*> floats[] = {
-      {2.5f, "2.5"},      {0.02f, "0.02"},     {1.5f, "1.5"},        {15.0f, "15"},
-      {100.0f, "100"},    {0.0f, "0"},         {-2.5f, "-2.5"},      {1.0f / 3.0f, "0.33333334"},
-      {1234567.0f, "1234567"}, {12345678.0f, "12345678"}, {1e7f, "1E+07"}, {0.0001f, "0.0001"},
+      {2.5f, "2.5"},           {0.02f, "0.02"},
+      {1.5f, "1.5"},           {15.0f, "15"},
+      {100.0f, "100"},         {0.0f, "0"},
+      {-2.5f, "-2.5"},         {1.0f / 3.0f, "0.33333334"},
+      {1234567.0f, "1234567"}, {12345678.0f, "12345678"},
+      {1e7f, "1E+07"},         {0.0001f, "0.0001"},
       {0.00001f, "1E-05"},
   };
   for (const auto& [value, text] : floats) EXPECT_EQ(CompositeFormat::ToText(value), text) << text;

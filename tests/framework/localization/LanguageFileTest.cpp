@@ -20,7 +20,9 @@ TEST(LanguageFileTest, ReadsOneEntryPerLineSplitAtTheFirstEqualsSign) {
       {"empty =", {{"empty", ""}}},
       {"no equals sign here", {}},
       {"# a comment\n\n\r\n", {}},
-      {"\xEF\xBB\xBF" "first = 1", {{"first", "1"}}},
+      {"\xEF\xBB\xBF"
+       "first = 1",
+       {{"first", "1"}}},
   };
   for (const Case& c : cases) EXPECT_EQ(LanguageFile::Parse(c.content), c.entries) << c.content;
 }

@@ -9,9 +9,9 @@
 #include "engine/resources/CsvReader.h"
 #include "engine/resources/Resources.h"
 #include "framework/localization/CompositeFormat.h"
-#include "support/LogLines.h"
 #include "framework/localization/LanguageFile.h"
 #include "framework/localization/Localization.h"
+#include "support/LogLines.h"
 
 namespace rovane {
 namespace {

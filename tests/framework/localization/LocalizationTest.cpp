@@ -7,11 +7,11 @@
 #include <memory>
 #include <optional>
 
-#include "support/TestDirectory.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "support/LogLines.h"
+#include "support/TestDirectory.h"
 
 namespace rovane {
 namespace {
@@ -95,7 +95,8 @@ TEST_F(LocalizationTest, StartUpTakesTheStoredLanguageElseTheSystemsAndStoresIt)
   const Case cases[] = {
       {std::nullopt, SystemLanguage::ChineseSimplified, SystemLanguage::Chinese, "Chinese", "升级"},
       {std::nullopt, SystemLanguage::Chinese, SystemLanguage::Chinese, "Chinese", "升级"},
-      {std::nullopt, SystemLanguage::ChineseTraditional, SystemLanguage::ChineseTraditional, "ChineseTraditional", "升級"},
+      {std::nullopt, SystemLanguage::ChineseTraditional, SystemLanguage::ChineseTraditional, "ChineseTraditional",
+       "升級"},
       {std::nullopt, SystemLanguage::Spanish, SystemLanguage::Spanish, "Spanish", "Mejoras"},
       {std::nullopt, SystemLanguage::German, SystemLanguage::English, "English", "Upgrades"},
       {std::nullopt, SystemLanguage::Unknown, SystemLanguage::English, "English", "Upgrades"},

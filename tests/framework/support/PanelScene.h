@@ -112,7 +112,9 @@ class PanelScene {
     button.targetGraphic = &object.AddComponent<Image>();
     return button;
   }
-  static Text& AddText(GameObject& parent, const char* name) { return Widget(parent, name).gameObject().AddComponent<Text>(); }
+  static Text& AddText(GameObject& parent, const char* name) {
+    return Widget(parent, name).gameObject().AddComponent<Text>();
+  }
 
   static Prefab TipTemplate() {
     return Prefab("MessageTip", [](GameObject& object) {

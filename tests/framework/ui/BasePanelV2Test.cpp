@@ -65,12 +65,18 @@ TEST_F(BasePanelV2Test, ShowAndHideInterleavings) {
       {"close after opening", {{0, Call::ShowCounting}, {0.5, Call::Hide}}, {0.5 + kAni}, false},
       {"show during the close", {{0, Call::ShowCounting}, {0.5, Call::Hide}, {0.6, Call::Show}}, {}, true},
       {"hide during the open", {{0, Call::ShowCounting}, {0.1, Call::Hide}}, {0.1 + kAni}, false},
-      {"hide twice during one close", {{0, Call::ShowCounting}, {0.5, Call::Hide}, {0.6, Call::Hide}}, {0.6 + kAni}, false},
-      {"hide again once closed", {{0, Call::ShowCounting}, {0.5, Call::Hide}, {1.0, Call::Hide}},
-       {0.5 + kAni, 1.0 + kAni}, false},
+      {"hide twice during one close",
+       {{0, Call::ShowCounting}, {0.5, Call::Hide}, {0.6, Call::Hide}},
+       {0.6 + kAni},
+       false},
+      {"hide again once closed",
+       {{0, Call::ShowCounting}, {0.5, Call::Hide}, {1.0, Call::Hide}},
+       {0.5 + kAni, 1.0 + kAni},
+       false},
       {"a plain show keeps the callback",
        {{0, Call::ShowCounting}, {0.5, Call::Hide}, {1.0, Call::Show}, {1.5, Call::Hide}},
-       {0.5 + kAni, 1.5 + kAni}, false},
+       {0.5 + kAni, 1.5 + kAni},
+       false},
   };
   for (const Case& c : cases) {
     PanelScene fresh;

@@ -29,8 +29,8 @@ TEST_F(FlyTipQueueTest, TipsQueuedTogetherAppearAtTheSpacingAndEachStaysItsOwnTi
     Texts visible;  // bottom to top
   };
   const Moment moments[] = {
-      {0.0, {"a"}},       {0.29, {"a"}},      {0.3, {"a", "b"}}, {0.6, {"a", "b", "c"}},
-      {1.99, {"a", "b", "c"}}, {2.0, {"b", "c"}}, {2.3, {"c"}},      {2.6, {}},
+      {0.0, {"a"}},      {0.29, {"a"}}, {0.3, {"a", "b"}}, {0.6, {"a", "b", "c"}}, {1.99, {"a", "b", "c"}},
+      {2.0, {"b", "c"}}, {2.3, {"c"}},  {2.6, {}},
   };
   for (const auto& [at, visible] : moments) {
     scene.RunTo(start, at);

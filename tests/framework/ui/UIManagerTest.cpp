@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/LogLines.h"
 #include "framework/support/PanelScene.h"
+#include "support/LogLines.h"
 
 namespace rovane {
 namespace {

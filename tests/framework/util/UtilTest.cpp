@@ -69,7 +69,8 @@ TEST(UtilTest, DayTextIsZeroPaddedSoEveryDayDiffers) {
 
 TEST(UtilTest, SecondTimeCountsFromYearOne) {
   EXPECT_EQ(Util::DateTime2SecondTime({1, 1, 1, 0, 0, 0}), 0);
-  EXPECT_EQ(Util::DateTime2SecondTime({2026, 12, 23, 2, 0, 0}) - Util::DateTime2SecondTime({2026, 12, 22, 2, 0, 0}), 86400);
+  EXPECT_EQ(Util::DateTime2SecondTime({2026, 12, 23, 2, 0, 0}) - Util::DateTime2SecondTime({2026, 12, 22, 2, 0, 0}),
+            86400);
 }
 
 // Sets the process's time zone for one test and puts the old one back.
@@ -119,7 +120,7 @@ TEST(UtilTest, MillisecondTimesAreUniversalAndReadBackAsLocalTime) {
 
 TEST(UtilTest, DateLimitHoldsFromThatDayOn) {
   const std::pair<LocalDateTime, bool> cases[] = {
-      {{2024, 6, 14, 23, 59, 59}, false}, {{2024, 6, 15, 0, 0, 0}, true}, {{2024, 7, 1, 0, 0, 0}, true},
+      {{2024, 6, 14, 23, 59, 59}, false}, {{2024, 6, 15, 0, 0, 0}, true},   {{2024, 7, 1, 0, 0, 0}, true},
       {{2025, 1, 1, 0, 0, 0}, true},      {{2023, 12, 31, 0, 0, 0}, false}, {{2024, 5, 20, 0, 0, 0}, false},
   };
   for (const auto& [today, limited] : cases) {
@@ -195,7 +196,8 @@ class UtilLinksTest : public ::testing::Test {
 };
 
 TEST_F(UtilLinksTest, OpensTheConfiguredPagesAndRefusesMissingOnes) {
-  const Settings settings = Parse("[links]\nbilibili = \"https://b.example/dulo\"\nqqGroup = \"https://qq.example/join\"\n");
+  const Settings settings =
+      Parse("[links]\nbilibili = \"https://b.example/dulo\"\nqqGroup = \"https://qq.example/join\"\n");
   LogLines log;
   EXPECT_TRUE(Util::FollowBB(settings));
   EXPECT_TRUE(Util::JionQQ(settings));
@@ -296,7 +298,8 @@ namespace rovane {
 namespace {
 
 TEST(UtilMd5Test, DigestsAFileAndGivesNothingForAMissingOne) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("rovane-md5-" + std::to_string(::getpid()));
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("rovane-md5-" + std::to_string(::getpid()));
   std::ofstream(file, std::ios::binary) << "The quick brown fox jumps over the lazy dog";
   EXPECT_EQ(Util::GetMD5HashFromFile(file), "9e107d9d372bb6826bd81d3542a419d6");
   std::ofstream(file, std::ios::binary | std::ios::trunc).close();

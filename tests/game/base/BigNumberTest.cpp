@@ -33,9 +33,7 @@ MATCHER_P2(Holds, coefficient, magnitude,
 }
 
 // Appending rather than "1" + name: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal prefix.
-std::string WithName(std::string number, int magnitude) {
-  return number.append(BigNumber::MagnitudeName(magnitude));
-}
+std::string WithName(std::string number, int magnitude) { return number.append(BigNumber::MagnitudeName(magnitude)); }
 
 MATCHER_P(SameAs, expected, "is (" + ::testing::PrintToString(expected) + ") field for field") {
   return arg.coefficient() == expected.coefficient() && arg.magnitude() == expected.magnitude();
@@ -51,9 +49,9 @@ TEST(BigNumberNormalise, KeepsTheCoefficientBetweenAHundredthAndAThousand) {
     int expectedMagnitude;
   };
   const std::vector<Case> cases = {
-      {0.005, 0, 5, -1},      {1500, 0, 1.5, 1},    {999, 0, 999, 0},    {12'345'600, 0, 12.3456, 2},
-      {0.01, 0, 0.01, 0},     {0.5, 1, 0.5, 1},     {5000, -1, 5, 0},    {0.001, 3, 1, 2},
-      {-1500, 0, -1.5, 1},    {-0.005, 0, -5, -1},  {1e12, 0, 1, 4},     {1e-12, 0, 1, -4},
+      {0.005, 0, 5, -1},   {1500, 0, 1.5, 1},   {999, 0, 999, 0}, {12'345'600, 0, 12.3456, 2},
+      {0.01, 0, 0.01, 0},  {0.5, 1, 0.5, 1},    {5000, -1, 5, 0}, {0.001, 3, 1, 2},
+      {-1500, 0, -1.5, 1}, {-0.005, 0, -5, -1}, {1e12, 0, 1, 4},  {1e-12, 0, 1, -4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "(" << c.coefficient << ", " << c.magnitude << ")");
@@ -242,9 +240,9 @@ TEST(BigNumberMagnitudeName, CountsLettersLikeSpreadsheetColumnsAfterT) {
     std::string name;
   };
   const std::vector<Case> cases = {
-      {0, ""},       {1, "K"},       {2, "M"},      {3, "B"},        {4, "T"},          {5, "a"},
-      {30, "z"},     {31, "aa"},     {56, "az"},    {57, "ba"},      {706, "zz"},       {707, "aaa"},
-      {735, "abc"},  {-1, "Kᵗʰ"},    {-4, "Tᵗʰ"},   {-5, "aᵗʰ"},     {-707, "aaaᵗʰ"},
+      {0, ""},      {1, "K"},    {2, "M"},    {3, "B"},    {4, "T"},        {5, "a"},
+      {30, "z"},    {31, "aa"},  {56, "az"},  {57, "ba"},  {706, "zz"},     {707, "aaa"},
+      {735, "abc"}, {-1, "Kᵗʰ"}, {-4, "Tᵗʰ"}, {-5, "aᵗʰ"}, {-707, "aaaᵗʰ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.magnitude);
@@ -362,9 +360,9 @@ TEST(BigNumberParse, RejectsMalformedTextAndGivesZero) {
       "NaN K",
       "1\xE1\xB5\x97",  // half of the negative mark
       "1aᵗʰᵗʰ",
-      "1zzzzzzz",                       // seven letters, past int
-      WithName("1", kMinInt),           // names past int overflow before the sign
-      WithName("5000", kMaxInt),        // normalising would push past int
+      "1zzzzzzz",                 // seven letters, past int
+      WithName("1", kMinInt),     // names past int overflow before the sign
+      WithName("5000", kMaxInt),  // normalising would push past int
       WithName("0.00001", -kMaxInt),
   };
   for (const std::string& text : cases) {

@@ -86,9 +86,10 @@ TEST(PlayerDataTest, SaveAndRestartKeepsEveryStoredValue) {
   EXPECT_TRUE(q.isBonusX2);
   EXPECT_EQ(q.curBonusType, BonusType::AutoMerge);
   EXPECT_EQ(q.curBonusTime, 299);
-  EXPECT_EQ(q.slotListInfoDic, (std::map<int, int>{{0, 0}, {1, 3}, {2, 0}, {3, 0}, {4, 0}, {5, 2}, {6, 0}, {7, 0},
-                                                   {8, 0}, {9, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}, {15, 0},
-                                                   {16, 0}, {17, 0}, {18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}, {23, 0}}));
+  EXPECT_EQ(q.slotListInfoDic,
+            (std::map<int, int>{{0, 0},  {1, 3},  {2, 0},  {3, 0},  {4, 0},  {5, 2},  {6, 0},  {7, 0},
+                                {8, 0},  {9, 0},  {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}, {15, 0},
+                                {16, 0}, {17, 0}, {18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}, {23, 0}}));
   const PlayerSlotInfoData& slot = *q.GetPlayerSlotInfoData(4);
   EXPECT_EQ(slot.runesSlotCount, 2);
   EXPECT_EQ(slot.upgradeCost, 50);
@@ -151,10 +152,7 @@ TEST(PlayerDataTest, DayMarkersAreZeroPaddedSoDistantDaysNeverCollide) {
 
 TEST(PlayerDataTest, BoardStringReaderKeepsNumberPairsAndSkipsTheRest) {
   const std::pair<std::string, std::map<int, int>> cases[] = {
-      {"0-0|1-3|", {{0, 0}, {1, 3}}},
-      {"", {}},
-      {" 2 - 5 |||3|x-1|4-y|7-8", {{2, 5}, {7, 8}}},
-      {"1-2-3|", {}},
+      {"0-0|1-3|", {{0, 0}, {1, 3}}}, {"", {}}, {" 2 - 5 |||3|x-1|4-y|7-8", {{2, 5}, {7, 8}}}, {"1-2-3|", {}},
       {"5-1|5-4|", {{5, 4}}},
   };
   for (const auto& [text, slots] : cases) EXPECT_EQ(PlayerData::ParseSlotInfo(text), slots) << text;
@@ -230,7 +228,7 @@ TEST(PlayerDataTest, StoredLevelsGiveCostAndEffectRoundedOnce) {
   PlayerData& p = game.player();
   EXPECT_EQ(p.curEquipmentId, 3);
   EXPECT_EQ(p.upgradeStanardDataList[0]->upgradeCost.ToText(), "200.00");
-  EXPECT_FLOAT_EQ(p.spawnTime, 4.8f);            // 6 - 3 x 0.4
+  EXPECT_FLOAT_EQ(p.spawnTime, 4.8f);              // 6 - 3 x 0.4
   EXPECT_FLOAT_EQ(p.mergeAddDiamondChance, 2.0f);  // (0.01 + 2 x 0.005) x 100
   EXPECT_FLOAT_EQ(p.doubleForgeChance, 2.0f);
   EXPECT_FLOAT_EQ(p.nbForgeChance, 3.0f);

@@ -28,7 +28,7 @@ class RovToolTest : public ::testing::Test {
 
 TEST_F(RovToolTest, RuneIconsByFamilyAndLevelWithTheFirstProfitIconForEveryOtherId) {
   const std::vector<std::pair<int, std::string>> cases = {
-      {1, "profit1"}, {2, "profit2"},  {5, "profit5"},   {6, "haste1"}, {10, "haste5"},
+      {1, "profit1"},   {2, "profit2"},   {5, "profit5"}, {6, "haste1"},   {10, "haste5"},
       {11, "fortune1"}, {15, "fortune5"}, {0, "profit1"}, {16, "profit1"}, {-3, "profit1"}};
   for (const auto& [id, expected] : cases) EXPECT_EQ(tool.GetRuneIcon(id)->name, expected) << "rune " << id;
 }

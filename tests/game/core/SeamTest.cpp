@@ -42,8 +42,8 @@ TEST(SeamTest, EachSeamObjectWarnsForItself) {
   first.RewardOfflineCheck();
   second.RewardOfflineCheck();
 
-  EXPECT_THAT(log.warnings, ElementsAre("not wired yet: offline: RewardOfflineCheck",
-                                        "not wired yet: offline: RewardOfflineCheck"));
+  EXPECT_THAT(log.warnings,
+              ElementsAre("not wired yet: offline: RewardOfflineCheck", "not wired yet: offline: RewardOfflineCheck"));
 }
 
 // The managers alone, with nothing wired above them: the start sequence names every feature it

@@ -47,7 +47,8 @@ inline GameTables MakeTestTables() {
     for (int level = 0; level < 5; ++level) {
       const int id = f * 5 + level + 1;
       const bool legendary = level == 4;
-      t.runesDB.dataList.push_back({id, id, families[f], 5 * (level + 1), static_cast<RunesLevel>(level), legendary ? 0 : 3});
+      t.runesDB.dataList.push_back(
+          {id, id, families[f], 5 * (level + 1), static_cast<RunesLevel>(level), legendary ? 0 : 3});
     }
   }
   t.boxDB.dataList = {{1, 0, RunesLevel::Common, {1}, {2}, 10}};
