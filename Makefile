@@ -28,7 +28,7 @@ lint: deps
 	@cmake --preset debug >/dev/null
 	@run-clang-tidy -quiet -p build/debug -j $(JOBS) -extra-arg=-Wno-unknown-warning-option \
 	  '$(CURDIR)/(src|tests|bench)/' >build/clang-tidy.log 2>&1 \
-	  || { grep -E 'error:|warning:' build/clang-tidy.log; echo "lint: clang-tidy failed (build/clang-tidy.log)"; exit 1; }
+	  || { sed 's/\x1b\[[0-9;]*m//g' build/clang-tidy.log | grep -E 'error:|warning:'; echo "lint: clang-tidy failed (build/clang-tidy.log)"; exit 1; }
 
 bench: build-release
 	./build/release/bench/rovane_bench

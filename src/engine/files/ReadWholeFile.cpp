@@ -8,7 +8,7 @@
 namespace rovane {
 namespace {
 
-constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
 
 FileReadResult Failed(FileReadError error) { return {std::nullopt, error}; }
 

@@ -40,7 +40,7 @@ std::string LargeFileBytes() {
 class ReadWholeFileTest : public ::testing::Test {
  protected:
   fs::path Write(const std::string& name, const std::string& bytes) const {
-    const fs::path file = directory / name;
+    fs::path file = directory / name;
     std::ofstream(file, std::ios::binary) << bytes;
     return file;
   }
