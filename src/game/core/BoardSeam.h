@@ -31,6 +31,10 @@ class BoardSeam : public Seam {
     NotWired(kName, "TotalOutputSpeed");
     return BigNumber::zero();
   }
+  // Every piece leaves the board and the empty slots take the colour of the new equipment.
+  virtual void NextLevel() { NotWired(kName, "NextLevel"); }
+  // As NextLevel, and the rebirth is counted.
+  virtual void Prestige() { NotWired(kName, "Prestige"); }
   // A Profit rune went into or out of a slot.
   virtual void OnSlotProfitChanged(PlayerSlotInfoData& /*slot*/) { NotWired(kName, "OnSlotProfitChanged"); }
 

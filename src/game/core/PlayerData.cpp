@@ -174,9 +174,14 @@ void PlayerData::UpdateEquipmentId(int id) {
 
 void PlayerData::UpdateMaxEquipmentId(int id, bool showNew) {
   if (id <= curMaxEquipmentId) return;
-  UpdateHandBookMaxEquipId(id);
-  curMaxEquipmentId = id;
-  context_.store->SetInt(PlayerKeys::kMaxId, id);
+  {
+    SettingsStore::Batch batch = context_.store->BeginBatch();
+    UpdateHandBookMaxEquipId(id);
+    curMaxEquipmentId = id;
+    context_.store->SetInt(PlayerKeys::kMaxId, id);
+    // Reaching a new highest piece earns the stone; the panel that announces it only shows it.
+    if (showNew) AddNewEquipCount(1);
+  }
   if (showNew) context_.screens->ShowNewEquipment(curMaxEquipmentId);
 }
 
@@ -225,6 +230,52 @@ void PlayerData::InitUpgradeData() {
     upgrade->Init(row, curEquipmentType);
     upgradeStanardDataList.push_back(std::move(upgrade));
   }
+}
+
+void PlayerData::ResetUpgradeData() {
+  for (const UpgradeStanardDBData& row : context_.tables->upgradeStanardDB.dataList)
+    context_.store->DeleteKey(PlayerKeys::UpgradeLevel(row.id, row.equipmenttype));
+}
+
+void PlayerData::StartLevel(EquipmentType equipType) {
+  ChangeCurEquipmentType(equipType);
+  curLevelDBdata = context_.tables->GetLevelDBData(equipType);
+  curMaxEquipmentId = 1;
+  curEquipmentId = 1;
+  curEquipmentDB = context_.tables->GetEquipmentDBData(1, equipType);
+  context_.store->SetInt(PlayerKeys::kMaxId, 1);
+}
+
+void PlayerData::SaveClearedBoard() {
+  slotListInfoDic.clear();
+  SaveSlotListInfo();
+}
+
+void PlayerData::NextLevel(EquipmentType equipType) {
+  SettingsStore::Batch batch = context_.store->BeginBatch();
+  goldCount = BigNumber(kLevelStartGold);
+  AddGold(0, false);
+  SaveGold();
+  StartLevel(equipType);
+  InitUpgradeData();
+  context_.board->NextLevel();
+  SaveClearedBoard();
+}
+
+bool PlayerData::Prestige(bool ad) {
+  if (canGetPrestigeCount < kPrestigeMinStones) return false;
+  SettingsStore::Batch batch = context_.store->BeginBatch();
+  goldCount = BigNumber(kLevelStartGold);
+  context_.screens->UpdateGoldCount();
+  AddCurPrestigeStoneCount(ad ? canGetPrestigeCount * 2 : canGetPrestigeCount);
+  ClearCanGetPrestigeStoneCount();
+  SaveGold();
+  StartLevel(EquipmentType::Weapon);
+  ResetUpgradeData();
+  InitUpgradeData();
+  context_.board->Prestige();
+  SaveClearedBoard();
+  return true;
 }
 
 void PlayerData::AddTodayBoxCount(int count) {

@@ -30,6 +30,9 @@ class PlayerData {
   static constexpr int kBonusDuration = 300;
   static constexpr float kSpawnTimeDefault = 6.0f;
   static constexpr float kPrestigeProfitPerStone = 0.01f;
+  // Gold on entering a level or after a rebirth; the stones a rebirth needs.
+  static constexpr int kLevelStartGold = 50;
+  static constexpr int kPrestigeMinStones = 5;
 
   explicit PlayerData(const ProfileContext& context) : context_(context) {}
   PlayerData(const PlayerData&) = delete;
@@ -66,6 +69,16 @@ class PlayerData {
   void AddCurPrestigeStoneCount(int count);
 
   void InitUpgradeData();
+  // Deletes the stored level of every upgrade of every type.
+  void ResetUpgradeData();
+
+  // Enters the level of `equipType` (the price is the caller's): gold 50, fresh ids and that type's
+  // upgrades, an empty board; stored in one transaction with the emptied board.
+  void NextLevel(EquipmentType equipType);
+  // The rebirth: the waiting stones (twice after an advertisement) join the owned ones, and the run
+  // starts again at the Weapon level with no upgrades and an empty board. False, changing nothing,
+  // with fewer than kPrestigeMinStones waiting.
+  bool Prestige(bool ad);
 
   // Lucky boxes of the day.
   void AddTodayBoxCount(int count);
@@ -133,6 +146,10 @@ class PlayerData {
 
  private:
   void LoadDay();
+  // The first piece of `equipType`'s level: the type, its level row and ids 1.
+  void StartLevel(EquipmentType equipType);
+  // The board is empty now; store it so.
+  void SaveClearedBoard();
   template <typename E>
   E LoadEnum(std::string_view key, E fallback) const;
 

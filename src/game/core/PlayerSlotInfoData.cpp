@@ -30,6 +30,19 @@ int* PlayerSlotInfoData::SocketId(int runesIndex) {
   }
 }
 
+int PlayerSlotInfoData::RuneIdAt(int runesIndex) const {
+  switch (runesIndex) {
+    case 0:
+      return runes1Id;
+    case 1:
+      return runes2Id;
+    case 2:
+      return runes3Id;
+    default:
+      return 0;
+  }
+}
+
 const RunesDBData* PlayerSlotInfoData::RowOf(int runeId) const {
   return runeId <= 0 ? nullptr : context_.tables->GetRunesDBData(runeId);
 }

@@ -25,6 +25,8 @@ class PlayerSlotInfoData {
   // Opens one more socket (the caller charges the diamonds and keeps the count below three).
   void UnLockNewRunesSlot();
   void UpdateRunesData();
+  // The rune id in socket `runesIndex`; 0 for an empty socket or an index beyond the three.
+  int RuneIdAt(int runesIndex) const;
 
   int slotIndex = 0;
   int runesSlotCount = 1;

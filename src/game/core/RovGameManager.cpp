@@ -98,7 +98,12 @@ void RovGameManager::OpenBox(int id) {
   runes.reserve(kBoxDrawCount);
   for (int i = 0; i < kBoxDrawCount; ++i)
     runes.push_back(GetRandomValueInArray(i == special ? box->runeslist2 : box->runeslist1));
-  data.playerData->AddTodayBoxCount(1);
+  {
+    // The box pays as it opens, all six runes, whatever the panel that shows them does.
+    SettingsStore::Batch batch = runtime().store().BeginBatch();
+    for (const int runeId : runes) data.playerData->AddRunes(runeId, 1);
+    data.playerData->AddTodayBoxCount(1);
+  }
   RovAchievementManager::Instance().AddAchValue(1, AchType::OpenLuckyBoxes);
   data.screens().ShowOpenBox(*box, runes);
   data.screens().UpdateBoxCountRewardsIfShowing();

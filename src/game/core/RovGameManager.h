@@ -21,7 +21,7 @@ class RovGameManager : public Singleton<RovGameManager> {
   void InitGame();
   void RovTimeTick();
   void SaveGame();
-  // Draws six runes from box `id` and shows them; the price, if any, is the caller's.
+  // Draws six runes from box `id`, credits them and shows them; the price, if any, is the caller's.
   void OpenBox(int id);
   int GetRandomValueInArray(const std::vector<int>& intArray);
 

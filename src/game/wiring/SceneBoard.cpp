@@ -24,6 +24,10 @@ void SceneBoard::UpgradeLowLevelEquipment() { RovGamePlay::Instance().UpgradeLow
 
 void SceneBoard::UpdateAllEquipItemsOutSpeed() { RovGamePlay::Instance().UpdateAllEquipItemsOutSpeed(); }
 
+void SceneBoard::NextLevel() { RovGamePlay::Instance().NextLevel(); }
+
+void SceneBoard::Prestige() { RovGamePlay::Instance().Prestige(); }
+
 BigNumber SceneBoard::TotalOutputSpeed() const { return RovGamePlay::Instance().totalOutputSpeed; }
 
 void SceneBoard::OnSlotProfitChanged(PlayerSlotInfoData& slot) {

@@ -14,6 +14,8 @@ class SceneBoard : public Component, public BoardSeam {
   std::optional<std::string> GetSlotInfoStr() const override;
   void UpgradeLowLevelEquipment() override;
   void UpdateAllEquipItemsOutSpeed() override;
+  void NextLevel() override;
+  void Prestige() override;
   BigNumber TotalOutputSpeed() const override;
   void OnSlotProfitChanged(PlayerSlotInfoData& slot) override;
 };

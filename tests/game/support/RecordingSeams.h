@@ -20,6 +20,8 @@ class RecordingSeams : public BoardSeam, public ScreenSeam, public SoundSeam, pu
   std::optional<std::string> GetSlotInfoStr() const override { return std::nullopt; }
   void UpgradeLowLevelEquipment() override {}
   void UpdateAllEquipItemsOutSpeed() override { ++outputRecomputes; }
+  void NextLevel() override { calls.push_back("board NextLevel"); }
+  void Prestige() override { calls.push_back("board Prestige"); }
   BigNumber TotalOutputSpeed() const override { return totalOutputSpeed; }
   void OnSlotProfitChanged(PlayerSlotInfoData&) override {}
 
