@@ -146,10 +146,10 @@ TEST_F(MainScreenTest, TheMergeButtonIsLockedUntilUnlockedForGood) {
 // Panels and offers still to come answer a press with a warning that names them, never in silence.
 TEST_F(MainScreenTest, AButtonOfAFeatureNotBuiltYetNamesIt) {
   LogLines log;
-  ui().levelBtn->Click();
+  ui().bagBtn->Click();
   ui().bonusGoldx2Btn->Click();
   EXPECT_THAT(log.warnings,
-              ::testing::ElementsAre("not built yet: levelUI", "not wired yet: bonus panel: ShowBonusPanel"));
+              ::testing::ElementsAre("not built yet: bagUI", "not wired yet: bonus panel: ShowBonusPanel"));
 }
 
 TEST_F(MainScreenTest, AStoredTopOffsetMovesTheTopEdgeOfTheGameUiDown) {

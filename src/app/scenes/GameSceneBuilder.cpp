@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/scenes/ProgressionPanels.h"
 #include "app/scenes/UiLayout.h"
 #include "engine/core/Color.h"
 #include "engine/core/Prefab.h"
@@ -31,6 +32,7 @@
 #include "game/board/SlotItem.h"
 #include "game/board/SlotPosCtrl.h"
 #include "game/board/SlotRuneItem.h"
+#include "game/board/SlotTapArea.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovDataManager.h"
 #include "game/core/RovGameManager.h"
@@ -155,7 +157,9 @@ Prefab SlotTemplate(const std::shared_ptr<const Sprite>& tile) {
     parts.runeItem1 = &RuneIcon(slot, "Rune1", -0.25f, cell);
     parts.runeItem2 = &RuneIcon(slot, "Rune2", 0.0f, cell);
     parts.runeItem3 = &RuneIcon(slot, "Rune3", 0.25f, cell);
-    slot.AddComponent<SlotItem>(parts);
+    auto& item = slot.AddComponent<SlotItem>(parts);
+    auto& tap = slot.AddComponent<DragDrop>();
+    slot.AddComponent<SlotTapArea>(item, tap);
   });
 }
 
@@ -370,6 +374,8 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
   if (!main) return error;
   std::string missing;
   BindMainScreen(*main, mainUI, missing);
+
+  if (std::optional<std::string> broken = ProgressionPanels::Build(runtime, uiRoot, registry)) return broken;
 
   auto& layout = scene.CreateObject("SlotPosCtrl").AddComponent<SlotPosCtrl>();
   BindBoardArea(*main, layout, missing);

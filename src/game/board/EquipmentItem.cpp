@@ -14,6 +14,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/board/RovGamePlay.h"
 #include "game/board/SlotItem.h"
+#include "game/board/SlotPosCtrl.h"
 #include "game/core/PlayerSlotInfoData.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovDataManager.h"
@@ -111,14 +112,21 @@ std::string EquipmentItem::DragLog(const char* what) const {
 void EquipmentItem::DragStarted() {
   Log::Info(DragLog("drag started"));
   onDrag = true;
+  tap_.Begin(gameObject().position(), SlotPosCtrl::Instance().cellWidth);
 }
 
-void EquipmentItem::DragUpdated() { Log::Info(DragLog("drag DragUpdated")); }
+void EquipmentItem::DragUpdated() {
+  Log::Info(DragLog("drag DragUpdated"));
+  tap_.Track(gameObject().position());
+}
 
 void EquipmentItem::DragEnded() {
   Log::Info(DragLog("drag DragEnded"));
   onDrag = false;
+  SlotItem* own = slot;
+  const bool tapped = tap_.IsTap() && (tempSlot == nullptr || tempSlot == own);
   ApplyDrop(tempSlot);
+  if (tapped && own != nullptr) own->OpenSlotUI();
 }
 
 void EquipmentItem::ApplyDrop(SlotItem* target) {

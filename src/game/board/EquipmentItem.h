@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "game/base/BigNumber.h"
+#include "game/board/TapTracker.h"
 
 namespace rovane {
 
@@ -78,6 +79,8 @@ class EquipmentItem : public Component {
   void ShowPopup(GameObject& popup);
   std::string DragLog(const char* what) const;
 
+  // A press released where it began is a tap on the piece's slot.
+  TapTracker tap_;
   Event<>::Handle startedHandle_ = 0;
   Event<>::Handle updatedHandle_ = 0;
   Event<>::Handle endedHandle_ = 0;

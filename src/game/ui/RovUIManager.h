@@ -10,6 +10,10 @@ class BasePanelUI;
 class BasePanelV2;
 class RectTransform;
 class RovMainUI;
+class RovOpenBoxUI;
+class RovRunesInfoUI;
+class RovRunesUI;
+class RovSlotUI;
 
 // The registry of the game's panels and the holder of the game UI's root rectangle. Panels that
 // are not built yet stay empty; the buttons that open them then do nothing.
@@ -40,12 +44,12 @@ class RovUIManager : public Singleton<RovUIManager> {
   BasePanelV2* settingUI = nullptr;
   BasePanelV2* offlineUI = nullptr;
   BasePanelV2* achUI = nullptr;
-  BasePanelV2* slotUI = nullptr;
-  BasePanelV2* runesUI = nullptr;
-  BasePanelV2* runesInfoUI = nullptr;
+  RovSlotUI* slotUI = nullptr;
+  RovRunesUI* runesUI = nullptr;
+  RovRunesInfoUI* runesInfoUI = nullptr;
   BasePanelV2* dailyRewardUI = nullptr;
   BasePanelV2* getUI = nullptr;
-  BasePanelV2* openBoxUI = nullptr;
+  RovOpenBoxUI* openBoxUI = nullptr;
   BasePanelV2* boxUI = nullptr;
   BasePanelV2* prestigeUI = nullptr;
   BasePanelV2* bonusUI = nullptr;

@@ -1,7 +1,9 @@
 #include "game/wiring/SceneScreens.h"
 
 #include "framework/ui/UIManager.h"
+#include "game/ui/RovBoxUI.h"
 #include "game/ui/RovMainUI.h"
+#include "game/ui/RovOpenBoxUI.h"
 #include "game/ui/RovUIManager.h"
 
 namespace rovane {
@@ -43,5 +45,18 @@ void SceneScreens::UpdateBonusTime() {
 }
 
 void SceneScreens::ShowFlyTip(const std::string& tip, float seconds) { UIManager::Instance().ShowFlyTip(tip, seconds); }
+
+void SceneScreens::ShowOpenBox(const BoxDBData& box, const std::vector<int>& runeIds) {
+  if (RovOpenBoxUI* panel = RovUIManager::Instance().openBoxUI) {
+    panel->Show(box, runeIds);
+    return;
+  }
+  ScreenSeam::ShowOpenBox(box, runeIds);
+}
+
+void SceneScreens::UpdateBoxCountRewardsIfShowing() {
+  auto* panel = dynamic_cast<RovBoxUI*>(RovUIManager::Instance().boxUI);
+  if (panel != nullptr && panel->IsShow()) panel->UpdateCountRewardItems();
+}
 
 }  // namespace rovane

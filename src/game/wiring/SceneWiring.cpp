@@ -6,6 +6,7 @@
 #include "game/ui/RovMainUI.h"
 #include "game/wiring/SceneBoard.h"
 #include "game/wiring/SceneScreens.h"
+#include "game/wiring/SceneSlotPanel.h"
 #include "game/wiring/SceneSound.h"
 
 namespace rovane {
@@ -15,6 +16,7 @@ void SceneWiring::Wire(GameObject& object, RovDataManager& data, RovGamePlay& bo
   data.SetScreens(object.AddComponent<SceneScreens>());
   data.SetSound(object.AddComponent<SceneSound>());
   board.SetScreen(mainScreen);
+  board.SetSlotPanel(object.AddComponent<SceneSlotPanel>());
 }
 
 }  // namespace rovane

@@ -8,7 +8,7 @@ class RovGamePlay;
 class RovMainUI;
 
 // Connects the features the scene has to the code below them that calls them: the board, the
-// screens and the sound. The adapters live as components of `object`, so they last as long as the
+// screens, the sound and the slot panel. The adapters live as components of `object`, so they last as long as the
 // scene; what is not connected here stays unwired and says so when called.
 class SceneWiring {
  public:

@@ -1,0 +1,45 @@
+#include "game/ui/PanelSupport.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "framework/localization/Localization.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/UIManager.h"
+#include "game/core/PlayerData.h"
+#include "game/core/RovDataManager.h"
+
+namespace rovane::PanelSupport {
+
+namespace {
+constexpr float kEffectVolume = 1.0f;
+}
+
+PlayerData& Player() { return *RovDataManager::Instance().playerData; }
+
+PlayerPurchases Purchases() {
+  RovDataManager& data = RovDataManager::Instance();
+  return PlayerPurchases(data.profileContext(), *data.playerData);
+}
+
+void PlayAudio(const char* name) { SoundManager::Instance().PlayAudio(name, false, kEffectVolume); }
+
+void FlyTip(const std::string& tip) { UIManager::Instance().ShowFlyTip(tip, kFlyTipSeconds); }
+
+std::string Localized(const char* key) { return Localization::Instance().GetString(key); }
+
+bool IsChinese() {
+  switch (Localization::Instance().curLanguage) {
+    case SystemLanguage::Chinese:
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::ChineseTraditional:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void SetActive(Component* widget, bool active) {
+  if (widget != nullptr) widget->gameObject().SetActive(active);
+}
+
+}  // namespace rovane::PanelSupport

@@ -1,0 +1,55 @@
+#include "game/ui/RovBoxCountItem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/CompositeFormat.h"
+#include "game/core/BoxCountTarget.h"
+#include "game/core/PlayerData.h"
+#include "game/ui/PanelSupport.h"
+
+namespace rovane {
+
+void RovBoxCountItem::Init(int id) {
+  if (!isInit_) {
+    const BoxCountTarget* target = FindBoxCountTarget(id);
+    if (target == nullptr) return;
+    isInit_ = true;
+    id_ = id;
+    targetCount_ = target->targetCount;
+    rewardCount_ = target->rewardCount;
+    descText->text = CompositeFormat::Format("今日累计开启{0}个宝箱,即可领取钻石奖励", {std::to_string(targetCount_)});
+    countText->text = std::to_string(rewardCount_);
+    getBtnText->text = PanelSupport::Localized("boxGet");
+    getBtn->onClick.Subscribe([this] { GetPress(); });
+  }
+  UpdateNameAndBtn();
+}
+
+void RovBoxCountItem::UpdateNameAndBtn() {
+  PlayerData& player = PanelSupport::Player();
+  todayCount_ = std::min(player.todayBoxCount, targetCount_);
+  nameText->text = CompositeFormat::Format(
+      "开宝箱{0}({1}/{2})", {std::to_string(id_), std::to_string(todayCount_), std::to_string(targetCount_)});
+  if (player.IsBoxCountRewardGet(id_)) {
+    getTipText->text = "已领";
+    getBtn->gameObject().SetActive(false);
+    return;
+  }
+  getBtn->gameObject().SetActive(true);
+  getTipText->text.clear();
+  const Color tint = todayCount_ < targetCount_ ? PanelSupport::kDimmed : PanelSupport::kFull;
+  if (getBtnImage != nullptr) getBtnImage->color = tint;
+  getBtnText->color = tint;
+}
+
+void RovBoxCountItem::GetPress() {
+  if (PanelSupport::Purchases().ClaimBoxCountReward(id_) != PurchaseResult::Done) return;
+  PanelSupport::PlayAudio("GetDiamond");
+  UpdateNameAndBtn();
+}
+
+}  // namespace rovane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace rovane {
+
+class Image;
+
+// One drawn rune of the open-box panel.
+class RovBoxRuneItem : public Component {
+ public:
+  // Hidden for an id of 0 or less, else shown with the rune's icon.
+  void Show(int runeId);
+
+  Image* runeIcon = nullptr;
+};
+
+}  // namespace rovane

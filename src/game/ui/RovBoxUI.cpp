@@ -1,0 +1,45 @@
+#include "game/ui/RovBoxUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ui/PanelSupport.h"
+#include "game/ui/RovBoxCountItem.h"
+#include "game/ui/RovBoxUIItem.h"
+#include "game/ui/RovUIManager.h"
+
+namespace rovane {
+
+void RovBoxUI::BtnEvent() {
+  WireCloseButton(btnClose);
+  WireCloseButton(bgClose);
+  ad2DiamondBtn->onClick.Subscribe([this] { AdPress(); });
+}
+
+void RovBoxUI::Show() {
+  BasePanelV2::Show();
+  titleText->text = PanelSupport::Localized("boxTitle");
+  ad2DiamondBtnText->text = PanelSupport::Localized("watchAd");
+  ad2DiamondCountText->text = std::to_string(PlayerPurchases::kAdDiamondReward);
+  UpdateBoxList();
+  UpdateCountRewardItems();
+}
+
+void RovBoxUI::UpdateBoxList() {
+  for (std::size_t k = 0; k < itemList.size(); ++k) itemList[k]->Init(static_cast<int>(k) + 1, *this);
+}
+
+void RovBoxUI::UpdateCountRewardItems() {
+  countRewardItem1->Init(1);
+  countRewardItem2->Init(2);
+  countRewardItem3->Init(3);
+}
+
+void RovBoxUI::AdPress() {
+  RovUIManager::Instance().rewardedAds().ShowRewardVideo([this] {
+    PanelSupport::Purchases().EarnDiamond(PlayerPurchases::kAdDiamondReward);
+    PanelSupport::PlayAudio("GetDiamond");
+    UpdateBoxList();
+  });
+}
+
+}  // namespace rovane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/ui/BasePanelV2.h"
+
+namespace rovane {
+
+class Button;
+class Text;
+class RovBoxCountItem;
+class RovBoxUIItem;
+
+// The lucky box panel: the boxes for diamonds, 100 diamonds for a rewarded advertisement and the
+// three daily box targets.
+class RovBoxUI : public BasePanelV2 {
+ public:
+  void BtnEvent() override;
+  void Show() override;
+  // Entry k shows box k + 1.
+  void UpdateBoxList();
+  void UpdateCountRewardItems();
+  void AdPress();
+
+  std::vector<RovBoxUIItem*> itemList;
+  Text* titleText = nullptr;
+  Text* ad2DiamondCountText = nullptr;
+  Button* ad2DiamondBtn = nullptr;
+  Text* ad2DiamondBtnText = nullptr;
+  RovBoxCountItem* countRewardItem1 = nullptr;
+  RovBoxCountItem* countRewardItem2 = nullptr;
+  RovBoxCountItem* countRewardItem3 = nullptr;
+};
+
+}  // namespace rovane

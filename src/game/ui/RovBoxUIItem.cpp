@@ -1,0 +1,45 @@
+#include "game/ui/RovBoxUIItem.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/PlayerData.h"
+#include "game/core/RovDataManager.h"
+#include "game/core/RovTool.h"
+#include "game/db/BoxDBData.h"
+#include "game/ui/PanelSupport.h"
+#include "game/ui/RovBoxUI.h"
+
+namespace rovane {
+
+void RovBoxUIItem::Init(int id, RovBoxUI& panel) {
+  if (!isInit_) {
+    isInit_ = true;
+    panel_ = &panel;
+    dbData_ = RovDataManager::Instance().GetBoxDB(id);
+    btn->onClick.Subscribe([this] { BoxPress(); });
+  }
+  if (dbData_ == nullptr) return;
+  boxName->text = RovTool::GetBoxName(dbData_->runeslevel);
+  boxIcon->sprite = RovTool::Instance().GetBoxIcon(dbData_->runeslevel);
+  UpdateCost();
+}
+
+void RovBoxUIItem::UpdateCost() {
+  if (dbData_ == nullptr) return;
+  costText->text = std::to_string(dbData_->opencost);
+  const bool affordable = PanelSupport::Player().diamondCount.ToDouble() >= dbData_->opencost;
+  costText->color = affordable ? PanelSupport::kAffordable : PanelSupport::kUnaffordable;
+}
+
+void RovBoxUIItem::BoxPress() {
+  if (dbData_ == nullptr) return;
+  if (PanelSupport::Purchases().BuyBox(dbData_->id) == PurchaseResult::Done) {
+    panel_->UpdateBoxList();
+    return;
+  }
+  PanelSupport::PlayAudio("Error");
+  PanelSupport::FlyTip("钻石不足");
+}
+
+}  // namespace rovane

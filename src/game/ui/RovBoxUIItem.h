@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace rovane {
+
+class Button;
+class Image;
+class Text;
+class RovBoxUI;
+struct BoxDBData;
+
+// One lucky box of the box panel: its rarity, picture and diamond price; a press buys and opens it.
+class RovBoxUIItem : public Component {
+ public:
+  // The first call sets the box up; every call re-colours the price.
+  void Init(int id, RovBoxUI& panel);
+  void UpdateCost();
+  void BoxPress();
+
+  Image* boxIcon = nullptr;
+  Text* boxName = nullptr;
+  Text* costText = nullptr;
+  Button* btn = nullptr;
+
+ private:
+  const BoxDBData* dbData_ = nullptr;
+  RovBoxUI* panel_ = nullptr;
+  bool isInit_ = false;
+};
+
+}  // namespace rovane

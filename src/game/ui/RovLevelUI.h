@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/ui/BasePanelV2.h"
+
+namespace rovane {
+
+class Button;
+class Text;
+class RovLevelUIItem;
+
+// The level panel: every level with its state, the price of the next one, and the way in.
+class RovLevelUI : public BasePanelV2 {
+ public:
+  void BtnEvent() override;
+  void Show() override;
+  void UpdateItemList();
+
+  std::vector<RovLevelUIItem*> itemList;
+  Button* infoBtn = nullptr;
+  Text* titleText = nullptr;
+  Text* infoText = nullptr;
+  // The explanation panel the info button opens.
+  BasePanelV2* levelInfoUI = nullptr;
+};
+
+}  // namespace rovane

@@ -1,0 +1,69 @@
+#include "game/ui/RovLevelUIItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/CompositeFormat.h"
+#include "game/core/PlayerData.h"
+#include "game/core/RovDataManager.h"
+#include "game/db/LevelDBData.h"
+#include "game/ui/PanelSupport.h"
+#include "game/ui/RovLevelUI.h"
+
+namespace rovane {
+
+void RovLevelUIItem::UpdateItem() {
+  if (dbData_ == nullptr) {
+    dbData_ = RovDataManager::Instance().GetLevelDBData(equipmentType);
+    if (dbData_ == nullptr) return;
+    unLockCost_ = BigNumber::Parse(dbData_->unlockcost);
+    levelBtn->onClick.Subscribe([this] { LevelBtnPress(); });
+  }
+  progressText->text.clear();
+  levelState_ = PanelSupport::Purchases().GetLevelState(*dbData_);
+  const bool next = levelState_ == LevelState::NextLevel;
+  costRoot->SetActive(next);
+  const bool open = levelState_ == LevelState::Cur || levelState_ == LevelState::Finish;
+  icon->color = open ? PanelSupport::kFull : PanelSupport::kBlack;
+  if (next) costText->text = dbData_->unlockcost;
+  if (levelState_ == LevelState::Cur) {
+    progressText->text = CompositeFormat::Format("({0}/{1})", {std::to_string(PanelSupport::Player().curMaxEquipmentId),
+                                                               std::to_string(dbData_->maxequipmentid)});
+  }
+  if (levelState_ == LevelState::Finish) {
+    progressText->text = CompositeFormat::Format("({0}/{0})", {std::to_string(dbData_->maxequipmentid)});
+  }
+}
+
+void RovLevelUIItem::LevelBtnPress() {
+  switch (levelState_) {
+    case LevelState::Cur:
+      PanelSupport::FlyTip(PanelSupport::Localized("cur level"));
+      return;
+    case LevelState::Finish:
+      PanelSupport::FlyTip(PanelSupport::Localized("finish level"));
+      return;
+    case LevelState::Lock:
+      PanelSupport::FlyTip(PanelSupport::Localized("lock level"));
+      return;
+    case LevelState::None:
+      return;
+    case LevelState::NextLevel:
+      break;
+  }
+  switch (PanelSupport::Purchases().BuyNextLevel(equipmentType)) {
+    case PurchaseResult::Done:
+      if (panel != nullptr) panel->Hide();
+      PanelSupport::FlyTip("消耗金币，进入下一关");
+      return;
+    case PurchaseResult::LevelNotFinished:
+      PanelSupport::FlyTip("当前关卡暂未完成");
+      return;
+    default:
+      PanelSupport::FlyTip("金币不足");
+      return;
+  }
+}
+
+}  // namespace rovane

@@ -1,0 +1,33 @@
+#include "game/ui/RovOpenBoxUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/RovTool.h"
+#include "game/db/BoxDBData.h"
+#include "game/ui/PanelSupport.h"
+#include "game/ui/RovBoxRuneItem.h"
+
+namespace rovane {
+
+void RovOpenBoxUI::BtnEvent() {
+  WireCloseButton(btnClose);
+  WireCloseButton(bgClose);
+  WireCloseButton(okBtn);
+}
+
+void RovOpenBoxUI::Show(const BoxDBData& dbData, const std::vector<int>& runeList) {
+  BasePanelV2::Show();
+  titleText->text = "幸运宝箱";
+  okText->text = PanelSupport::Localized("boxOk");
+  nameText->text = RovTool::GetBoxName(dbData.runeslevel);
+  iconImage->sprite = RovTool::Instance().GetBoxIcon(dbData.runeslevel);
+  UpdateList(runeList);
+  PanelSupport::PlayAudio("OpenChest");
+}
+
+void RovOpenBoxUI::UpdateList(const std::vector<int>& runeList) {
+  for (std::size_t k = 0; k < runeItemList.size(); ++k) runeItemList[k]->Show(k < runeList.size() ? runeList[k] : 0);
+}
+
+}  // namespace rovane

@@ -1,0 +1,80 @@
+#include "game/ui/RovPrestigeUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
+#include "framework/ui/UIManager.h"
+#include "game/core/PlayerData.h"
+#include "game/ui/PanelSupport.h"
+#include "game/ui/RovUIManager.h"
+
+namespace rovane {
+
+namespace {
+
+std::string StonesTip() {
+  return Localization::Instance().GetFormatString("preBtnTip", PlayerData::kPrestigeMinStones);
+}
+
+}  // namespace
+
+void RovPrestigeUI::BtnEvent() {
+  WireCloseButton(btnClose);
+  WireCloseButton(bgClose);
+  prestigeBtn->onClick.Subscribe([this] { PrestigePress(); });
+  prestigeADBtn->onClick.Subscribe([this] { PrestigeAdPress(); });
+}
+
+void RovPrestigeUI::Show() {
+  BasePanelV2::Show();
+  UpdateText();
+  curCount->text = std::to_string(PanelSupport::Player().curPrestigeCount);
+  canGetCount->text = std::to_string(PanelSupport::Player().canGetPrestigeCount);
+}
+
+void RovPrestigeUI::UpdateText() {
+  titleText->text = PanelSupport::Localized("titlePrestige");
+  tip1->text = PanelSupport::Localized("prestigeTip1");
+  tip2->text = PanelSupport::Localized("prestigeTip2");
+  curCountTip->text = PanelSupport::Localized("preCurTip");
+  canGetCountTip->text = PanelSupport::Localized("preCanGetTip");
+  prestigeBtnText->text = PanelSupport::Localized("titlePrestige");
+  prestigeADBtnText->text = PanelSupport::Localized("prestigeAd");
+  btnTip->text = StonesTip();
+}
+
+bool RovPrestigeUI::CheckStones() const {
+  if (PanelSupport::Player().canGetPrestigeCount >= PlayerData::kPrestigeMinStones) return true;
+  PanelSupport::PlayAudio("Error");
+  PanelSupport::FlyTip(StonesTip());
+  return false;
+}
+
+void RovPrestigeUI::Reborn(bool ad) {
+  // The profile clears the board and counts the rebirth itself.
+  if (PanelSupport::Player().Prestige(ad)) Hide();
+}
+
+void RovPrestigeUI::PrestigePress() {
+  if (!CheckStones()) return;
+  PanelSupport::PlayAudio(kClickSound);
+  PanelSupport::FlyTip("可以重生");
+  UIManager::Instance().ShowTwoBtnBox(
+      "确定要重生吗", "确定", "不了",
+      [this] {
+        PanelSupport::PlayAudio(kClickSound);
+        Reborn(false);
+      },
+      [] { PanelSupport::PlayAudio(kClickSound); });
+}
+
+void RovPrestigeUI::PrestigeAdPress() {
+  if (!CheckStones()) return;
+  PanelSupport::PlayAudio(kClickSound);
+  UIManager::Instance().ShowTwoBtnBox(
+      "确定要重生吗，观看广告使用高级重生，获得重生石*2", "确定", "不了",
+      [this] { RovUIManager::Instance().rewardedAds().ShowRewardVideo([this] { Reborn(true); }); },
+      [] { PanelSupport::PlayAudio(kClickSound); });
+}
+
+}  // namespace rovane

@@ -1,0 +1,93 @@
+#include "game/ui/RovRunesInfoUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/CompositeFormat.h"
+#include "game/core/PlayerRunesData.h"
+#include "game/core/RovTool.h"
+#include "game/db/RunesDBData.h"
+#include "game/ui/PanelSupport.h"
+#include "game/ui/RovRunesUI.h"
+#include "game/ui/RovSlotUI.h"
+#include "game/ui/RovUIManager.h"
+
+namespace rovane {
+
+namespace {
+
+struct KindTexts {
+  const char* name;
+  const char* effect;
+};
+
+KindTexts TextsOf(RunesType type) {
+  switch (type) {
+    case RunesType::Fortune:
+      return {"暴击", "暴击收益翻倍概率 +{0}% "};
+    case RunesType::Haste:
+      return {"强化", "槽位产出高一级装备概率 +{0}% "};
+    case RunesType::Profit:
+      break;
+  }
+  return {"收益", "所在槽位金币产出 +{0}% "};
+}
+
+}  // namespace
+
+void RovRunesInfoUI::BtnEvent() {
+  WireCloseButton(btnClose);
+  WireCloseButton(bgClose);
+  unassignBtn->onClick.Subscribe([this] { UsePress(); });
+  upgradeBtn->onClick.Subscribe([this] { UpgradePress(); });
+}
+
+void RovRunesInfoUI::Show(PlayerRunesData& prd) {
+  BasePanelV2::Show();
+  playerRunesData = &prd;
+  const RunesDBData& row = *prd.dbData;
+  const KindTexts texts = TextsOf(row.runestype);
+  runesNameText->text = texts.name;
+  iconImage->sprite = RovTool::Instance().GetRuneIcon(row.id);
+  icon2Image->sprite = iconImage->sprite;
+  countText->text = std::to_string(prd.count);
+  effectText->text = CompositeFormat::Format(texts.effect, {std::to_string(row.effectvalue)});
+  unassignBtnText->text = PanelSupport::Localized("useRune");
+  upgradeBtnText->text = PanelSupport::Localized("runeUpgrade");
+  upgradeTipText->text = PanelSupport::Localized("runeUpgradeTip");
+  upgradeCostText->text = std::to_string(row.upgradecost);
+  upgradeCostText->color = prd.count >= row.upgradecost ? PanelSupport::kAffordable : PanelSupport::kUnaffordable;
+  unassignBtnText->color = prd.count <= 0 ? PanelSupport::kUnaffordable : PanelSupport::kAffordable;
+  const bool upgradable = row.runeslevel != RunesLevel::Legendary;
+  upgradeBtn->gameObject().SetActive(upgradable);
+  upgradeTipText->gameObject().SetActive(upgradable);
+}
+
+void RovRunesInfoUI::UsePress() {
+  RovUIManager& registry = RovUIManager::Instance();
+  if (playerRunesData->count <= 0 || registry.slotUI == nullptr || registry.runesUI == nullptr) {
+    PanelSupport::PlayAudio("Error");
+    return;
+  }
+  if (!registry.slotUI->UseRune(registry.runesUI->curRuneIndex, playerRunesData->dbData->id)) {
+    PanelSupport::PlayAudio("Error");
+    return;
+  }
+  Hide();
+  registry.runesUI->Hide();
+  registry.slotUI->RefreshRunes();
+  PanelSupport::PlayAudio(kClickSound);
+}
+
+void RovRunesInfoUI::UpgradePress() {
+  if (PanelSupport::Purchases().UpgradeRunes(*playerRunesData) != PurchaseResult::Done) {
+    PanelSupport::FlyTip("升级材料不足");
+    return;
+  }
+  Hide();
+  if (RovRunesUI* runes = RovUIManager::Instance().runesUI) runes->UpdateGroup();
+  PanelSupport::PlayAudio(kClickSound);
+}
+
+}  // namespace rovane

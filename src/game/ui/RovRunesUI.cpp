@@ -1,0 +1,58 @@
+#include "game/ui/RovRunesUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ui/PanelSupport.h"
+#include "game/ui/RovSlotUI.h"
+#include "game/ui/RovUIManager.h"
+#include "game/ui/RunesUIGroupItem.h"
+
+namespace rovane {
+
+void RovRunesUI::BtnEvent() {
+  WireCloseButton(btnClose);
+  WireCloseButton(bgClose);
+  upgradeAllBtn->onClick.Subscribe([this] { UpgradeAllPress(); });
+  unassignBtn->onClick.Subscribe([this] { UnassignPress(); });
+}
+
+void RovRunesUI::Show(int rIndex, int rId) {
+  curRuneIndex = rIndex;
+  curRuneId = rId;
+  BasePanelV2::Show();
+  if (!isInit) {
+    isInit = true;
+    groupProfit->Init(RunesType::Profit, kProfitFirstId);
+    groupHaste->Init(RunesType::Haste, kHasteFirstId);
+    groupFortune->Init(RunesType::Fortune, kFortuneFirstId);
+  } else {
+    UpdateGroup();
+  }
+  titleText->text = "符文";
+  descText->text = "把符文放入槽位即可生效，大幅提升战力。开启幸运宝箱，收集更多强力符文吧!";
+  upgradeAllBtnText->text = "升级所有";
+  unassignBtnText->text = "卸下";
+  unassignBtn->gameObject().SetActive(curRuneId > 0);
+}
+
+void RovRunesUI::UpdateGroup() {
+  groupFortune->UpdateCounts();
+  groupHaste->UpdateCounts();
+  groupProfit->UpdateCounts();
+}
+
+void RovRunesUI::UpgradeAllPress() {
+  PanelSupport::Purchases().UpgradeAllRunes();
+  UpdateGroup();
+}
+
+void RovRunesUI::UnassignPress() {
+  RovSlotUI* slot = RovUIManager::Instance().slotUI;
+  if (slot == nullptr) return;
+  slot->UnuseRune(curRuneIndex);
+  Hide();
+  slot->RefreshRunes();
+}
+
+}  // namespace rovane

@@ -1,0 +1,132 @@
+#include "game/ui/RovSlotUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/CompositeFormat.h"
+#include "game/board/EquipmentItem.h"
+#include "game/board/SlotItem.h"
+#include "game/core/PlayerData.h"
+#include "game/core/PlayerSlotInfoData.h"
+#include "game/core/RovTool.h"
+#include "game/db/EquipmentDBData.h"
+#include "game/ui/PanelSupport.h"
+#include "game/ui/SlotUIRunesItem.h"
+
+namespace rovane {
+
+void RovSlotUI::BtnEvent() {
+  WireCloseButton(btnClose);
+  WireCloseButton(bgClose);
+  upgradeBtn->onClick.Subscribe([this] { UpgradePress(); });
+}
+
+void RovSlotUI::Show(PlayerSlotInfoData& slotInfo, SlotItem& slotItem) {
+  slotInfoData = &slotInfo;
+  curSlotItem = &slotItem;
+  BasePanelV2::Show();
+  UpdatePiece();
+  UpdateRunesItemList();
+  UpdateText();
+  UpdateRunesEffectText();
+  UpdateUpgradeBtn();
+}
+
+EquipmentItem* RovSlotUI::Piece() const { return curSlotItem != nullptr ? curSlotItem->equipmentItem : nullptr; }
+
+int RovSlotUI::CurSlotIndex() const { return slotInfoData != nullptr ? slotInfoData->slotIndex : -1; }
+
+void RovSlotUI::UpdatePiece() {
+  const EquipmentItem* piece = Piece();
+  curEquipRoot->SetActive(piece != nullptr);
+  if (piece == nullptr) {
+    equipNameText->text.clear();
+    equipImage->gameObject().SetActive(false);
+    goldSpeedText->text.clear();
+    return;
+  }
+  const EquipmentDBData& row = *piece->dbData;
+  curEquipTypeIcon->sprite = RovTool::Instance().GetEquipTypeIcon(row.equipmenttype);
+  curEquipTypeAndIndexText->text =
+      CompositeFormat::Format("{0}#{1}", {RovTool::GetEquipTypeName(row.equipmenttype), std::to_string(row.id)});
+  equipNameText->text = row.equipmentname;
+  equipImage->gameObject().SetActive(true);
+  equipImage->sprite = RovTool::Instance().GetEquipmentIcon(row);
+  UpdateGoldSpeed();
+}
+
+void RovSlotUI::UpdateText() {
+  titleText->text = "槽位";
+  upgradeBtnText->text = "升级";
+  upgradeTipText->text = "升级后符文槽位+1";
+}
+
+void RovSlotUI::UpdateRunesItemList() {
+  for (SlotUIRunesItem* item : runesItemList) item->gameObject().SetActive(false);
+  const PlayerSlotInfoData& slot = *slotInfoData;
+  for (int index = 0; index < slot.runesSlotCount && index < PlayerSlotInfoData::kMaxRunesSlotCount; ++index)
+    runesItemList[static_cast<std::size_t>(index)]->ShowItem(slot.RuneIdAt(index), index);
+}
+
+std::string RovSlotUI::EffectText(const PlayerSlotInfoData& slot) {
+  if (slot.effectValue_Profit == 0.0f && slot.effectValue_Haste == 0.0f && slot.effectValue_Fortune == 0.0f)
+    return "没有使用符文";
+  std::string text;
+  if (slot.effectValue_Fortune > 0.0f)
+    text += CompositeFormat::Format("产出翻倍概率+{0}%", {CompositeFormat::ToText(slot.effectValue_Fortune)}) + "\n";
+  if (slot.effectValue_Haste > 0.0f)
+    text += CompositeFormat::Format("高级装备概率+{0}%", {CompositeFormat::ToText(slot.effectValue_Haste)}) + "\n";
+  if (slot.effectValue_Profit > 0.0f)
+    text += CompositeFormat::Format("金币产出+{0}%", {CompositeFormat::ToText(slot.effectValue_Profit)});
+  return text;
+}
+
+void RovSlotUI::UpdateRunesEffectText() { effectValueText->text = EffectText(*slotInfoData); }
+
+void RovSlotUI::UpdateGoldSpeed() {
+  const EquipmentItem* piece = Piece();
+  if (piece == nullptr) {
+    goldSpeedText->text.clear();
+    return;
+  }
+  goldSpeedText->text = piece->outPutSpeed.ToText() + "/s";
+}
+
+void RovSlotUI::UpdateUpgradeBtn() {
+  const PlayerSlotInfoData& slot = *slotInfoData;
+  if (slot.runesSlotCount >= PlayerSlotInfoData::kMaxRunesSlotCount) {
+    upgradeBtn->gameObject().SetActive(false);
+    return;
+  }
+  upgradeBtn->gameObject().SetActive(true);
+  upgradeCostText->text = std::to_string(slot.upgradeCost);
+  const bool affordable = PanelSupport::Player().diamondCount.ToDouble() >= slot.upgradeCost;
+  upgradeCostText->color = affordable ? PanelSupport::kAffordable : PanelSupport::kUnaffordable;
+}
+
+void RovSlotUI::UpgradePress() {
+  if (PanelSupport::Purchases().OpenRunesSlot(*slotInfoData) != PurchaseResult::Done) return;
+  UpdateRunesItemList();
+  UpdateUpgradeBtn();
+}
+
+bool RovSlotUI::UseRune(int runesIndex, int runesId) {
+  const bool used = PanelSupport::Purchases().SocketRune(*slotInfoData, runesIndex, runesId) == PurchaseResult::Done;
+  UpdateGoldSpeed();
+  return used;
+}
+
+void RovSlotUI::UnuseRune(int runesIndex) {
+  PanelSupport::Purchases().UnsocketRune(*slotInfoData, runesIndex);
+  UpdateGoldSpeed();
+}
+
+void RovSlotUI::RefreshRunes() {
+  UpdateRunesItemList();
+  UpdateRunesEffectText();
+  UpdateGoldSpeed();
+  if (curSlotItem != nullptr) curSlotItem->UpdaetRunes();
+}
+
+}  // namespace rovane

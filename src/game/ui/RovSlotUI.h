@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "framework/ui/BasePanelV2.h"
+
+namespace rovane {
+
+class Button;
+class GameObject;
+class Image;
+class Text;
+class EquipmentItem;
+class PlayerSlotInfoData;
+class SlotItem;
+class SlotUIRunesItem;
+
+// The panel of one board slot: its piece and output, the summed effect of its runes, its sockets
+// and the button that opens one more socket for diamonds. The piece is looked up on the slot each
+// time it is used: an automatic merge may take it away while the panel is open.
+class RovSlotUI : public BasePanelV2 {
+ public:
+  void BtnEvent() override;
+  void Show(PlayerSlotInfoData& slotInfo, SlotItem& slotItem);
+  // Puts one rune of `runesId` into the socket; a rune already there goes back to the inventory.
+  bool UseRune(int runesIndex, int runesId);
+  // Takes the rune the slot's record holds in that socket back into the inventory.
+  void UnuseRune(int runesIndex);
+  void UpdateRunesItemList();
+  void UpdateRunesEffectText();
+  void UpdateGoldSpeed();
+  void UpdateUpgradeBtn();
+  void UpgradePress();
+  // Sockets, effect and output on the panel, and the rune icons on the board.
+  void RefreshRunes();
+  int CurSlotIndex() const;
+
+  // "没有使用符文", or one line per rune type present: Fortune, Haste, then Profit.
+  static std::string EffectText(const PlayerSlotInfoData& slot);
+
+  SlotItem* curSlotItem = nullptr;
+  PlayerSlotInfoData* slotInfoData = nullptr;
+  Image* equipImage = nullptr;
+  Text* equipNameText = nullptr;
+  Text* goldSpeedText = nullptr;
+  Text* effectValueText = nullptr;
+  std::array<SlotUIRunesItem*, 3> runesItemList{};
+  Button* upgradeBtn = nullptr;
+  Text* upgradeBtnText = nullptr;
+  Text* upgradeCostText = nullptr;
+  Text* upgradeTipText = nullptr;
+  Text* titleText = nullptr;
+  Image* curEquipTypeIcon = nullptr;
+  Text* curEquipTypeAndIndexText = nullptr;
+  GameObject* curEquipRoot = nullptr;
+
+ private:
+  EquipmentItem* Piece() const;
+  void UpdateText();
+  void UpdatePiece();
+};
+
+}  // namespace rovane

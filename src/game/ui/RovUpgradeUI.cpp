@@ -1,0 +1,39 @@
+#include "game/ui/RovUpgradeUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "framework/util/Util.h"
+#include "game/core/PlayerData.h"
+#include "game/ui/PanelSupport.h"
+#include "game/ui/RovUpgradeUIItem.h"
+
+namespace rovane {
+
+void RovUpgradeUI::BtnEvent() {
+  WireCloseButton(btnClose);
+  WireCloseButton(bgClose);
+}
+
+void RovUpgradeUI::Show() {
+  BasePanelV2::Show();
+  UpdateItemList();
+  titleText->text = PanelSupport::Localized("upTitle");
+}
+
+void RovUpgradeUI::UpdateItemList() {
+  auto& upgrades = PanelSupport::Player().upgradeStanardDataList;
+  for (std::size_t k = 0; k < upgrades.size(); ++k) {
+    if (k >= upItemList_.size()) {
+      const std::vector<GameObject*>& rows = gridTsf->children();
+      GameObject& parent = k < rows.size() ? *rows[k] : *gridTsf;
+      upItemList_.push_back(Util::CreateItem<RovUpgradeUIItem>(itemTemplate, parent));
+    }
+    upItemList_[k]->Init(*upgrades[k], *this);
+  }
+}
+
+void RovUpgradeUI::UpdateOtherItemCost() {
+  for (RovUpgradeUIItem* item : upItemList_) item->UpdateCostText();
+}
+
+}  // namespace rovane

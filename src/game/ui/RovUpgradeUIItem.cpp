@@ -1,0 +1,93 @@
+#include "game/ui/RovUpgradeUIItem.h"
+
+#include <cmath>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/CompositeFormat.h"
+#include "game/core/PlayerData.h"
+#include "game/core/PlayerUpgradeStanardData.h"
+#include "game/core/RovTool.h"
+#include "game/db/UpgradeStanardDBData.h"
+#include "game/ui/PanelSupport.h"
+#include "game/ui/RovUpgradeUI.h"
+
+namespace rovane {
+
+namespace {
+constexpr float kPercent = 100.0f;
+}
+
+void RovUpgradeUIItem::Init(PlayerUpgradeStanardData& up, RovUpgradeUI& panel) {
+  if (panel_ == nullptr) upgradeBtn->onClick.Subscribe([this] { UpgradePress(); });
+  panel_ = &panel;
+  upgradeData_ = &up;
+  nameText->text = GetName();
+  icon->sprite = RovTool::Instance().GetUpgradeIcon(up.dbData->upgradetype);
+  UpdateAttri();
+}
+
+std::string RovUpgradeUIItem::GetName() const {
+  return PanelSupport::IsChinese() ? upgradeData_->dbData->upgradename : upgradeData_->dbData->upgradenameen;
+}
+
+std::string RovUpgradeUIItem::GetDesc() const {
+  return PanelSupport::IsChinese() ? upgradeData_->dbData->upgradedes : upgradeData_->dbData->upgradedesen;
+}
+
+void RovUpgradeUIItem::UpdateAttri() {
+  levelText->text = std::to_string(upgradeData_->level);
+  const float effect = upgradeData_->effectValue;
+  std::string value;
+  switch (upgradeData_->dbData->upgradetype) {
+    case UpgradeType::Diamond:
+    case UpgradeType::Double:
+    case UpgradeType::NBEquipment:
+      value = CompositeFormat::ToText(effect * kPercent);
+      break;
+    case UpgradeType::NewEquipmentTIme:
+      value = CompositeFormat::ToText(effect);
+      break;
+    case UpgradeType::EquipmentLevel:
+      value = CompositeFormat::ToText(static_cast<int>(std::ceil(effect)));
+      break;
+  }
+  descText->text = CompositeFormat::Format(GetDesc(), {value});
+  UpdateCostText();
+}
+
+void RovUpgradeUIItem::UpdateCostText() {
+  if (upgradeData_->isMaxLevel) {
+    upgradeText->text = PanelSupport::Localized("maxLevel");
+    PanelSupport::SetActive(costResIcon, false);
+    PanelSupport::SetActive(costCountText, false);
+    return;
+  }
+  upgradeText->text = PanelSupport::Localized("upgrade");
+  PanelSupport::SetActive(costResIcon, true);
+  PanelSupport::SetActive(costCountText, true);
+  costCountText->text = upgradeData_->upgradeCost.ToText();
+  const bool affordable = PanelSupport::Player().goldCount >= upgradeData_->upgradeCost;
+  costCountText->color = affordable ? PanelSupport::kAffordable : PanelSupport::kUnaffordable;
+}
+
+void RovUpgradeUIItem::UpgradePress() {
+  switch (PanelSupport::Purchases().BuyUpgrade(*upgradeData_)) {
+    case PurchaseResult::MaxLevel:
+      PanelSupport::FlyTip(PanelSupport::Localized("maxLevelTip"));
+      PanelSupport::PlayAudio("Error");
+      return;
+    case PurchaseResult::Done:
+      UpdateAttri();
+      panel_->UpdateOtherItemCost();
+      PanelSupport::PlayAudio("Upgrade");
+      return;
+    default:
+      PanelSupport::PlayAudio("Error");
+      PanelSupport::FlyTip(PanelSupport::Localized("nogold"));
+      return;
+  }
+}
+
+}  // namespace rovane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace rovane {
+
+class Button;
+class Image;
+
+// One rune socket of the slot panel: its rune's icon, or the empty frame; a tap opens the rune
+// panel for this socket.
+class SlotUIRunesItem : public Component {
+ public:
+  void ShowItem(int runeId, int runeIndex);
+
+  Button* btn = nullptr;
+  Image* runeIcon = nullptr;
+  int runeIndex = 0;
+  int runeId = 0;
+
+ private:
+  bool wired_ = false;
+};
+
+}  // namespace rovane
