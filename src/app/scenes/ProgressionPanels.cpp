@@ -152,13 +152,12 @@ void BuildUpgrade(Runtime& runtime, Builder& b, RovUIManager& registry) {
 }
 
 void BuildLevels(Builder& b, RovUIManager& registry) {
-  auto [info, infoLayout] = b.AddPanel<RovLevelInfoUI>("LevelInfoUI", "ui/level_info.toml");
-  if (infoLayout) {
-    info->titleText = infoLayout->Get<Text>("titleText", b.missing);
-    info->contentText = infoLayout->Get<Text>("contentText", b.missing);
-  }
   auto [panel, layout] = b.AddPanel<RovLevelUI>("LevelUI", "ui/level.toml");
-  if (!layout) return;
+  // Built after the level panel, so that it opens over it.
+  auto [info, infoLayout] = b.AddPanel<RovLevelInfoUI>("LevelInfoUI", "ui/level_info.toml");
+  if (!layout || !infoLayout) return;
+  info->titleText = infoLayout->Get<Text>("titleText", b.missing);
+  info->contentText = infoLayout->Get<Text>("contentText", b.missing);
   panel->titleText = layout->Get<Text>("titleText", b.missing);
   panel->infoText = layout->Get<Text>("infoText", b.missing);
   panel->infoBtn = layout->Get<Button>("infoBtn", b.missing);

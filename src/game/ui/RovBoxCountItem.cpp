@@ -24,6 +24,8 @@ void RovBoxCountItem::Init(int id) {
     descText->text = CompositeFormat::Format("今日累计开启{0}个宝箱,即可领取钻石奖励", {std::to_string(targetCount_)});
     countText->text = std::to_string(rewardCount_);
     getBtnText->text = PanelSupport::Localized("boxGet");
+    if (getBtnImage != nullptr) getBtnColor_ = getBtnImage->color;
+    getBtnTextColor_ = getBtnText->color;
     getBtn->onClick.Subscribe([this] { GetPress(); });
   }
   UpdateNameAndBtn();
@@ -42,8 +44,9 @@ void RovBoxCountItem::UpdateNameAndBtn() {
   getBtn->gameObject().SetActive(true);
   getTipText->text.clear();
   const Color tint = todayCount_ < targetCount_ ? PanelSupport::kDimmed : PanelSupport::kFull;
-  if (getBtnImage != nullptr) getBtnImage->color = tint;
-  getBtnText->color = tint;
+  const auto tinted = [&tint](const Color& c) { return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a}; };
+  if (getBtnImage != nullptr) getBtnImage->color = tinted(getBtnColor_);
+  getBtnText->color = tinted(getBtnTextColor_);
 }
 
 void RovBoxCountItem::GetPress() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
 namespace rovane {
@@ -30,6 +31,9 @@ class RovBoxCountItem : public Component {
   int rewardCount_ = 0;
   bool isInit_ = false;
   int todayCount_ = 0;
+  // The button's own colours, which the grey of an unreached target darkens.
+  Color getBtnColor_;
+  Color getBtnTextColor_;
 };
 
 }  // namespace rovane

@@ -1,0 +1,157 @@
+// The progression panels in a real window under Xvfb, pressed with xdotool where the UI tree says
+// their buttons are: an upgrade is bought, the next level entered, a socket opened and a rune put
+// into it, a lucky box opened; the window is closed and the store holds each result.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "e2e/GameProcess.h"
+#include "e2e/WindowClose.h"
+#include "engine/files/ReadWholeFile.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/text/ParseNumber.h"
+
+namespace rovane {
+namespace {
+
+using namespace e2e;
+
+// The tree is written at most once a second: a widget seen at the same place in two views that far
+// apart has stopped moving (panels pop out with an animation).
+constexpr auto kSettle = std::chrono::milliseconds(1100);
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+// The centre of the active widget whose path holds every part and ends with the last one.
+std::optional<Point> Find(const fs::path& tree, std::initializer_list<std::string_view> parts) {
+  const nlohmann::json parsed = nlohmann::json::parse(ReadWholeFile(tree).bytes.value_or(""), nullptr, false);
+  if (parsed.is_discarded()) return std::nullopt;
+  for (const auto& node : parsed) {
+    const std::string path = node.value("path", "");
+    if (!node.value("active", false)) continue;
+    bool all = true;
+    for (const std::string_view part : parts) all = all && path.find(part) != std::string::npos;
+    const std::string_view last = *(parts.end() - 1);
+    if (!all || !path.ends_with(last)) continue;
+    const auto& rect = node.at("rect");
+    return Point{static_cast<int>(rect[0].get<double>() + rect[2].get<double>() / 2),
+                 static_cast<int>(rect[1].get<double>() + rect[3].get<double>() / 2)};
+  }
+  return std::nullopt;
+}
+
+class Window {
+ public:
+  Window(std::string display, std::string id, fs::path tree)
+      : display_(std::move(display)), id_(std::move(id)), tree_(std::move(tree)) {}
+
+  // Clicks the widget once it is on screen and still; false when it never was.
+  bool Click(std::initializer_list<std::string_view> parts) {
+    const auto deadline = Clock::now() + kPatience;
+    std::optional<Point> last;
+    while (Clock::now() < deadline) {
+      const std::optional<Point> here = Find(tree_, parts);
+      if (here && here == last) {
+        Shell("DISPLAY=" + display_ + " xdotool mousemove --window " + id_ + " " + std::to_string(here->x) + " " +
+              std::to_string(here->y) + " sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 sleep 0.4");
+        return true;
+      }
+      last = here;
+      std::this_thread::sleep_for(kSettle);
+    }
+    return false;
+  }
+
+ private:
+  std::string display_;
+  std::string id_;
+  fs::path tree_;
+};
+
+TEST(WindowProgressionTest, UpgradeLevelSocketAndBoxEachReachTheStore) {
+  if (Shell("command -v Xvfb").empty() || Shell("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const fs::path dir = fs::temp_directory_path() / ("rovane-e2e-progression-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "save");
+  {
+    std::string error;
+    auto store = SettingsStore::OpenFile(dir / "save", error);
+    ASSERT_TRUE(store) << error;
+    store->SetString("rovGoldCount", "10M");
+    store->SetString("rovDiamondCount", "100");
+    store->SetInt("maxid", 10);  // the Weapon level is complete
+    store->SetInt("runesCount1", 2);
+  }
+  const std::string display = ":" + std::to_string(500 + getpid() % 400);
+  Process xvfb({"Xvfb", display, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}, {}, dir / "xvfb.log");
+  ASSERT_TRUE(xvfb.started());
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const fs::path tree = dir / "ui-tree.json";
+  Process game(
+      {ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree", tree.string(), "--window", "540x960"},
+      {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"}, dir / "game.log");
+  ASSERT_TRUE(game.started());
+  std::string window;
+  const auto deadline = Clock::now() + kPatience;
+  while (Clock::now() < deadline && window.empty()) {
+    ASSERT_TRUE(game.Running()) << GameLog(dir);
+    window = Shell("DISPLAY=" + display + " xdotool search --name '^Rovane$' | head -1");
+    std::this_thread::sleep_for(kPoll);
+  }
+  ASSERT_FALSE(window.empty()) << "no window named Rovane";
+  const std::string id = window.substr(0, window.find('\n'));
+  Window ui(display, id, tree);
+
+  // One level of the first upgrade.
+  ASSERT_TRUE(ui.Click({"MainUI/", "/upgradeBtn"})) << GameLog(dir);
+  ASSERT_TRUE(ui.Click({"UpgradeUI/", "/row1/", "/upgradeBtn"})) << GameLog(dir);
+  ASSERT_TRUE(ui.Click({"UpgradeUI/", "/btnClose"}));
+  // Into the Shield level.
+  ASSERT_TRUE(ui.Click({"MainUI/", "/levelBtn"}));
+  ASSERT_TRUE(ui.Click({"LevelUI/", "/levelSlot2/", "/levelBtn"}));
+  // The last slot: a second socket for 25 diamonds, and a Profit rune into the first.
+  ASSERT_TRUE(ui.Click({"/Slot#23"}));
+  ASSERT_TRUE(ui.Click({"SlotUI/", "/upgradeBtn"})) << GameLog(dir);
+  ASSERT_TRUE(ui.Click({"SlotUI/", "/socket1"}));
+  ASSERT_TRUE(ui.Click({"RunesUI/", "/groupProfit/", "/item1"}));
+  ASSERT_TRUE(ui.Click({"RunesInfoUI/", "/unassignBtn"}));
+  ASSERT_TRUE(ui.Click({"SlotUI/", "/btnClose"}));
+  // A Common box for 10 diamonds.
+  ASSERT_TRUE(ui.Click({"MainUI/", "/boxBtn"}));
+  ASSERT_TRUE(ui.Click({"BoxUI/", "/boxSlot1/", "/btn"}));
+  ASSERT_TRUE(ui.Click({"OpenBoxUI/", "/okBtn"}));
+
+  const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
+  ASSERT_TRUE(windowId) << "not a window id: " << window;
+  ASSERT_TRUE(CloseWindow(display, *windowId));
+  EXPECT_EQ(game.Wait(), 0) << GameLog(dir);
+
+  std::string error;
+  auto store = SettingsStore::OpenFile(dir / "save", error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->GetInt("upgaradLevel1typeWeapon", 1), 2);
+  EXPECT_EQ(store->GetInt("curEquipmentType", 0), 2);
+  EXPECT_EQ(store->GetInt("slotRunesSlotCount23", 1), 2);
+  EXPECT_EQ(store->GetInt("slot23index0", 0), 1);
+  EXPECT_EQ(store->GetInt("todayBoxCount", 0), 1);
+  int runes = 0;
+  for (int id = 1; id <= 15; ++id) runes += store->GetInt("runesCount" + std::to_string(id), 0);
+  EXPECT_EQ(runes, 2 - 1 + 6);                                  // one socketed, six from the box
+  EXPECT_EQ(store->GetString("rovDiamondCount", ""), "65.00");  // 100 - 25 - 10
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rovane

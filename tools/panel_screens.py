@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Screenshots of the progression panels, in Chinese and English, at 540x960 and 1080x1920.
+
+Starts the built game under its own Xvfb display on a seeded profile, opens each panel by clicking
+what the --ui-tree view says is on screen, and keeps the frame shown when the run ends.
+
+    tools/panel_screens.py build/debug/src/rovane docs/screens
+"""
+import json
+import os
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+SIZES = [(540, 960), (1080, 1920)]
+LANGUAGES = ["Chinese", "English"]
+RUN_SECONDS = 14
+# A profile with something to show: gold for the upgrades, diamonds for boxes, runes to socket.
+SEED = [
+    ("rovGoldCount", "string", "12.5K"),
+    ("rovDiamondCount", "string", "120"),
+    ("maxid", "int", 6),
+    ("prestigeCanGet", "int", 7),
+    ("curPretigeCount", "int", 12),
+    ("slotEquInfo", "string", "0-5|1-4|2-4|3-3|4-2|5-6|"),
+    ("slotRunesSlotCount0", "int", 2),
+    ("slot0index0", "int", 3),
+    ("slot0index1", "int", 12),
+    ("runesCount1", "int", 4),
+    ("runesCount2", "int", 1),
+    ("runesCount6", "int", 7),
+    ("runesCount11", "int", 2),
+    ("runesCount14", "int", 1),
+    ("todayBoxCount", "int", 6),
+]
+# Each panel: what to press, in order. A press names the path parts of an active widget.
+PANELS = {
+    "upgrade": [["/upgradeBtn"]],
+    "level": [["/levelBtn"]],
+    "level_info": [["/levelBtn"], ["LevelUI/", "/infoBtn"]],
+    "prestige": [["/prestigeBtn"]],
+    "box": [["/boxBtn"]],
+    "open_box": [["/boxBtn"], ["BoxUI/", "/boxSlot1", "/btn"]],
+    "slot": [["/Slot#0"]],
+    "runes": [["/Slot#0"], ["SlotUI/", "/socket1"]],
+    "runes_info": [["/Slot#0"], ["SlotUI/", "/socket1"], ["RunesUI/", "/groupProfit/", "/item1"]],
+}
+
+
+def seed(game, data_dir, env):
+    subprocess.run([game, "--headless", "--run-for", "0", "--data-dir", data_dir], env=env, check=True,
+                   stdout=subprocess.DEVNULL)
+    db = sqlite3.connect(os.path.join(data_dir, "settings.db"))
+    db.executemany("INSERT OR REPLACE INTO entries (key, type, value) VALUES (?, ?, ?)", SEED)
+    db.commit()
+    db.close()
+
+
+def centre(tree_path, parts):
+    try:
+        with open(tree_path, encoding="utf-8") as f:
+            tree = json.load(f)
+    except (OSError, ValueError):
+        return None
+    for node in tree:
+        path = node.get("path", "")
+        if node.get("active") and all(p in path for p in parts) and path.endswith(parts[-1]):
+            x, y, w, h = node["rect"]
+            return int(x + w / 2), int(y + h / 2)
+    return None
+
+
+def find(tree_path, parts, deadline):
+    # The view is written at most once a second: a place seen twice that far apart has stopped moving
+    # (panels pop out with an animation).
+    last = None
+    while time.time() < deadline:
+        here = centre(tree_path, parts)
+        if here is not None and here == last:
+            return here
+        last = here
+        time.sleep(1.1)
+    raise RuntimeError("not on screen: " + " ".join(parts))
+
+
+def shoot(game, display, lang, size, panel, presses, out):
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+    with tempfile.TemporaryDirectory() as data_dir:
+        seed(game, data_dir, env)
+        tree = os.path.join(data_dir, "ui-tree.json")
+        shot = os.path.join(out, f"{panel}_{lang}_{size[0]}x{size[1]}.png")
+        proc = subprocess.Popen([game, "--data-dir", data_dir, "--lang", lang, "--window", f"{size[0]}x{size[1]}",
+                                 "--ui-tree", tree, "--run-for", str(RUN_SECONDS), "--screenshot", shot], env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.time() + 30
+        window = ""
+        while not window and time.time() < deadline:
+            window = subprocess.run(["xdotool", "search", "--name", "^Rovane$"], env=env, capture_output=True,
+                                    text=True).stdout.split("\n")[0]
+            time.sleep(0.1)
+        for parts in presses:
+            x, y = find(tree, parts, deadline)
+            subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "sleep", "0.1", "click", "1",
+                            "sleep", "0.4"], env=env, check=True)
+        if proc.wait(timeout=40) != 0:
+            raise RuntimeError(f"{panel} {lang} {size}: the game failed")
+        print(shot)
+
+
+def main():
+    game, out = sys.argv[1], sys.argv[2]
+    display = f":{150 + os.getpid() % 300}"
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1200x2000x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(0.5)
+    try:
+        for lang in LANGUAGES:
+            for size in SIZES:
+                for panel, presses in PANELS.items():
+                    shoot(game, display, lang, size, panel, presses, out)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    main()
