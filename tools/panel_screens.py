@@ -101,7 +101,7 @@ def shoot(game, display, lang, size, panel, presses, out):
                                     text=True).stdout.split("\n")[0]
             time.sleep(0.1)
         for parts in presses:
-            x, y = find(tree, parts, deadline)
+            x, y = find(tree, parts, time.time() + 30)
             subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "sleep", "0.1", "click", "1",
                             "sleep", "0.4"], env=env, check=True)
         if proc.wait(timeout=40) != 0:

@@ -8,9 +8,9 @@
 namespace rovane {
 
 void SlotTapArea::Awake() {
-  startedHandle_ = drag_->onDragStarted.Subscribe([this] { Started(); });
-  updatedHandle_ = drag_->onDragUpdated.Subscribe([this] { Updated(); });
-  endedHandle_ = drag_->onDragEnded.Subscribe([this] { Ended(); });
+  startedHandle_ = drag_->onDragStarted.Subscribe([this] { PressStarted(); });
+  updatedHandle_ = drag_->onDragUpdated.Subscribe([this] { PointerMoved(); });
+  endedHandle_ = drag_->onDragEnded.Subscribe([this] { PressEnded(); });
 }
 
 void SlotTapArea::OnDestroy() {
@@ -19,15 +19,17 @@ void SlotTapArea::OnDestroy() {
   drag_->onDragEnded.Unsubscribe(endedHandle_);
 }
 
-void SlotTapArea::Started() { tap_.Begin(gameObject().transform().localPosition, SlotPosCtrl::Instance().cellWidth); }
+void SlotTapArea::PressStarted() {
+  tap_.Begin(gameObject().transform().localPosition, SlotPosCtrl::Instance().cellWidth);
+}
 
-void SlotTapArea::Updated() {
+void SlotTapArea::PointerMoved() {
   // A slot never moves: its drag handle only tells where the pointer went.
   tap_.Track(gameObject().transform().localPosition);
   gameObject().transform().localPosition = tap_.start();
 }
 
-void SlotTapArea::Ended() {
+void SlotTapArea::PressEnded() {
   gameObject().transform().localPosition = tap_.start();
   if (tap_.IsTap()) slot_->OpenSlotUI();
 }

@@ -19,9 +19,9 @@ class SlotTapArea : public Component {
   void OnDestroy() override;
 
  private:
-  void Started();
-  void Updated();
-  void Ended();
+  void PressStarted();
+  void PointerMoved();
+  void PressEnded();
 
   SlotItem* slot_;
   DragDrop* drag_;

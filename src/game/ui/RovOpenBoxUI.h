@@ -17,6 +17,7 @@ struct BoxDBData;
 class RovOpenBoxUI : public BasePanelV2 {
  public:
   void BtnEvent() override;
+  using BasePanelV2::Show;
   void Show(const BoxDBData& dbData, const std::vector<int>& runeList);
   void UpdateList(const std::vector<int>& runeList);
 

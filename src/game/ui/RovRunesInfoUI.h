@@ -14,6 +14,7 @@ class PlayerRunesData;
 class RovRunesInfoUI : public BasePanelV2 {
  public:
   void BtnEvent() override;
+  using BasePanelV2::Show;
   void Show(PlayerRunesData& prd);
   void UsePress();
   void UpgradePress();

@@ -17,6 +17,7 @@ class RovRunesUI : public BasePanelV2 {
   static constexpr int kFortuneFirstId = 11;
 
   void BtnEvent() override;
+  using BasePanelV2::Show;
   void Show(int rIndex, int rId);
   void UpdateGroup();
   void UpgradeAllPress();

@@ -22,6 +22,7 @@ class SlotUIRunesItem;
 class RovSlotUI : public BasePanelV2 {
  public:
   void BtnEvent() override;
+  using BasePanelV2::Show;
   void Show(PlayerSlotInfoData& slotInfo, SlotItem& slotItem);
   // Puts one rune of `runesId` into the socket; a rune already there goes back to the inventory.
   bool UseRune(int runesIndex, int runesId);
