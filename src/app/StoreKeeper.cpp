@@ -1,0 +1,35 @@
+#include "app/StoreKeeper.h"
+
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/platform/WallClock.h"
+#include "framework/localization/Localization.h"
+#include "framework/ui/UIManager.h"
+
+namespace rovane {
+
+StoreKeeper::StoreKeeper(SettingsStore& store, const std::filesystem::path& dataDir, const WallClock& clock,
+                         const StoreRecovery::Opened& opened)
+    : store_(store), backups_(dataDir), clock_(clock), opened_(opened), lastBackup_(std::chrono::steady_clock::now()) {}
+
+void StoreKeeper::AfterLoad() {
+  TakeBackup();
+  if (!opened_.restored) return;
+  const Localization& texts = Localization::Instance();
+  UIManager::Instance().ShowOneBtnBox(texts.GetFormatString("storeRestored", opened_.damagedFile, opened_.backupTime),
+                                      texts.GetString("storeRestoredOk"), nullptr);
+}
+
+void StoreKeeper::DuringPlay() {
+  if (std::chrono::steady_clock::now() - lastBackup_ < kBackupInterval) return;
+  TakeBackup();
+}
+
+void StoreKeeper::TakeBackup() {
+  lastBackup_ = std::chrono::steady_clock::now();
+  std::string error;
+  if (!backups_.Take(store_, clock_.Now(), error)) Log::Error("StoreBackups: " + error);
+}
+
+}  // namespace rovane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "app/StoreRecovery.h"
+#include "engine/store/StoreBackups.h"
+
+namespace rovane {
+
+class SettingsStore;
+class WallClock;
+
+// The app's care of the store while the game plays: a backup once the profile has loaded, one per
+// hour of real-time play, and the player's message when the store was restored at start.
+class StoreKeeper {
+ public:
+  static constexpr std::chrono::hours kBackupInterval{1};
+
+  StoreKeeper(SettingsStore& store, const std::filesystem::path& dataDir, const WallClock& clock,
+              const StoreRecovery::Opened& opened);
+
+  // Once the game's start sequence has loaded the profile.
+  void AfterLoad();
+  // Every frame of real-time play: a backup when an hour has passed since the last one.
+  void DuringPlay();
+
+ private:
+  void TakeBackup();
+
+  SettingsStore& store_;
+  StoreBackups backups_;
+  const WallClock& clock_;
+  const StoreRecovery::Opened& opened_;
+  std::chrono::steady_clock::time_point lastBackup_;
+};
+
+}  // namespace rovane
