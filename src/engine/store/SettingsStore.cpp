@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <charconv>
@@ -165,8 +166,9 @@ std::optional<std::string> IntegrityProblems(sqlite3* db, bool quick) {
   int result = SQLITE_ROW;
   while ((result = sqlite3_step(raw)) == SQLITE_ROW) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-    const std::string line = text != nullptr ? text : "";
+    std::string line = text != nullptr ? text : "";
     if (line == "ok") continue;
+    std::replace(line.begin(), line.end(), '\n', ' ');
     if (shown++ < kShownProblems) problems += (problems.empty() ? "" : "; ") + line;
   }
   if (result != SQLITE_DONE) problems += (problems.empty() ? "" : "; ") + std::string(sqlite3_errmsg(db));

@@ -83,6 +83,10 @@ bool StoreBackups::Take(const SettingsStore& store, const LocalDateTime& now, st
   if (!existing.empty() && existing.front().time.SecondsSinceEpoch() >= time.SecondsSinceEpoch()) {
     time = existing.front().time.AddSeconds(1);
   }
+  // A copy cut short by a killed process is no backup.
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, code)) {
+    if (entry.path().extension() == ".part") fs::remove(entry.path(), code);
+  }
   const fs::path file = folder_ / (std::string(kPrefix) + Stamp(time) + std::string(kExtension));
   if (!store.BackUpTo(file, error)) return false;
   const std::vector<Backup> kept = List();
