@@ -114,7 +114,8 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   check->add_option("--data-dir", dataDir, "where the player's data lives");
   CLI::App* backups = store->add_subcommand("backups", "list the kept backups, newest first, with times and gold");
   backups->add_option("--data-dir", dataDir, "where the player's data lives");
-  CLI::App* restore = store->add_subcommand("restore", "put backup N (1, the newest, by default) in place of the store");
+  CLI::App* restore =
+      store->add_subcommand("restore", "put backup N (1, the newest, by default) in place of the store");
   restore->add_option("N", options.restoreNumber, "the backup's number in `store backups`")
       ->check(CLI::Range(1, static_cast<int>(StoreBackups::kKept)));
   restore->add_option("--data-dir", dataDir, "where the player's data lives");

@@ -161,8 +161,7 @@ int SaveScreenshot(const LaunchOptions& options, Renderer& renderer, std::ostrea
 
 // Plays the built scene until the run ends, then quits, which saves; a run whose last save failed
 // ends with a start-up failure's code, so that no script takes it for a good run.
-int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, StoreKeeper& keeper,
-              std::ostream& err) {
+int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, StoreKeeper& keeper, std::ostream& err) {
   std::unique_ptr<EventSource> events;
   if (screen.window) {
     events = std::make_unique<EventPump>(*screen.window, runtime);

@@ -120,8 +120,8 @@ int StoreCommands::Restore(const fs::path& dataDir, int number, std::ostream& ou
     err << "rovane: " << error << '\n';
     return GameApp::kExitStartupFailure;
   }
-  out << "restored backup " << number << " of " << StoreBackups::TimeText(backup.time) << " ("
-      << backup.file.string() << ")";
+  out << "restored backup " << number << " of " << StoreBackups::TimeText(backup.time) << " (" << backup.file.string()
+      << ")";
   if (aside) out << "; the store it replaced is kept as " << aside->string();
   out << '\n';
   return GameApp::kExitOk;

@@ -5,8 +5,8 @@
 
 namespace rovane {
 
-std::optional<StoreRecovery::Opened> StoreRecovery::Open(const std::filesystem::path& dataDir,
-                                                         const LocalDateTime& now, std::string& error) {
+std::optional<StoreRecovery::Opened> StoreRecovery::Open(const std::filesystem::path& dataDir, const LocalDateTime& now,
+                                                         std::string& error) {
   bool damaged = false;
   Opened opened;
   opened.store = SettingsStore::OpenFile(dataDir, error, &damaged);

@@ -550,7 +550,9 @@ std::vector<SettingsStore::Entry> SettingsStore::Dump(std::string* failure) cons
   return entries;
 }
 
-std::optional<std::string> SettingsStore::CheckIntegrity(bool quick) const { return IntegrityProblems(db_.get(), quick); }
+std::optional<std::string> SettingsStore::CheckIntegrity(bool quick) const {
+  return IntegrityProblems(db_.get(), quick);
+}
 
 const std::optional<std::string>& SettingsStore::LastBatchFailure() const { return lastBatchFailure_; }
 

@@ -56,8 +56,7 @@ fs::path WithSuffix(fs::path path, std::string_view suffix) {
 // True when another connection (a running game) holds the database file exclusively.
 bool IsHeld(const fs::path& file) {
   sqlite3* raw = nullptr;
-  if (sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     sqlite3_close_v2(raw);
     return false;
   }

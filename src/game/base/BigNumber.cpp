@@ -225,8 +225,7 @@ std::errc ToFloating(std::string_view digits, Floating& result) {
 template <typename Floating>
 bool ReadNumberAs(std::string_view number, const NumberScan& scan, double& value) {
   Floating converted = 0;
-  const std::errc error =
-      scan.hasGroups ? ToFloating(WithoutGroups(number), converted) : ToFloating(number, converted);
+  const std::errc error = scan.hasGroups ? ToFloating(WithoutGroups(number), converted) : ToFloating(number, converted);
   if (error == std::errc::result_out_of_range) {
     if (scan.leadingPower >= 0) return false;
     value = 0.0;

@@ -50,7 +50,8 @@ TEST_F(LogTest, TheFileGetsEveryLineShownWithItsTime) {
   Log::Error("cannot read asset \"icon/x\"");
   Log::SetFile({});
   const std::string text = ReadWholeFile(file).bytes.value_or("");
-  EXPECT_THAT(text, ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8} \\[error\\] cannot read asset \"icon/x\"\n"));
+  EXPECT_THAT(
+      text, ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8} \\[error\\] cannot read asset \"icon/x\"\n"));
 }
 
 TEST_F(LogTest, AFullFileBecomesTheOneOldCopy) {

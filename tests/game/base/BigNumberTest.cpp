@@ -6,8 +6,8 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 

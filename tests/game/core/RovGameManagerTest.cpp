@@ -124,9 +124,10 @@ TEST(RovGameManagerTest, SavesOnPauseFocusLossQuitAndEveryMinuteOfPlay) {
   };
   check(game.game().LastSaveFailed(), "a save on a full disk fails");
   check(failureTips() == 1, "the player is told, with the reason");
-  check(std::any_of(log.errors.begin(), log.errors.end(),
-                    [](const std::string& line) { return line.starts_with("SaveGame: the game could not be saved: "); }),
-        "the failure is an error line");
+  check(
+      std::any_of(log.errors.begin(), log.errors.end(),
+                  [](const std::string& line) { return line.starts_with("SaveGame: the game could not be saved: "); }),
+      "the failure is an error line");
   game.game().SaveGame();
   game.clock().Advance(RovGameManager::kSaveFailureTipSeconds - 1);
   game.game().SaveGame();
