@@ -230,11 +230,10 @@ TEST_F(StoreSafetyTest, AFullDiskIsAVisibleSaveErrorAndExit1) {
   const fs::path log = dir_ / "out.txt";
   // A file-size limit of one byte stands in for a full disk: nothing that grows a file lands.
   // Its output goes through a pipe, which the limit does not reach.
-  const pid_t game = Spawn({"/bin/bash", "-c",
-                            "trap '' XFSZ; set -o pipefail; prlimit --fsize=1 -- \"$0\" --headless --fast "
-                            "--run-for 120 --data-dir \"$1\" 2>&1 | cat",
-                            ROVANE_BINARY, (dir_ / "").string()},
-                           log);
+  const std::string command =
+      "trap '' XFSZ; set -o pipefail; prlimit --fsize=1 -- \"$0\" --headless --fast --run-for 120 "
+      "--data-dir \"$1\" 2>&1 | cat";
+  const pid_t game = Spawn({"/bin/bash", "-c", command, ROVANE_BINARY, (dir_ / "").string()}, log);
   ASSERT_GT(game, 0);
   EXPECT_EQ(WaitFor(game), GameApp::kExitStartupFailure);
   const std::string printed = ReadWholeFile(log).bytes.value_or("");

@@ -16,7 +16,7 @@ class Log {
 
   // A log file is kept under this size: when a line would pass it, the file becomes `<name>.1`
   // (replacing the older copy) and a new one is started.
-  static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+  static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{1024} * 1024;
 
   // Switches the information lines on or off; warnings and errors are never switched off.
   static void SetEnabled(bool enabled);
