@@ -1,6 +1,7 @@
 #include "app/StoreKeeper.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/platform/WallClock.h"
@@ -10,8 +11,8 @@
 namespace rovane {
 
 StoreKeeper::StoreKeeper(SettingsStore& store, const std::filesystem::path& dataDir, const WallClock& clock,
-                         const StoreRecovery::Opened& opened)
-    : store_(store), backups_(dataDir), clock_(clock), opened_(opened), lastBackup_(std::chrono::steady_clock::now()) {}
+                         const StoreRecovery::Opened& opened, SteadyNow now)
+    : store_(store), backups_(dataDir), clock_(clock), opened_(opened), now_(std::move(now)), lastBackup_(now_()) {}
 
 void StoreKeeper::AfterLoad() {
   TakeBackup();
@@ -22,12 +23,12 @@ void StoreKeeper::AfterLoad() {
 }
 
 void StoreKeeper::DuringPlay() {
-  if (std::chrono::steady_clock::now() - lastBackup_ < kBackupInterval) return;
+  if (now_() - lastBackup_ < kBackupInterval) return;
   TakeBackup();
 }
 
 void StoreKeeper::TakeBackup() {
-  lastBackup_ = std::chrono::steady_clock::now();
+  lastBackup_ = now_();
   std::string error;
   if (!backups_.Take(store_, clock_.Now(), error)) Log::Error("StoreBackups: " + error);
 }

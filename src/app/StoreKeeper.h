@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/StoreRecovery.h"
@@ -18,8 +19,11 @@ class StoreKeeper {
  public:
   static constexpr std::chrono::hours kBackupInterval{1};
 
+  using SteadyNow = std::function<std::chrono::steady_clock::time_point()>;
+
+  // `now` measures the hour of play; tests set it.
   StoreKeeper(SettingsStore& store, const std::filesystem::path& dataDir, const WallClock& clock,
-              const StoreRecovery::Opened& opened);
+              const StoreRecovery::Opened& opened, SteadyNow now = std::chrono::steady_clock::now);
 
   // Once the game's start sequence has loaded the profile.
   void AfterLoad();
@@ -33,6 +37,7 @@ class StoreKeeper {
   StoreBackups backups_;
   const WallClock& clock_;
   const StoreRecovery::Opened& opened_;
+  SteadyNow now_;
   std::chrono::steady_clock::time_point lastBackup_;
 };
 

@@ -62,14 +62,17 @@ void RovGameManager::SaveGame() {
     player.SaveBonusTime();
   }
   SettingsStore& store = runtime().store();
-  if (const std::optional<std::string>& failure = store.LastBatchFailure()) {
+  const std::optional<std::string> failure = store.LastBatchFailure();
+  // Each save's pages leave the journal at once, so that a long run cannot fill the disk with it;
+  // after a failed save this may give back the room the next one needs.
+  std::string error;
+  const bool checkpointed = store.Checkpoint(error);
+  if (failure) {
     ReportSaveFailure(*failure);
     return;
   }
   lastSaveFailed_ = false;
-  // Each save's pages leave the journal at once, so that a long run cannot fill the disk with it.
-  std::string error;
-  if (!store.Checkpoint(error)) Log::Error("SaveGame: " + error);
+  if (!checkpointed) Log::Error("SaveGame: " + error);
   Log::Info("******------save game------****** " + DateTimeText(runtime().clock().Now()));
 }
 
