@@ -215,8 +215,9 @@ template <typename Cache, typename Load>
 typename Cache::mapped_type Cached(Cache& cache, std::string_view path, Load load) {
   std::string key(path);
   if (const auto found = cache.find(key); found != cache.end()) return found->second;
+  // A miss is kept too: assets do not appear while the game runs, and each is logged once.
   typename Cache::mapped_type asset = load();
-  if (asset) cache.emplace(std::move(key), asset);
+  cache.emplace(std::move(key), asset);
   return asset;
 }
 

@@ -182,6 +182,8 @@ TEST_F(ResourcesTest, SpritesArePngWhenThereIsNoSvgAndAreCachedByPath) {
   EXPECT_THAT(errors_, ElementsAre(HasSubstr((root_ / "icon" / "Gone").string()),
                                    HasSubstr((root_ / "icon" / "Gold.png").string())));
   errors_.clear();
+  EXPECT_EQ(resources.LoadSprite("icon/Gone"), nullptr);
+  EXPECT_THAT(errors_, IsEmpty()) << "a missing asset is logged once, not at every lookup";
 
   Write(root_ / "icon" / "Broken.svg", "<svg>");
   Write(root_ / "icon" / "Broken.png", PngHead(8, 9));
