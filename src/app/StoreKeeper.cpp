@@ -17,9 +17,11 @@ StoreKeeper::StoreKeeper(SettingsStore& store, const std::filesystem::path& data
 void StoreKeeper::AfterLoad() {
   TakeBackup();
   if (!opened_.restored) return;
+  // The box names the file; its folder is in the log line, which has the room.
   const Localization& texts = Localization::Instance();
-  UIManager::Instance().ShowOneBtnBox(texts.GetFormatString("storeRestored", opened_.damagedFile, opened_.backupTime),
-                                      texts.GetString("storeRestoredOk"), nullptr);
+  UIManager::Instance().ShowOneBtnBox(
+      texts.GetFormatString("storeRestored", opened_.damagedFile.filename().string(), opened_.backupTime),
+      texts.GetString("storeRestoredOk"), nullptr);
 }
 
 void StoreKeeper::DuringPlay() {

@@ -30,9 +30,9 @@ std::optional<StoreRecovery::Opened> StoreRecovery::Open(const std::filesystem::
   const std::string damage = error;
   opened.store = SettingsStore::OpenFile(dataDir, error);
   if (!opened.store) return std::nullopt;
-  opened.damagedFile = aside ? aside->string() : std::string();
+  opened.damagedFile = aside.value_or(std::filesystem::path());
   opened.backupTime = StoreBackups::TimeText(backup->time);
-  opened.restored = damage + "; it was moved aside as " + opened.damagedFile + " and the backup of " +
+  opened.restored = damage + "; it was moved aside as " + opened.damagedFile.string() + " and the backup of " +
                     opened.backupTime + " (" + backup->file.string() + ") was restored";
   return opened;
 }

@@ -21,7 +21,7 @@ class StoreRecovery {
     // What was done when the store had to be restored, for the player and the log.
     std::optional<std::string> restored;
     // The moved-aside file and the backup's time, for the player's message.
-    std::string damagedFile;
+    std::filesystem::path damagedFile;
     std::string backupTime;
   };
 

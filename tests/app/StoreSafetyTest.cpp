@@ -119,7 +119,7 @@ TEST_F(StoreSafetyTest, ADamagedStoreIsMovedAsideAndTheNewestBackupRestoredWithA
   EXPECT_EQ(StoredGold(dir_ / ""), goldAfterFirstRun_) << "the backup taken at the second start";
   const std::string shown = ReadWholeFile(tree).bytes.value_or("");
   EXPECT_THAT(shown, HasSubstr("MessageBox"));
-  EXPECT_THAT(shown, HasSubstr(aside[0].string())) << "the message names the file moved aside";
+  EXPECT_THAT(shown, HasSubstr(aside[0].filename().string())) << "the message names the file moved aside";
 }
 
 TEST_F(StoreSafetyTest, ADamagedStoreWithoutABackupStopsStartUpNamingTheFile) {
