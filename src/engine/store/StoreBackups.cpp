@@ -133,10 +133,12 @@ bool StoreBackups::PutBack(const Backup& backup, std::string_view mark, const Lo
     return false;
   }
   if (present) {
+    // Kept under a second name first, so that a process killed at any moment leaves a store in place.
     const fs::path aside = WithSuffix(store, "." + std::string(mark) + "-" + Stamp(now));
-    fs::rename(store, aside, code);
+    fs::create_hard_link(store, aside, code);
+    if (code) fs::copy_file(store, aside, code);
     if (code) {
-      error = "cannot move " + store.string() + " aside (" + code.message() + ")";
+      error = "cannot keep " + store.string() + " aside (" + code.message() + ")";
       fs::remove(incoming, code);
       return false;
     }
@@ -144,7 +146,13 @@ bool StoreBackups::PutBack(const Backup& backup, std::string_view mark, const Lo
     // A journal left behind would be played into the restored file.
     for (const std::string_view suffix : kJournalSuffixes) {
       const fs::path journal = WithSuffix(store, suffix);
-      if (fs::exists(journal, code)) fs::rename(journal, WithSuffix(aside, suffix), code);
+      if (!fs::exists(journal, code)) continue;
+      fs::rename(journal, WithSuffix(aside, suffix), code);
+      if (code) {
+        error = "cannot move " + journal.string() + " aside (" + code.message() + ")";
+        fs::remove(incoming, code);
+        return false;
+      }
     }
   }
   fs::rename(incoming, store, code);
