@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/store/StoreBackups.h"
 #include "engine/text/ParseNumber.h"
 
 namespace rovane {
@@ -109,6 +110,15 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   CLI::App* store = app.add_subcommand("store", "inspect the settings store");
   CLI::App* dump = store->add_subcommand("dump", "print key<TAB>type<TAB>value, sorted by key");
   dump->add_option("--data-dir", dataDir, "where the player's data lives");
+  CLI::App* check = store->add_subcommand("check", "check the store's integrity: exit 0, or 1 saying what is wrong");
+  check->add_option("--data-dir", dataDir, "where the player's data lives");
+  CLI::App* backups = store->add_subcommand("backups", "list the kept backups, newest first, with times and gold");
+  backups->add_option("--data-dir", dataDir, "where the player's data lives");
+  CLI::App* restore =
+      store->add_subcommand("restore", "put backup N (1, the newest, by default) in place of the store");
+  restore->add_option("N", options.restoreNumber, "the backup's number in `store backups`")
+      ->check(CLI::Range(1, static_cast<int>(StoreBackups::kKept)));
+  restore->add_option("--data-dir", dataDir, "where the player's data lives");
   store->require_subcommand(1);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -124,6 +134,9 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   }
 
   if (*dump) options.command = LaunchOptions::Command::StoreDump;
+  if (*check) options.command = LaunchOptions::Command::StoreCheck;
+  if (*backups) options.command = LaunchOptions::Command::StoreBackups;
+  if (*restore) options.command = LaunchOptions::Command::StoreRestore;
   if (!dataDir.empty()) options.dataDir = dataDir;
   if (!assets.empty()) options.assets = assets;
   if (!lang.empty()) options.lang = lang;

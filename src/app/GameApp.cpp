@@ -5,7 +5,9 @@
 
 #include "app/AssetFolder.h"
 #include "app/DataDirectory.h"
-#include "app/StoreDump.h"
+#include "app/StoreCommands.h"
+#include "app/StoreKeeper.h"
+#include "app/StoreRecovery.h"
 #include "app/scenes/GameSceneBuilder.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/config/Settings.h"
@@ -22,6 +24,7 @@
 #include "engine/time/VirtualTimeDriver.h"
 #include "engine/ui/UITreeWriter.h"
 #include "framework/localization/Localization.h"
+#include "game/core/RovDataManager.h"
 #include "sdl/EventPump.h"
 #include "sdl/SdlAudioDevice.h"
 #include "sdl/SdlBackend.h"
@@ -33,6 +36,7 @@ namespace {
 
 constexpr const char* kSettingsFile = "config/settings.toml";
 constexpr const char* kTablesFolder = "tables";
+constexpr const char* kLogFile = "rovane.log";
 // A fast run checks for a quit signal after every slice of this many game seconds.
 constexpr double kFastSliceSeconds = 60.0;
 
@@ -41,6 +45,15 @@ using SteadyClock = std::chrono::steady_clock;
 double SecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double>(SteadyClock::now() - start).count();
 }
+
+// The data directory's log file, for as long as the game plays.
+class LogFile {
+ public:
+  explicit LogFile(const std::filesystem::path& file) { Log::SetFile(file); }
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
+  ~LogFile() { Log::SetFile({}); }
+};
 
 // What shows the game: a window and its renderer, or nothing for headless runs.
 struct Screen {
@@ -99,6 +112,7 @@ class FrameOutput {
   std::optional<UITreeWriter> uiTree_;
 };
 
+// Fast runs take no backup after the first: an hour of play passes in moments.
 void PlayFast(Runtime& runtime, const std::optional<double>& runFor, FrameOutput& output) {
   VirtualTimeDriver driver(runtime);
   double left = runFor.value_or(kFastSliceSeconds);
@@ -110,10 +124,14 @@ void PlayFast(Runtime& runtime, const std::optional<double>& runFor, FrameOutput
   } while (left > 0.0 && !QuitSignal::Requested() && !runtime.quitRequested());
 }
 
-void PlayRealTime(Runtime& runtime, const std::optional<double>& runFor, EventSource* events, FrameOutput& output) {
+void PlayRealTime(Runtime& runtime, const std::optional<double>& runFor, EventSource* events, FrameOutput& output,
+                  StoreKeeper& keeper) {
   RealTimeDriver driver(
       runtime, [events] { return !QuitSignal::Requested() && (events == nullptr || events->Pump()); },
-      [&output] { output.AfterFrame(); });
+      [&output, &keeper] {
+        output.AfterFrame();
+        keeper.DuringPlay();
+      });
   driver.Run(runFor);
 }
 
@@ -141,8 +159,9 @@ int SaveScreenshot(const LaunchOptions& options, Renderer& renderer, std::ostrea
   return GameApp::kExitStartupFailure;
 }
 
-// Plays the built scene until the run ends, then quits, which saves.
-int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, std::ostream& err) {
+// Plays the built scene until the run ends, then quits, which saves; a run whose last save failed
+// ends with a start-up failure's code, so that no script takes it for a good run.
+int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, StoreKeeper& keeper, std::ostream& err) {
   std::unique_ptr<EventSource> events;
   if (screen.window) {
     events = std::make_unique<EventPump>(*screen.window, runtime);
@@ -151,13 +170,21 @@ int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, st
   }
   FrameOutput output(runtime, *screen.renderer, options);
   QuitSignal::Install();
+  // The start sequence runs in the first frame; the backup right after it keeps the store as it
+  // was loaded, before any save.
+  runtime.FrameAt(runtime.time().time());
+  if (RovDataManager::Instance().initFinish) keeper.AfterLoad();
   if (options.fast) {
     PlayFast(runtime, options.runFor, output);
   } else {
-    PlayRealTime(runtime, options.runFor, events.get(), output);
+    PlayRealTime(runtime, options.runFor, events.get(), output, keeper);
   }
   const int code = SaveScreenshot(options, *screen.renderer, err);
   runtime.Quit();
+  if (const std::optional<std::string>& failure = runtime.store().LastBatchFailure()) {
+    err << "rovane: the last save failed (" << *failure << ")\n";
+    return GameApp::kExitStartupFailure;
+  }
   return code;
 }
 
@@ -169,7 +196,10 @@ int GameApp::Run(const LaunchOptions& options, std::ostream& out, std::ostream& 
       out << options.helpText;
       return kExitOk;
     case LaunchOptions::Command::StoreDump:
-      return DumpStore(options, out, err);
+    case LaunchOptions::Command::StoreCheck:
+    case LaunchOptions::Command::StoreBackups:
+    case LaunchOptions::Command::StoreRestore:
+      return StoreCommands::Run(options, out, err);
     case LaunchOptions::Command::Play:
       return Play(options, err);
   }
@@ -205,21 +235,24 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   // Before the store: a run that cannot show itself leaves no data behind.
   std::optional<Screen> screen = OpenScreen(options, err);
   if (!screen) return kExitStartupFailure;
-  std::unique_ptr<SettingsStore> store = SettingsStore::OpenFile(*dataDir, error);
-  if (!store) {
+  SystemWallClock clock;
+  std::optional<StoreRecovery::Opened> opened = StoreRecovery::Open(*dataDir, clock.Now(), error);
+  if (!opened) {
     err << "rovane: " << error << '\n';
     return kExitStartupFailure;
   }
+  SettingsStore* store = opened->store.get();
+  const LogFile logFile(*dataDir / kLogFile);
+  if (opened->restored) Log::Error(*opened->restored);
 
   // --lang plays in that language as if the player had chosen it in the game.
   if (options.lang) store->SetString(Localization::kSystemLanguageKey, StoredLanguageName(*options.lang));
 
-  SystemWallClock clock;
   Random random = Random::FromEntropy();
   Resources resources(*assetRoot);
   const Runtime* running = nullptr;
   std::unique_ptr<AudioDevice> audio = OpenAudio(options.headless, running);
-  Runtime runtime(RuntimeServices{store.get(), &clock, &random, &resources, audio.get()});
+  Runtime runtime(RuntimeServices{store, &clock, &random, &resources, audio.get()});
   running = &runtime;
   const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
   const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
@@ -227,27 +260,8 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
     err << "rovane: " << *broken << '\n';
     return kExitStartupFailure;
   }
-  return PlayScene(runtime, *screen, options, err);
-}
-
-int GameApp::DumpStore(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
-  const std::optional<std::filesystem::path> dataDir = DataDirectory::Resolve(options.dataDir);
-  if (!dataDir) {
-    err << "rovane: no data directory: pass --data-dir, or set XDG_DATA_HOME or HOME\n";
-    return kExitStartupFailure;
-  }
-  if (!std::filesystem::exists(*dataDir / SettingsStore::kFileName)) {
-    err << "rovane: no settings store in " << dataDir->string() << '\n';
-    return kExitStartupFailure;
-  }
-  std::string error;
-  std::unique_ptr<SettingsStore> store = SettingsStore::OpenFile(*dataDir, error);
-  if (!store) {
-    err << "rovane: " << error << '\n';
-    return kExitStartupFailure;
-  }
-  StoreDump::Print(*store, out);
-  return kExitOk;
+  StoreKeeper keeper(*store, *dataDir, clock, *opened);
+  return PlayScene(runtime, *screen, options, keeper, err);
 }
 
 }  // namespace rovane

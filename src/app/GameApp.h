@@ -18,7 +18,6 @@ class GameApp {
 
  private:
   static int Play(const LaunchOptions& options, std::ostream& err);
-  static int DumpStore(const LaunchOptions& options, std::ostream& out, std::ostream& err);
 };
 
 }  // namespace rovane

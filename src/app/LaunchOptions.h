@@ -8,7 +8,7 @@ namespace rovane {
 
 // What the command line asked for.
 struct LaunchOptions {
-  enum class Command { Play, StoreDump, Help };
+  enum class Command { Play, StoreDump, StoreCheck, StoreBackups, StoreRestore, Help };
   static constexpr int kDefaultWindowWidth = 540;
   static constexpr int kDefaultWindowHeight = 960;
 
@@ -31,6 +31,8 @@ struct LaunchOptions {
   // Where to keep a JSON view of the objects on screen up to date.
   std::optional<std::filesystem::path> uiTree;
   std::string helpText;
+  // Which backup `store restore` puts back: 1 is the newest.
+  int restoreNumber = 1;
 };
 
 }  // namespace rovane

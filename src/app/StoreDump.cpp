@@ -4,10 +4,11 @@
 
 namespace rovane {
 
-void StoreDump::Print(const SettingsStore& store, std::ostream& out) {
-  for (const SettingsStore::Entry& entry : store.Dump()) {
+bool StoreDump::Print(const SettingsStore& store, std::ostream& out, std::string& failure) {
+  for (const SettingsStore::Entry& entry : store.Dump(&failure)) {
     out << entry.key << '\t' << SettingsStore::TypeName(entry.type) << '\t' << entry.value << '\n';
   }
+  return failure.empty();
 }
 
 }  // namespace rovane

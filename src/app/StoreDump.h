@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 namespace rovane {
 
@@ -9,7 +10,8 @@ class SettingsStore;
 // Prints every stored value as key<TAB>type<TAB>value, sorted by key.
 class StoreDump {
  public:
-  static void Print(const SettingsStore& store, std::ostream& out);
+  // False, with `failure` saying why, when not every entry could be read.
+  static bool Print(const SettingsStore& store, std::ostream& out, std::string& failure);
 };
 
 }  // namespace rovane

@@ -51,6 +51,33 @@ TEST(CommandLineTest, ReadsThePlayAndStoreCommands) {
   EXPECT_NE(help->helpText.find("--headless"), std::string::npos);
 }
 
+TEST(CommandLineTest, ReadsTheStoreCheckBackupsAndRestoreCommands) {
+  struct Case {
+    std::vector<std::string> args;
+    LaunchOptions::Command command;
+    int restoreNumber;
+  };
+  const std::vector<Case> cases = {
+      {{"store", "check", "--data-dir", "/tmp/d"}, LaunchOptions::Command::StoreCheck, 1},
+      {{"store", "backups", "--data-dir", "/tmp/d"}, LaunchOptions::Command::StoreBackups, 1},
+      {{"store", "restore", "--data-dir", "/tmp/d"}, LaunchOptions::Command::StoreRestore, 1},
+      {{"store", "restore", "3", "--data-dir", "/tmp/d"}, LaunchOptions::Command::StoreRestore, 3},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto options = Parse(c.args, error);
+    ASSERT_TRUE(options) << c.args[1] << ": " << error;
+    EXPECT_EQ(options->command, c.command) << c.args[1];
+    EXPECT_EQ(options->restoreNumber, c.restoreNumber) << c.args[1];
+    EXPECT_EQ(options->dataDir, std::filesystem::path("/tmp/d"));
+  }
+  for (const char* number : {"0", "6", "newest"}) {
+    std::string error;
+    EXPECT_FALSE(Parse({"store", "restore", number}, error)) << number;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}
+
 TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"},

@@ -107,9 +107,10 @@ TEST_F(ProgressionPanelsTest, TheUpgradePanelBuysThroughItsEntryAndRecoloursEver
 
   Press(items[0]->upgradeBtn);
   EXPECT_EQ(items[0]->levelText->text, "2");
-  const std::string left = (BigNumber(3000.0) - BigNumber::Parse("1.6K")).ToText();
-  EXPECT_EQ(player().goldCount.ToText(), left);
-  EXPECT_EQ(game.store().GetString(PlayerKeys::kGoldCount), left);  // paid in the same transaction
+  const BigNumber left = BigNumber(3000.0) - BigNumber::Parse("1.6K");
+  EXPECT_EQ(player().goldCount.ToText(), left.ToText());
+  // Paid in the same transaction, in the store's exact form.
+  EXPECT_EQ(game.store().GetString(PlayerKeys::kGoldCount), left.ToStoredText());
   EXPECT_EQ(items[1]->costCountText->color, PanelSupport::kUnaffordable);
   EXPECT_EQ(player().curEquipmentId, 2);
 

@@ -1,26 +1,36 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
 namespace rovane {
 
-// The engine's diagnostic log: information, warning and error lines, silent unless enabled (the game's debug
-// flag). Main thread only.
+// The engine's log: warnings and errors always reach stderr and, once a file is set, the log file;
+// information (debug) lines only when enabled (the game's debug flag). Main thread only.
 class Log {
  public:
   enum class Level { Info, Warning, Error };
   using Sink = std::function<void(Level, std::string_view)>;
 
+  // A log file is kept under this size: when a line would pass it, the file becomes `<name>.1`
+  // (replacing the older copy) and a new one is started.
+  static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{1024} * 1024;
+
+  // Switches the information lines on or off; warnings and errors are never switched off.
   static void SetEnabled(bool enabled);
   static bool Enabled();
   static void Info(std::string_view message);
   static void Warning(std::string_view message);
   static void Error(std::string_view message);
-  // Where enabled messages go; nullptr restores the default: stderr, one line per message prefixed
+  // Where the lines shown go; nullptr restores the default: stderr, one line per message prefixed
   // "[info] ", "[warning] " or "[error] ".
   static void SetSink(Sink sink);
-  // Back to the start-up state (disabled, default sink), so tests do not leak into each other.
+  // Also appends every line shown to `file`, each with its local time; a file that cannot be
+  // opened is reported on stderr and the log goes on without it. An empty path stops the file.
+  static void SetFile(const std::filesystem::path& file);
+  // Back to the start-up state (disabled, default sink, no file), so tests do not leak into each other.
   static void Reset();
 };
 

@@ -194,17 +194,20 @@ bool MeasureSvg(const fs::path& file, Sprite& sprite) {
 }
 
 // The first of `base` + each extension that exists and loads; an existing file that does not load
-// is logged and the next one tried.
+// is logged and the next one tried, and so is a base with no file at all.
 template <typename Load>
 auto FirstLoadable(const fs::path& base, std::initializer_list<const char*> extensions, Load load)
     -> decltype(load(base, "")) {
+  bool tried = false;
   for (const char* extension : extensions) {
     fs::path file = base;
     file += extension;
     if (!IsRegularFile(file)) continue;
     if (auto asset = load(file, extension)) return asset;
     Log::Error("Resources: cannot read asset \"" + file.string() + "\"");
+    tried = true;
   }
+  if (!tried) Log::Error("Resources: missing asset \"" + base.string() + "\" (no file of a known type)");
   return nullptr;
 }
 
@@ -212,8 +215,9 @@ template <typename Cache, typename Load>
 typename Cache::mapped_type Cached(Cache& cache, std::string_view path, Load load) {
   std::string key(path);
   if (const auto found = cache.find(key); found != cache.end()) return found->second;
+  // A miss is kept too: assets do not appear while the game runs, and each is logged once.
   typename Cache::mapped_type asset = load();
-  if (asset) cache.emplace(std::move(key), asset);
+  cache.emplace(std::move(key), asset);
   return asset;
 }
 

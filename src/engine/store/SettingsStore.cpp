@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <charconv>
@@ -154,6 +155,29 @@ bool SetUpJournal(sqlite3* db, bool isNewFile, std::string& reason) {
   return Exec(db, kDurableJournal, reason);
 }
 
+// The first few problems SQLite's check reports, on one line; nullopt when it says "ok".
+std::optional<std::string> IntegrityProblems(sqlite3* db, bool quick) {
+  constexpr int kShownProblems = 3;
+  sqlite3_stmt* raw = nullptr;
+  const char* sql = quick ? "PRAGMA quick_check" : "PRAGMA integrity_check";
+  if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) return std::string(sqlite3_errmsg(db));
+  std::string problems;
+  int shown = 0;
+  int result = SQLITE_ROW;
+  while ((result = sqlite3_step(raw)) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    std::string line = text != nullptr ? text : "";
+    if (line == "ok") continue;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    if (shown++ < kShownProblems) problems += (problems.empty() ? "" : "; ") + line;
+  }
+  if (result != SQLITE_DONE) problems += (problems.empty() ? "" : "; ") + std::string(sqlite3_errmsg(db));
+  sqlite3_finalize(raw);
+  if (problems.empty()) return std::nullopt;
+  if (shown > kShownProblems) problems += "; and " + std::to_string(shown - kShownProblems) + " more";
+  return problems;
+}
+
 std::string NotOurs(const std::string& name, std::string_view reason) {
   return name + " is not a Rovane settings database (" + std::string(reason) + ")";
 }
@@ -199,7 +223,9 @@ SettingsStore::SettingsStore(Database db, int formatVersion) : db_(std::move(db)
 
 SettingsStore::~SettingsStore() { assert(batchDepth_ == 0 && "a Batch outlived its SettingsStore"); }
 
-std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::path& dataDir, std::string& error) {
+std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::path& dataDir, std::string& error,
+                                                       bool* damaged) {
+  if (damaged != nullptr) *damaged = false;
   std::error_code code;
   std::filesystem::create_directories(dataDir, code);
   if (code || !std::filesystem::is_directory(dataDir, code)) {
@@ -227,7 +253,24 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
     error = name + ": cannot open for writing (the file is read-only)";
     return nullptr;
   }
-  return Open(std::move(db), name, true, error);
+  return Open(std::move(db), name, Access::File, error, damaged);
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenReadOnly(const std::filesystem::path& file, std::string& error) {
+  const std::string name = file.string();
+  std::error_code code;
+  if (!std::filesystem::is_regular_file(file, code)) {
+    error = name + ": cannot open (not a regular file)";
+    return nullptr;
+  }
+  sqlite3* raw = nullptr;
+  const int result = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  Database db(raw);
+  if (result != SQLITE_OK) {
+    error = name + ": cannot open (" + (raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(result)) + ")";
+    return nullptr;
+  }
+  return Open(std::move(db), name, Access::ReadOnlyFile, error, nullptr);
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
@@ -239,16 +282,17 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
     Log::Error(std::string("SettingsStore: cannot open an in-memory database: ") + sqlite3_errstr(result));
     return nullptr;
   }
-  auto store = Open(std::move(db), kInMemoryName, false, error);
+  auto store = Open(std::move(db), kInMemoryName, Access::InMemory, error, nullptr);
   if (!store) {
     Log::Error("SettingsStore: " + error);
   }
   return store;
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::Open(Database db, const std::string& name, bool onDisk,
-                                                   std::string& error) {
+std::unique_ptr<SettingsStore> SettingsStore::Open(Database db, const std::string& name, Access access,
+                                                   std::string& error, bool* damaged) {
   sqlite3* raw = db.get();
+  const bool onDisk = access == Access::File;
   std::string reason;
   // Set before the first read so that WAL runs without shared memory and without a file lock per
   // write: a write costs half as much, and a second game on the same data directory is refused.
@@ -264,6 +308,11 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(Database db, const std::strin
        {std::pair{"PRAGMA application_id", &applicationId}, std::pair{"PRAGMA user_version", &version},
         std::pair{"SELECT count(*) FROM sqlite_master", &schemaObjects}}) {
     const int result = QueryInt(raw, sql, *value);
+    if (result == SQLITE_CORRUPT && applicationId == kApplicationId) {
+      error = name + " is damaged (" + sqlite3_errmsg(raw) + ")";
+      if (damaged != nullptr) *damaged = true;
+      return nullptr;
+    }
     if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
       error = NotOurs(name, sqlite3_errmsg(raw));
       return nullptr;
@@ -286,6 +335,26 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(Database db, const std::strin
     error = name + " has settings format " + std::to_string(version) + ", newer than this build reads (" +
             std::to_string(kFormatVersion) + ")";
     return nullptr;
+  }
+  // A damaged page read as if it were sound would start a new profile over the player's.
+  if (access != Access::InMemory && !isNewFile) {
+    if (const std::optional<std::string> problems = IntegrityProblems(raw, true)) {
+      error = name + " is damaged (" + *problems + ")";
+      if (damaged != nullptr) *damaged = true;
+      return nullptr;
+    }
+  }
+  if (access == Access::ReadOnlyFile) {
+    if (isNewFile) {
+      error = NotOurs(name, "it holds no settings");
+      return nullptr;
+    }
+    std::unique_ptr<SettingsStore> store(new SettingsStore(std::move(db), version));
+    if (!store->Prepare(reason)) {
+      error = NotOurs(name, reason);
+      return nullptr;
+    }
+    return store;
   }
   if (onDisk && !SetUpJournal(raw, isNewFile, reason)) {
     error = name + ": cannot set up the journal (" + reason + ")";
@@ -405,9 +474,10 @@ void SettingsStore::Write(sqlite3_stmt* statement, int bindResult, std::string_v
   if (result == SQLITE_DONE) {
     return;
   }
-  logFailure(bindResult == SQLITE_OK ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(bindResult));
+  const std::string reason = bindResult == SQLITE_OK ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(bindResult);
+  logFailure(reason);
   if (batchDepth_ > 0) {
-    AbandonBatch();
+    AbandonBatch(reason);
   }
 }
 
@@ -416,9 +486,11 @@ SettingsStore::Batch SettingsStore::BeginBatch() {
     return Batch(this);
   }
   batchFailed_ = false;
+  lastBatchFailure_.reset();
   StatementUse use(begin_.get());
   if (sqlite3_step(use.get()) != SQLITE_DONE) {
-    Log::Error(std::string("SettingsStore: cannot start a batch: ") + sqlite3_errmsg(db_.get()));
+    lastBatchFailure_ = sqlite3_errmsg(db_.get());
+    Log::Error("SettingsStore: cannot start a batch: " + *lastBatchFailure_);
     batchFailed_ = true;
   }
   return Batch(this);
@@ -436,15 +508,17 @@ void SettingsStore::EndBatch() {
   if (sqlite3_step(use.get()) == SQLITE_DONE) {
     return;
   }
-  Log::Error(std::string("SettingsStore: cannot commit a batch, none of it was kept: ") + sqlite3_errmsg(db_.get()));
+  lastBatchFailure_ = sqlite3_errmsg(db_.get());
+  Log::Error("SettingsStore: cannot commit a batch, none of it was kept: " + *lastBatchFailure_);
   if (sqlite3_get_autocommit(db_.get()) == 0) {
     StatementUse rollback(rollback_.get());
     sqlite3_step(rollback.get());
   }
 }
 
-void SettingsStore::AbandonBatch() {
+void SettingsStore::AbandonBatch(std::string reason) {
   batchFailed_ = true;
+  lastBatchFailure_ = std::move(reason);
   Log::Error("SettingsStore: batch rolled back, none of its writes were kept");
   // SQLite may already have rolled back on its own (a full disk does that).
   if (sqlite3_get_autocommit(db_.get()) != 0) {
@@ -456,7 +530,7 @@ void SettingsStore::AbandonBatch() {
   }
 }
 
-std::vector<SettingsStore::Entry> SettingsStore::Dump() const {
+std::vector<SettingsStore::Entry> SettingsStore::Dump(std::string* failure) const {
   std::vector<Entry> entries;
   StatementUse use(dump_.get());
   int result = SQLITE_ROW;
@@ -471,8 +545,55 @@ std::vector<SettingsStore::Entry> SettingsStore::Dump() const {
   }
   if (result != SQLITE_DONE) {
     Log::Error(std::string("SettingsStore: cannot read every entry: ") + sqlite3_errmsg(db_.get()));
+    if (failure != nullptr) *failure = sqlite3_errmsg(db_.get());
   }
   return entries;
+}
+
+std::optional<std::string> SettingsStore::CheckIntegrity(bool quick) const {
+  return IntegrityProblems(db_.get(), quick);
+}
+
+const std::optional<std::string>& SettingsStore::LastBatchFailure() const { return lastBatchFailure_; }
+
+bool SettingsStore::Checkpoint(std::string& error) {
+  std::string reason;
+  if (Exec(db_.get(), "PRAGMA wal_checkpoint(TRUNCATE)", reason)) return true;
+  error = "cannot checkpoint the journal: " + reason;
+  return false;
+}
+
+bool SettingsStore::BackUpTo(const std::filesystem::path& file, std::string& error) const {
+  std::filesystem::path partial = file;
+  partial += ".part";
+  std::error_code code;
+  std::filesystem::remove(partial, code);
+  sqlite3* raw = nullptr;
+  const int opened = sqlite3_open_v2(partial.string().c_str(), &raw,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  Database copy(raw);
+  std::string reason;
+  if (opened == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(raw, "main", db_.get(), "main");
+    if (backup == nullptr) {
+      reason = sqlite3_errmsg(raw);
+    } else {
+      const int stepped = sqlite3_backup_step(backup, -1);
+      sqlite3_backup_finish(backup);
+      if (stepped != SQLITE_DONE) reason = sqlite3_errstr(stepped);
+    }
+    // The copy inherits the journal mode; a copy in its own rollback mode needs no -wal beside it.
+    if (reason.empty()) Exec(raw, "PRAGMA journal_mode = DELETE", reason);
+  } else {
+    reason = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(opened);
+  }
+  copy.reset();
+  if (reason.empty()) std::filesystem::rename(partial, file, code);
+  if (reason.empty() && code) reason = code.message();
+  if (reason.empty()) return true;
+  std::filesystem::remove(partial, code);
+  error = "cannot back up to " + file.string() + " (" + reason + ")";
+  return false;
 }
 
 std::string_view SettingsStore::TypeName(ValueType type) {

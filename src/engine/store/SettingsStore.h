@@ -52,8 +52,13 @@ class SettingsStore {
 
   // Opens (creating if needed) `settings.db` in `dataDir`, creating the directory too. On failure
   // returns nullptr and sets `error` to one line (path and reason). A file that is not a Rovane
-  // settings database, or is of a newer format, is refused and never modified.
-  static std::unique_ptr<SettingsStore> OpenFile(const std::filesystem::path& dataDir, std::string& error);
+  // settings database, or is of a newer format, is refused and never modified. Our own file that
+  // fails SQLite's quick check is refused too, and sets `damaged`: it must not be played over.
+  static std::unique_ptr<SettingsStore> OpenFile(const std::filesystem::path& dataDir, std::string& error,
+                                                 bool* damaged = nullptr);
+  // Opens a settings database file (a backup) for reading only; nullptr and `error` when it is not
+  // ours, is of a newer format or fails the quick check.
+  static std::unique_ptr<SettingsStore> OpenReadOnly(const std::filesystem::path& file, std::string& error);
   static std::unique_ptr<SettingsStore> OpenInMemory();
 
   SettingsStore(const SettingsStore&) = delete;
@@ -76,8 +81,18 @@ class SettingsStore {
 
   [[nodiscard]] Batch BeginBatch();
 
-  // Every entry, sorted by key in byte order.
-  std::vector<Entry> Dump() const;
+  // Every entry, sorted by key in byte order. When not every entry could be read, `failure` (if
+  // given) says why and the entries read so far are returned.
+  std::vector<Entry> Dump(std::string* failure = nullptr) const;
+  // SQLite's integrity check (or its quicker form): nullopt when the file is sound, else what is wrong.
+  std::optional<std::string> CheckIntegrity(bool quick) const;
+  // Why the last batch (transaction) did not land, or nullopt when it did.
+  const std::optional<std::string>& LastBatchFailure() const;
+  // Moves the journal's pages into the database and empties the journal, so it stays small.
+  bool Checkpoint(std::string& error);
+  // Writes a consistent copy of the whole database to `file` (SQLite's online backup), as a
+  // stand-alone file with no journal of its own; the copy appears whole or not at all.
+  bool BackUpTo(const std::filesystem::path& file, std::string& error) const;
   // "int", "float", "string": the names the database and the dump use.
   static std::string_view TypeName(ValueType type);
   int FormatVersion() const;
@@ -95,7 +110,9 @@ class SettingsStore {
   using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
 
   SettingsStore(Database db, int formatVersion);
-  static std::unique_ptr<SettingsStore> Open(Database db, const std::string& name, bool onDisk, std::string& error);
+  enum class Access { InMemory, File, ReadOnlyFile };
+  static std::unique_ptr<SettingsStore> Open(Database db, const std::string& name, Access access, std::string& error,
+                                             bool* damaged);
   bool Prepare(std::string& error);
 
   // Steps a bound write; counts it, logs a failure with `key` (none for delete-all) and SQLite's
@@ -103,13 +120,14 @@ class SettingsStore {
   void Write(sqlite3_stmt* statement, int bindResult, std::string_view action, std::optional<std::string_view> key);
   void EndBatch();
   // Rolls the open batch back after a failed write so that none of it lands.
-  void AbandonBatch();
+  void AbandonBatch(std::string reason);
 
   Database db_;
   int formatVersion_;
   std::uint64_t writeCount_ = 0;
   int batchDepth_ = 0;
   bool batchFailed_ = false;
+  std::optional<std::string> lastBatchFailure_;
 
   Statement select_;
   Statement has_;

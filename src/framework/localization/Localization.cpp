@@ -166,7 +166,11 @@ void Localization::LoadFile(SystemLanguage language) {
   if (name.empty() || std::find(languages.begin(), languages.end(), name) == languages.end()) return;
   const std::string path = languageFolder + "/" + name + std::string(kFileExtension);
   const std::optional<std::string> content = runtime().resources().LoadText(path);
-  if (!content) return;
+  if (!content || content->empty()) {
+    const std::string file = (runtime().resources().Root() / path).string();
+    Log::Error("Localization: the language file " + file + (content ? " is empty" : " is missing or unreadable"));
+    return;
+  }
   for (const LanguageFile::Entry& entry : LanguageFile::Parse(*content)) AddEntry(entry.key, entry.text, path);
 }
 

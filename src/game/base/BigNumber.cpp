@@ -133,7 +133,12 @@ struct NumberScan {
   bool hasDigits = false;
   bool hasGroups = false;
   std::int64_t leadingPower = 0;
+  std::int64_t significantDigits = 0;
 };
+
+// The store's exact form writes this many significant digits, enough to give back any double; no
+// authored or older stored text has as many, so such a number is read in double precision.
+constexpr int kExactDigits = std::numeric_limits<double>::max_digits10;
 
 // Exponents this large are out of any range; clamping keeps the arithmetic from overflowing.
 constexpr std::int64_t kExponentClamp = 1'000'000;
@@ -168,15 +173,17 @@ NumberScan ScanNumber(std::string_view text, NumberForm form) {
   }
   scan.leadingPower = significantIntegerDigits - 1;
 
+  scan.significantDigits = significantIntegerDigits;
   if (pos < text.size() && text[pos] == '.') {
     const std::size_t fractionStart = ++pos;
     pos = SkipDigits(text, pos);
     digits += pos - fractionStart;
+    std::size_t firstSignificant = fractionStart;
     if (significantIntegerDigits == 0) {
-      std::size_t firstSignificant = fractionStart;
       while (firstSignificant < pos && text[firstSignificant] == '0') ++firstSignificant;
       scan.leadingPower = -static_cast<std::int64_t>(firstSignificant - fractionStart) - 1;
     }
+    scan.significantDigits += static_cast<std::int64_t>(pos - firstSignificant);
   }
   scan.end = pos;
   scan.hasDigits = digits != 0;
@@ -205,26 +212,48 @@ std::string WithoutGroups(std::string_view digits) {
   return kept;
 }
 
-std::errc ToFloat(std::string_view digits, float& single) {
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), single);
+template <typename Floating>
+std::errc ToFloating(std::string_view digits, Floating& result) {
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), result);
   if (error == std::errc{} && end != digits.data() + digits.size()) return std::errc::invalid_argument;
   return error;
 }
 
-// Converts a scanned number part through single precision, as stored and authored amounts have
-// always been read; a value too small for a float reads as zero, one too large cannot be read.
-bool ReadNumber(std::string_view number, const NumberScan& scan, double& value) {
-  if (number.front() == '+') number.remove_prefix(1);  // from_chars takes no plus sign
-  float single = 0.0F;
-  const std::errc error = scan.hasGroups ? ToFloat(WithoutGroups(number), single) : ToFloat(number, single);
+// Authored and older stored amounts are read through single precision, as they always have been;
+// the store's exact form in double precision. A value too small reads as zero, one too large
+// cannot be read.
+template <typename Floating>
+bool ReadNumberAs(std::string_view number, const NumberScan& scan, double& value) {
+  Floating converted = 0;
+  const std::errc error = scan.hasGroups ? ToFloating(WithoutGroups(number), converted) : ToFloating(number, converted);
   if (error == std::errc::result_out_of_range) {
     if (scan.leadingPower >= 0) return false;
     value = 0.0;
     return true;
   }
   if (error != std::errc{}) return false;
-  value = static_cast<double>(single);
+  value = static_cast<double>(converted);
   return true;
+}
+
+bool ReadNumber(std::string_view number, const NumberScan& scan, double& value) {
+  if (number.front() == '+') number.remove_prefix(1);  // from_chars takes no plus sign
+  if (scan.significantDigits >= kExactDigits) return ReadNumberAs<double>(number, scan, value);
+  return ReadNumberAs<float>(number, scan, value);
+}
+
+// The coefficient in kExactDigits significant digits, written without an exponent so that the
+// parser's compact form reads it.
+char* WriteExact(char* out, char* last, double coefficient) {
+  std::array<char, kTextCapacity> scientific{};
+  const auto written = std::to_chars(scientific.data(), scientific.data() + scientific.size(), coefficient,
+                                     std::chars_format::scientific, kExactDigits - 1);
+  const std::string_view text(scientific.data(), written.ptr);
+  int exponent = 0;
+  const std::string_view exponentText = text.substr(text.find('e') + 1);
+  std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
+                  exponentText.data() + exponentText.size(), exponent);
+  return std::to_chars(out, last, coefficient, std::chars_format::fixed, kExactDigits - 1 - exponent).ptr;
 }
 
 // K, M, B or T as 1 to 4; zero for any other name.
@@ -338,6 +367,18 @@ std::string BigNumber::ToText() const {
     end = WriteTruncated(end, coefficient_);
     end = WriteMagnitudeName(end, magnitude_);
   }
+  return {buffer.data(), end};
+}
+
+std::string BigNumber::ToStoredText() const {
+  std::string shown = ToText();
+  BigNumber readBack;
+  if (TryParse(shown, readBack) && readBack.coefficient_ == coefficient_ && readBack.magnitude_ == magnitude_) {
+    return shown;
+  }
+  std::array<char, kTextCapacity + static_cast<std::size_t>(kExactDigits)> buffer{};
+  char* end = WriteExact(buffer.data(), buffer.data() + buffer.size(), coefficient_);
+  end = WriteMagnitudeName(end, magnitude_);
   return {buffer.data(), end};
 }
 

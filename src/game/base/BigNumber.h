@@ -36,9 +36,13 @@ class BigNumber {
 
   double ToDouble() const;
   std::string ToText() const;
+  // The form the store keeps: the screen's text when it reads back as this very value, otherwise
+  // the coefficient in 17 significant digits (which the parser reads exactly) and the name.
+  std::string ToStoredText() const;
   // The name of a magnitude: "", K, M, B, T, then a..z, aa..; a negative one ends in the mark.
   static std::string MagnitudeName(int magnitude);
-  // Reads the text form; on failure gives false and leaves `out` zero.
+  // Reads the text form; on failure gives false and leaves `out` zero. A number part of 17 or more
+  // significant digits (the store's exact form) is read in double precision, any other as a float.
   static bool TryParse(std::string_view text, BigNumber& out);
   // The parse the game uses everywhere: an unreadable text is zero.
   static BigNumber Parse(std::string_view text);

@@ -4,6 +4,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PlayerKeys.h"
+#include "game/core/StoredAmount.h"
 #include "game/db/GameTables.h"
 
 namespace rovane {
@@ -14,7 +15,7 @@ constexpr std::string_view kDefaultCounter = "0";
 
 void AchievementPlayerData::InitPlayerAchData(AchType aType) {
   achType = aType;
-  valueAchCur = BigNumber::Parse(context_.store->GetString(PlayerKeys::AchCurValue(aType), kDefaultCounter));
+  valueAchCur = StoredAmount::Load(*context_.store, PlayerKeys::AchCurValue(aType), kDefaultCounter);
   achCurLevel = context_.store->GetInt(PlayerKeys::AchCurLevel(aType), 1);
   achGetRewardLevel = context_.store->GetInt(PlayerKeys::AchRewardLevel(aType), 0);
   UpdateAchData();
@@ -47,7 +48,7 @@ void AchievementPlayerData::UpdateAchState() {
 }
 
 void AchievementPlayerData::SaveCurAchValue() {
-  context_.store->SetString(PlayerKeys::AchCurValue(achType), valueAchCur.ToText());
+  StoredAmount::Save(*context_.store, PlayerKeys::AchCurValue(achType), valueAchCur);
 }
 
 void AchievementPlayerData::AddCurAchValue(int value) { AddCurAchValue(BigNumber(static_cast<double>(value))); }

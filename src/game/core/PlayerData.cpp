@@ -13,6 +13,7 @@
 #include "game/core/RovGameManager.h"
 #include "game/core/ScreenSeam.h"
 #include "game/core/SoundSeam.h"
+#include "game/core/StoredAmount.h"
 #include "game/db/GameTables.h"
 
 namespace rovane {
@@ -42,8 +43,8 @@ E PlayerData::LoadEnum(std::string_view key, E fallback) const {
 void PlayerData::InitPlayerData() {
   SettingsStore& store = *context_.store;
   uiTopPosY = store.GetInt(PlayerKeys::kUiTopPos, 0);
-  goldCount = BigNumber::Parse(store.GetString(PlayerKeys::kGoldCount, PlayerKeys::kDefaultGold));
-  diamondCount = BigNumber::Parse(store.GetString(PlayerKeys::kDiamondCount, PlayerKeys::kDefaultDiamond));
+  goldCount = StoredAmount::Load(store, PlayerKeys::kGoldCount, PlayerKeys::kDefaultGold);
+  diamondCount = StoredAmount::Load(store, PlayerKeys::kDiamondCount, PlayerKeys::kDefaultDiamond);
   curMaxEquipmentId = store.GetInt(PlayerKeys::kMaxId, 1);
   curEquipmentType = LoadEnum(PlayerKeys::kCurEquipmentType, EquipmentType::Weapon);
   handBookMaxEquipmentType = LoadEnum(PlayerKeys::kHandBookMaxType, EquipmentType::Weapon);
@@ -81,9 +82,9 @@ void PlayerData::LoadDay() {
   for (int k = 1; k <= kBoxCountRewardCount; ++k) boxCountRewardDic[k] = store.GetInt(PlayerKeys::BoxRewardGet(k), 0);
 }
 
-void PlayerData::SaveGold() { context_.store->SetString(PlayerKeys::kGoldCount, goldCount.ToText()); }
+void PlayerData::SaveGold() { StoredAmount::Save(*context_.store, PlayerKeys::kGoldCount, goldCount); }
 
-void PlayerData::SaveDiamond() { context_.store->SetString(PlayerKeys::kDiamondCount, diamondCount.ToText()); }
+void PlayerData::SaveDiamond() { StoredAmount::Save(*context_.store, PlayerKeys::kDiamondCount, diamondCount); }
 
 void PlayerData::SaveSlotListInfo() {
   // Until the board exists, the contents loaded at start are the board.

@@ -16,6 +16,7 @@ namespace rovane {
 namespace {
 
 constexpr float kMusicVolume = 1.0f;
+constexpr float kFlyTipSeconds = 2.0f;
 
 std::string DateTimeText(const LocalDateTime& t) {
   char text[32];
@@ -60,7 +61,28 @@ void RovGameManager::SaveGame() {
     RovAchievementManager::Instance().SaveAchValue();
     player.SaveBonusTime();
   }
+  SettingsStore& store = runtime().store();
+  const std::optional<std::string> failure = store.LastBatchFailure();
+  // Each save's pages leave the journal at once, so that a long run cannot fill the disk with it;
+  // after a failed save this may give back the room the next one needs.
+  std::string error;
+  const bool checkpointed = store.Checkpoint(error);
+  if (failure) {
+    ReportSaveFailure(*failure);
+    return;
+  }
+  lastSaveFailed_ = false;
+  if (!checkpointed) Log::Error("SaveGame: " + error);
   Log::Info("******------save game------****** " + DateTimeText(runtime().clock().Now()));
+}
+
+void RovGameManager::ReportSaveFailure(const std::string& reason) {
+  lastSaveFailed_ = true;
+  Log::Error("SaveGame: the game could not be saved: " + reason);
+  const long long now = runtime().clock().Now().SecondsSinceEpoch();
+  if (lastFailureTipAt_ && now - *lastFailureTipAt_ < kSaveFailureTipSeconds) return;
+  lastFailureTipAt_ = now;
+  RovDataManager::Instance().screens().ShowFlyTip(std::string(kSaveFailureTip) + reason, kFlyTipSeconds);
 }
 
 void RovGameManager::OnApplicationPause(bool paused) {

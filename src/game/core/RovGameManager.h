@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Singleton.h"
@@ -15,12 +18,18 @@ class RovGameManager : public Singleton<RovGameManager> {
   static constexpr int kSpecialDrawSlots = kBoxDrawCount + 1;
   // Play between two saves, so a crash or a killed process loses at most this much.
   static constexpr int kAutoSaveTicks = 60;
+  // A failing save tells the player at most this often (wall-clock seconds), not at every retry.
+  static constexpr long long kSaveFailureTipSeconds = 60;
+  static constexpr std::string_view kSaveFailureTip = "could not save: ";
 
   float TimeTick() const { return timeTick; }
 
   void InitGame();
   void RovTimeTick();
+  // Writes the volatile state in one transaction; a failed save is logged, shown to the player and
+  // retried by the next save trigger.
   void SaveGame();
+  bool LastSaveFailed() const { return lastSaveFailed_; }
   // Draws six runes from box `id`, credits them and shows them; the price, if any, is the caller's.
   void OpenBox(int id);
   int GetRandomValueInArray(const std::vector<int>& intArray);
@@ -32,7 +41,11 @@ class RovGameManager : public Singleton<RovGameManager> {
 
  private:
   float timeTick = 1.0f;
+  void ReportSaveFailure(const std::string& reason);
+
   int ticksSinceSave_ = 0;
+  bool lastSaveFailed_ = false;
+  std::optional<long long> lastFailureTipAt_;
 };
 
 }  // namespace rovane

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/files/ReadWholeFile.h"
+#include "support/TestDirectory.h"
+
 namespace rovane {
 namespace {
 
@@ -25,16 +28,46 @@ class LogTest : public ::testing::Test {
   std::vector<std::pair<Log::Level, std::string>> lines_;
 };
 
-TEST_F(LogTest, StaysSilentUntilEnabled) {
+TEST_F(LogTest, InformationStaysSilentUntilEnabledWarningsAndErrorsNever) {
   EXPECT_FALSE(Log::Enabled());
   Log::Info("hidden");
-  Log::Error("hidden too");
-  EXPECT_THAT(lines_, IsEmpty());
+  Log::Warning("not wired yet");
+  Log::Error("cannot save");
+  EXPECT_THAT(lines_, ElementsAre(Pair(Log::Level::Warning, "not wired yet"), Pair(Log::Level::Error, "cannot save")));
 
+  lines_.clear();
   Log::SetEnabled(true);
   Log::Info("shown");
   Log::Error("failed");
   EXPECT_THAT(lines_, ElementsAre(Pair(Log::Level::Info, "shown"), Pair(Log::Level::Error, "failed")));
+}
+
+TEST_F(LogTest, TheFileGetsEveryLineShownWithItsTime) {
+  const TestDirectory dir;
+  const std::filesystem::path file = dir / "rovane.log";
+  Log::SetFile(file);
+  Log::Info("debug only");
+  Log::Error("cannot read asset \"icon/x\"");
+  Log::SetFile({});
+  const std::string text = ReadWholeFile(file).bytes.value_or("");
+  EXPECT_THAT(
+      text, ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8} \\[error\\] cannot read asset \"icon/x\"\n"));
+}
+
+TEST_F(LogTest, AFullFileBecomesTheOneOldCopy) {
+  const TestDirectory dir;
+  const std::filesystem::path file = dir / "rovane.log";
+  std::filesystem::path old = file;
+  old += ".1";
+  Log::SetFile(file);
+  const std::string line(1000, 'x');
+  // Three files' worth: the log rotates twice, and only the newest copy is kept.
+  for (std::uintmax_t written = 0; written < 3 * Log::kMaxFileBytes; written += line.size()) Log::Error(line);
+  Log::SetFile({});
+  EXPECT_LE(std::filesystem::file_size(file), Log::kMaxFileBytes);
+  EXPECT_LE(std::filesystem::file_size(old), Log::kMaxFileBytes);
+  EXPECT_GT(std::filesystem::file_size(old), Log::kMaxFileBytes - 2 * line.size());
+  EXPECT_FALSE(std::filesystem::exists(dir / "rovane.log.2"));
 }
 
 TEST_F(LogTest, ResetDisablesAndRestoresTheDefaultSink) {

@@ -17,6 +17,7 @@ namespace rovane {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Optional;
@@ -177,7 +178,12 @@ TEST_F(ResourcesTest, SpritesArePngWhenThereIsNoSvgAndAreCachedByPath) {
   EXPECT_EQ(resources.LoadSprite("icon/Gold"), gold) << "the same sprite, without reading again";
   EXPECT_EQ(resources.LoadSprite("icon/Gone"), nullptr);
   EXPECT_EQ(resources.LoadSprite("icon/Gold.png"), nullptr) << "the extension is the loader's to add";
-  EXPECT_THAT(errors_, IsEmpty()) << "a missing sprite is not an error";
+  // A missing asset is an error that names the path looked for.
+  EXPECT_THAT(errors_, ElementsAre(HasSubstr((root_ / "icon" / "Gone").string()),
+                                   HasSubstr((root_ / "icon" / "Gold.png").string())));
+  errors_.clear();
+  EXPECT_EQ(resources.LoadSprite("icon/Gone"), nullptr);
+  EXPECT_THAT(errors_, IsEmpty()) << "a missing asset is logged once, not at every lookup";
 
   Write(root_ / "icon" / "Broken.svg", "<svg>");
   Write(root_ / "icon" / "Broken.png", PngHead(8, 9));
@@ -201,7 +207,7 @@ TEST_F(ResourcesTest, AudioClipsAreWavThenOggCachedByPathAndNoneWhenUnreadable) 
   EXPECT_DOUBLE_EQ(merge->length, 0.25);
   EXPECT_EQ(resources.LoadAudioClip("Sound/Merge", device), merge);
   EXPECT_EQ(resources.LoadAudioClip("Sound/Missing", device), nullptr);
-  EXPECT_THAT(errors_, IsEmpty()) << "a missing clip is not an error";
+  EXPECT_THAT(errors_, ElementsAre(HasSubstr((root_ / "Sound" / "Missing").string())));
 
   // The null device reads WAV only, and a cut header is unreadable for any device.
   for (const char* path : {"Sound/BGM", "Sound/Error"}) {

@@ -21,6 +21,7 @@
 #include "engine/files/ReadWholeFile.h"
 #include "engine/log/Log.h"
 #include "engine/text/ParseNumber.h"
+#include "support/DamagedStore.h"
 #include "support/LogLines.h"
 
 namespace rovane {
@@ -410,6 +411,7 @@ TEST_F(SettingsStoreFileTest, SecondStoreOnTheSameDirectoryIsRefusedWhileTheFirs
   }
   check(store->GetInt("gold") == 1 && !store->HasKey("slotEquInfo"), "a batch that cannot commit leaves nothing");
   check(logged("cannot commit"), "a failed commit is logged");
+  check(store->LastBatchFailure().has_value(), "a batch that cannot commit says why");
   {
     // More than SQLite's page cache holds, so the batch spills to the journal before it ends.
     constexpr std::size_t kOneMiB = 1 << 20;
@@ -432,6 +434,7 @@ TEST_F(SettingsStoreFileTest, SecondStoreOnTheSameDirectoryIsRefusedWhileTheFirs
     store->SetString("slotEquInfo", "2");
   }
   check(store->GetString("slotEquInfo") == "2", "so do batches: a failure ends with its batch");
+  check(!store->LastBatchFailure().has_value(), "the batch that lands clears the failure");
 
   for (const std::string& problem : problems) {
     std::fprintf(stderr, "%s\n", problem.c_str());
@@ -496,6 +499,68 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignFile{"SqliteMagicThenGarbage", std::string("SQLite format 3\0", 16) + RepeatedBytes(4080)},
                       ForeignFile{"AnotherApplicationsDatabase", ""}),
     [](const ::testing::TestParamInfo<ForeignFile>& info) { return std::string(info.param.name); });
+
+// A store of many keys, closed, so that its pages are in the file rather than the journal.
+void WriteManyKeys(const fs::path& dataDir) {
+  std::string error;
+  auto store = SettingsStore::OpenFile(dataDir, error);
+  ASSERT_THAT(store, NotNull()) << error;
+  constexpr int kKeys = 200;
+  auto batch = store->BeginBatch();
+  for (int i = 0; i < kKeys; ++i) store->SetString("key" + std::to_string(i), "value " + std::to_string(i));
+  store->SetString("rovGoldCount", "1.15B");
+}
+
+TEST_F(SettingsStoreFileTest, ADamagedPageIsRefusedAsDamageAndTheFileLeftAlone) {
+  WriteManyKeys(dir_.path());
+  DamageEntriesPage(File(), 1);
+  const std::optional<std::string> before = ReadWholeFile(File()).bytes;
+
+  std::string error;
+  bool damaged = false;
+  EXPECT_THAT(SettingsStore::OpenFile(dir_.path(), error, &damaged), IsNull());
+  EXPECT_TRUE(damaged);
+  EXPECT_THAT(error, HasSubstr(File().string() + " is damaged ("));
+  EXPECT_EQ(error.find('\n'), std::string::npos);
+  EXPECT_EQ(ReadWholeFile(File()).bytes, before);
+  EXPECT_THAT(SettingsStore::OpenReadOnly(File(), error), IsNull()) << "a damaged backup is no good either";
+}
+
+TEST_F(SettingsStoreFileTest, AForeignFileIsNotTakenForDamage) {
+  WriteBytes(File(), RepeatedBytes(4096));
+  std::string error;
+  bool damaged = true;
+  EXPECT_THAT(SettingsStore::OpenFile(dir_.path(), error, &damaged), IsNull());
+  EXPECT_FALSE(damaged) << "only our own file is ever moved aside";
+}
+
+TEST_F(SettingsStoreFileTest, ABackupIsAStandAloneCopyOfEveryEntry) {
+  WriteManyKeys(dir_.path());
+  auto store = Open();
+  ASSERT_THAT(store, NotNull());
+  store->SetInt("after", 1);
+  const fs::path copy = dir_.path() / "copy.db";
+  std::string error;
+  ASSERT_TRUE(store->BackUpTo(copy, error)) << error;
+  EXPECT_FALSE(fs::exists(dir_.path() / "copy.db-wal"));
+  EXPECT_FALSE(fs::exists(dir_.path() / "copy.db.part"));
+
+  const auto backup = SettingsStore::OpenReadOnly(copy, error);
+  ASSERT_THAT(backup, NotNull()) << error;
+  EXPECT_EQ(backup->Dump(), store->Dump());
+  EXPECT_EQ(backup->CheckIntegrity(false), std::nullopt);
+}
+
+TEST_F(SettingsStoreFileTest, ACheckpointEmptiesTheJournal) {
+  auto store = Open();
+  ASSERT_THAT(store, NotNull());
+  store->SetString("slotEquInfo", std::string(4096, 'x'));
+  ASSERT_GT(fs::file_size(dir_.path() / "settings.db-wal"), 0u);
+  std::string error;
+  ASSERT_TRUE(store->Checkpoint(error)) << error;
+  EXPECT_EQ(fs::file_size(dir_.path() / "settings.db-wal"), 0u);
+  EXPECT_EQ(store->GetString("slotEquInfo"), std::string(4096, 'x'));
+}
 
 TEST_F(SettingsStoreFileTest, UnusableDataDirectoryGivesAClearError) {
   WriteBytes(dir_.path() / "plain-file", "x");

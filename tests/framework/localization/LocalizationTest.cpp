@@ -184,7 +184,19 @@ TEST_F(LocalizationTest, OnlyHeldFilesThatExistAreRead) {
   EXPECT_EQ(l.GetString("title"), "") << "Spanish is held but its file is gone";
   l.SetLanguage(SystemLanguage::ChineseSimplified);
   EXPECT_TRUE(l.curLanguageDic.empty()) << "no file for this identifier";
-  EXPECT_TRUE(log.errors.empty());
+  // The held file that is gone is the one error, naming its path.
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find((dir_ / "lang/Spanish.txt").string()), std::string::npos) << log.errors[0];
+}
+
+TEST_F(LocalizationTest, AnEmptyLanguageFileIsAnErrorNamingIt) {
+  WriteFile("English", "");
+  const auto game = NewGame();
+  LogLines log;
+  Localization& l = Create(*game, [](Localization& c) { c.languages = {"English"}; });
+  l.SetLanguage(SystemLanguage::English);
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("English.txt is empty"), std::string::npos) << log.errors[0];
 }
 
 TEST_F(LocalizationTest, ARepeatedKeyKeepsItsFirstTextAndNamesTheSource) {

@@ -45,7 +45,10 @@ TEST(UIManagerTest, IconsComeFromTheIconFolderAndAMissingOneIsLogged) {
   EXPECT_TRUE(log.errors.empty());
 
   EXPECT_EQ(scene.manager->GetGameIcon("NoSuchIcon"), nullptr);
-  EXPECT_EQ(log.errors, std::vector<std::string>{"获取ICON 失败，icon名字 ： NoSuchIcon"});
+  // The resources name the path looked for, the manager the icon asked for.
+  ASSERT_EQ(log.errors.size(), 2u);
+  EXPECT_NE(log.errors[0].find("UI/Art/ICON/NoSuchIcon"), std::string::npos) << log.errors[0];
+  EXPECT_EQ(log.errors[1], "获取ICON 失败，icon名字 ： NoSuchIcon");
 }
 
 TEST(UIManagerTest, AManagerWithoutARectangleSaysSo) {

@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -372,6 +373,67 @@ TEST(BigNumberParse, RejectsMalformedTextAndGivesZero) {
     EXPECT_THAT(parsed, SameAs(BigNumber::zero()));
     EXPECT_TRUE(BigNumber::Parse(text).IsZero());
   }
+}
+
+// ------------------------------------------------------------------ the store's form
+
+TEST(BigNumberStoredText, IsTheScreensTextWhenThatReadsBackAsTheSameValue) {
+  struct Case {
+    BigNumber value;
+    std::string stored;
+  };
+  const std::vector<Case> cases = {
+      {BigNumber(50.0), "50.00"},
+      {BigNumber(1.5, 1), "1.5K"},
+      {BigNumber(), "0.00"},
+      // Shown without its magnitude, it would read back as (500, 0).
+      {BigNumber(0.5, 1), "0.50000000000000000K"},
+      {BigNumber(250, 5), "250a"},
+      // The screen's text of these reads back as another value: seventeen digits say it exactly.
+      {BigNumber(1.15, 3), "1.1499999999999999B"},
+      {BigNumber(1.2, 1), "1.2000000000000000K"},
+      {BigNumber(123.45, 2), "123.45000000000000M"},
+      {BigNumber(0.0123456, 0), "0.012345600000000000"},
+      {BigNumber(-2.5e-3, 0), "-2.5000000000000000Kᵗʰ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    EXPECT_EQ(c.value.ToStoredText(), c.stored);
+    EXPECT_THAT(BigNumber::Parse(c.stored), SameAs(c.value));
+  }
+}
+
+TEST(BigNumberStoredText, ReadsBackAsTheVeryValueForAnyCoefficientAndMagnitude) {
+  std::mt19937_64 random(20261224);
+  std::uniform_real_distribution<double> coefficient(0.01, 1000.0);
+  std::uniform_int_distribution<int> magnitude(-40, 800);
+  for (int i = 0; i < 20000; ++i) {
+    const BigNumber value(coefficient(random), magnitude(random));
+    const std::string stored = value.ToStoredText();
+    BigNumber read;
+    ASSERT_TRUE(BigNumber::TryParse(stored, read)) << stored;
+    ASSERT_THAT(read, SameAs(value)) << stored;
+    ASSERT_EQ(read.ToText(), value.ToText()) << stored;
+  }
+}
+
+TEST(BigNumberStoredText, EveryTwoDecimalAmountShowsTheSameTextAfterTenRoundTrips) {
+  // Amounts as the screen shows them; before, a quarter of them lost 0.01 at every round trip.
+  for (int cents = 100; cents < 100000; ++cents) {
+    const BigNumber shown(cents / 100.0, 3);
+    BigNumber held = shown;
+    for (int trip = 0; trip < 10; ++trip) held = BigNumber::Parse(held.ToStoredText());
+    ASSERT_THAT(held, SameAs(shown)) << shown.ToText();
+  }
+}
+
+TEST(BigNumberParse, ReadsSeventeenSignificantDigitsExactlyAndFewerAsAFloat) {
+  EXPECT_EQ(BigNumber::Parse("1.1499999999999999B").coefficient(), 1.15);
+  EXPECT_EQ(BigNumber::Parse("1.15B").coefficient(), static_cast<double>(1.15F)) << "older saves and the tables";
+  EXPECT_EQ(BigNumber::Parse("0.005").coefficient(), static_cast<double>(0.005F) * 1000.0);
+  EXPECT_EQ(BigNumber::Parse("0.0050000000000000001").coefficient(), 5.0);
+  EXPECT_EQ(BigNumber::Parse("1234567890.1234567").ToDouble(), 1234567890.1234567);
+  EXPECT_TRUE(BigNumber::Parse(std::string(100000, '9')).IsZero()) << "out of range, as before";
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ TEST(PlayerDataTest, SaveAndRestartKeepsEveryStoredValue) {
 
   game.RestartAndStart();
   PlayerData& q = game.player();
-  // Gold keeps only what its text shows: 1 234 617 is written 1.23M.
+  // Gold comes back as the very amount it was, and so shows the same text.
+  EXPECT_EQ(q.goldCount.ToDouble(), (BigNumber(50.0) + BigNumber(1234567.0)).ToDouble());
   EXPECT_EQ(q.goldCount.ToText(), "1.23M");
   EXPECT_EQ(q.diamondCount.ToText(), "35.00");
   // Both timers resume; the first tick of the new run has already counted one second.

@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "game/core/PlayerKeys.h"
 #include "game/support/GameHarness.h"
 #include "game/support/TestTables.h"
+#include "support/LogLines.h"
+#include "support/TestDirectory.h"
 
 namespace rovane {
 namespace {
@@ -79,6 +88,68 @@ TEST(RovGameManagerTest, SavesOnPauseFocusLossQuitAndEveryMinuteOfPlay) {
     EXPECT_TRUE(game.store().HasKey(PlayerKeys::AchCurValue(AchType::RebornTimes))) << c.name;
     EXPECT_TRUE(game.store().HasKey(PlayerKeys::kCurBonusTime)) << c.name;
   }
+}
+
+// Runs in a child process: a file-size limit stands in for a full disk without touching the runner.
+// Prints what went wrong and exits 1, or exits 0.
+[[noreturn]] void SaveOnAFullDisk(const std::filesystem::path& dataDir) {
+  std::vector<std::string> problems;
+  const auto check = [&problems](bool ok, const char* what) {
+    if (!ok) problems.emplace_back(what);
+  };
+  std::string error;
+  std::unique_ptr<SettingsStore> store = SettingsStore::OpenFile(dataDir, error);
+  if (!store) {
+    std::fprintf(stderr, "cannot open: %s\n", error.c_str());
+    std::_Exit(1);
+  }
+  GameHarness game(std::move(store), MakeTestTables());
+  LogLines log;
+  game.Start();
+  game.game().SaveGame();
+  check(!game.game().LastSaveFailed(), "a save on a roomy disk lands");
+  const std::filesystem::path journal = dataDir / "settings.db-wal";
+  check(std::filesystem::file_size(journal) == 0, "each save empties the journal");
+
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit full{0, RLIM_INFINITY};
+  ::setrlimit(RLIMIT_FSIZE, &full);
+  game.player().AddGold(1000, false);
+  game.game().SaveGame();
+  const auto& tips = game.seams.flyTips;
+  const auto failureTips = [&tips] {
+    return std::count_if(tips.begin(), tips.end(), [](const std::string& tip) {
+      return tip.starts_with(RovGameManager::kSaveFailureTip) && tip.size() > RovGameManager::kSaveFailureTip.size();
+    });
+  };
+  check(game.game().LastSaveFailed(), "a save on a full disk fails");
+  check(failureTips() == 1, "the player is told, with the reason");
+  check(
+      std::any_of(log.errors.begin(), log.errors.end(),
+                  [](const std::string& line) { return line.starts_with("SaveGame: the game could not be saved: "); }),
+      "the failure is an error line");
+  game.game().SaveGame();
+  game.clock().Advance(RovGameManager::kSaveFailureTipSeconds - 1);
+  game.game().SaveGame();
+  check(failureTips() == 1, "within a minute the player is not told again");
+  game.clock().Advance(1);
+  game.game().SaveGame();
+  check(failureTips() == 2, "a minute later the player is told again");
+
+  rlimit roomy{RLIM_INFINITY, RLIM_INFINITY};
+  ::setrlimit(RLIMIT_FSIZE, &roomy);
+  game.game().SaveGame();
+  check(!game.game().LastSaveFailed(), "the next save trigger retries, and lands once there is room");
+  check(BigNumber::Parse(game.store().GetString(PlayerKeys::kGoldCount)).ToDouble() == 1050.0,
+        "the retried save holds the gold earned meanwhile");
+  check(std::filesystem::file_size(journal) == 0, "the journal is emptied again");
+  for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  std::_Exit(problems.empty() ? 0 : 1);
+}
+
+TEST(RovGameManagerDeathTest, AFailedSaveIsToldAtMostOnceAMinuteAndRetriedByTheNextTrigger) {
+  const TestDirectory dir;
+  EXPECT_EXIT(SaveOnAFullDisk(dir / ""), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(RovGameManagerTest, ABoxDrawsSixRunesWithAtMostOneFromTheSpecialList) {

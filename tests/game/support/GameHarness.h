@@ -32,7 +32,10 @@ class GameHarness {
   static constexpr std::uint32_t kSeed = 20261223;
 
   explicit GameHarness(GameTables tables = ShippedTables())
-      : tables_(std::move(tables)), store_(SettingsStore::OpenInMemory()), clock_({2026, 12, 23, 9, 30, 0}) {
+      : GameHarness(SettingsStore::OpenInMemory(), std::move(tables)) {}
+  // Over a store of the test's own, a file store for instance.
+  GameHarness(std::unique_ptr<SettingsStore> store, GameTables tables)
+      : tables_(std::move(tables)), store_(std::move(store)), clock_({2026, 12, 23, 9, 30, 0}) {
     Restart();
   }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <ostream>
+
+#include "app/LaunchOptions.h"
+
+namespace rovane {
+
+// The `store` sub-commands on a data directory's store: dump, check, backups and restore. Each is
+// refused while a game holds the store; errors go to `err` as one line.
+class StoreCommands {
+ public:
+  static int Run(const LaunchOptions& options, std::ostream& out, std::ostream& err);
+
+ private:
+  static int Dump(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err);
+  static int Check(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err);
+  static int ListBackups(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err);
+  static int Restore(const std::filesystem::path& dataDir, int number, std::ostream& out, std::ostream& err);
+};
+
+}  // namespace rovane

@@ -1,0 +1,38 @@
+#include "app/StoreKeeper.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "engine/platform/WallClock.h"
+#include "framework/localization/Localization.h"
+#include "framework/ui/UIManager.h"
+
+namespace rovane {
+
+StoreKeeper::StoreKeeper(SettingsStore& store, const std::filesystem::path& dataDir, const WallClock& clock,
+                         const StoreRecovery::Opened& opened, SteadyNow now)
+    : store_(store), backups_(dataDir), clock_(clock), opened_(opened), now_(std::move(now)), lastBackup_(now_()) {}
+
+void StoreKeeper::AfterLoad() {
+  TakeBackup();
+  if (!opened_.restored) return;
+  // The box names the file; its folder is in the log line, which has the room.
+  const Localization& texts = Localization::Instance();
+  UIManager::Instance().ShowOneBtnBox(
+      texts.GetFormatString("storeRestored", opened_.damagedFile.filename().string(), opened_.backupTime),
+      texts.GetString("storeRestoredOk"), nullptr);
+}
+
+void StoreKeeper::DuringPlay() {
+  if (now_() - lastBackup_ < kBackupInterval) return;
+  TakeBackup();
+}
+
+void StoreKeeper::TakeBackup() {
+  lastBackup_ = now_();
+  std::string error;
+  if (!backups_.Take(store_, clock_.Now(), error)) Log::Error("StoreBackups: " + error);
+}
+
+}  // namespace rovane

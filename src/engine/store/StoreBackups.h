@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/LocalDateTime.h"
+
+namespace rovane {
+
+class SettingsStore;
+
+// The last good copies of the settings store, in `<data-dir>/backups/` as
+// settings-YYYYMMDD-HHMMSS.db, and the move that puts one back in place of `settings.db`.
+class StoreBackups {
+ public:
+  static constexpr std::size_t kKept = 5;
+  static constexpr std::string_view kFolder = "backups";
+  // The marks of a file moved aside: a damaged store, and one replaced by a restore.
+  static constexpr std::string_view kDamagedMark = "damaged";
+  static constexpr std::string_view kReplacedMark = "replaced";
+
+  struct Backup {
+    std::filesystem::path file;
+    LocalDateTime time;
+  };
+
+  explicit StoreBackups(std::filesystem::path dataDir);
+
+  // Copies the open store into a new backup, then drops all but the newest kKept.
+  bool Take(const SettingsStore& store, const LocalDateTime& now, std::string& error) const;
+  // Newest first.
+  std::vector<Backup> List() const;
+  // The newest backup that opens as a sound settings database; `skipped` collects why others did not.
+  std::optional<Backup> NewestGood(std::vector<std::string>& skipped) const;
+  // Puts a copy of `backup` in place of `settings.db`. A file already there (and its journal) is
+  // kept beside it as `settings.db.<mark>-YYYYMMDD-HHMMSS`, named in `movedAside`. Refused while a
+  // store holds the file (a running game).
+  bool PutBack(const Backup& backup, std::string_view mark, const LocalDateTime& now,
+               std::optional<std::filesystem::path>& movedAside, std::string& error) const;
+
+  // "YYYY-MM-DD HH:MM:SS", as the backups are listed.
+  static std::string TimeText(const LocalDateTime& time);
+
+ private:
+  std::filesystem::path dataDir_;
+  std::filesystem::path folder_;
+};
+
+}  // namespace rovane
