@@ -111,6 +111,8 @@ std::string EquipmentItem::DragLog(const char* what) const {
 void EquipmentItem::DragStarted() {
   Log::Info(DragLog("drag started"));
   onDrag = true;
+  // Otherwise the other side of a pending merge would finish its move over a slot it no longer belongs to.
+  RovGamePlay::Instance().CancelPendingMerge(*this);
 }
 
 void EquipmentItem::DragUpdated() { Log::Info(DragLog("drag DragUpdated")); }
