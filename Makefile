@@ -30,10 +30,12 @@ lint: deps
 	  '$(CURDIR)/(src|tests|bench)/' >build/clang-tidy.log 2>&1 \
 	  || { sed 's/\x1b\[[0-9;]*m//g' build/clang-tidy.log | grep -E 'error:|warning:'; echo "lint: clang-tidy failed (build/clang-tidy.log)"; exit 1; }
 
-# The parsers under libFuzzer with ASan (clang): FUZZ_SECONDS each, one after the other.
+# The parsers under libFuzzer with ASan (clang): FUZZ_SECONDS each, one after the other, in
+# FUZZ_JOBS processes a target.
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 fuzz: build-fuzz
-	bash scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
+	bash scripts/run-fuzz build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 bench: build-release
 	./build/release/bench/rovane_bench
