@@ -25,7 +25,7 @@ constexpr float kFlyTipSeconds = 2.0f;
 constexpr int kSecondsPerHour = 3600;
 constexpr char kSlotSeparator = '|';
 constexpr char kSlotFieldSeparator = '-';
-// The main screen's top offset is a percentage.
+// The settings slider moves the interface down by 0 to 100 units.
 constexpr int kUiTopPosMax = 100;
 // A current bonus runs from its full duration down to -1 before it ends.
 constexpr int kBonusTimeLowest = -1;
