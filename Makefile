@@ -2,13 +2,13 @@
 JOBS ?= $(shell nproc)
 DATA_DIR ?= $(HOME)/.local/share/rovane
 
-.PHONY: deps run test lint bench package build-debug build-release build-asan clean
+.PHONY: deps run test lint bench package fuzz build-debug build-release build-asan build-fuzz clean
 
 deps:
 	@bash scripts/install-deps
 
 # Explicit targets: make skips pattern rules for phony targets.
-build-debug build-release build-asan: deps
+build-debug build-release build-asan build-fuzz: deps
 	@cmake --preset $(@:build-%=%) >/dev/null
 	@cmake --build --preset $(@:build-%=%) -j $(JOBS)
 
@@ -29,6 +29,13 @@ lint: deps
 	@run-clang-tidy -quiet -p build/debug -j $(JOBS) -extra-arg=-Wno-unknown-warning-option \
 	  '$(CURDIR)/(src|tests|bench)/' >build/clang-tidy.log 2>&1 \
 	  || { sed 's/\x1b\[[0-9;]*m//g' build/clang-tidy.log | grep -E 'error:|warning:'; echo "lint: clang-tidy failed (build/clang-tidy.log)"; exit 1; }
+
+# The parsers under libFuzzer with ASan (clang): FUZZ_SECONDS each, one after the other, in
+# FUZZ_JOBS processes a target.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+fuzz: build-fuzz
+	bash scripts/run-fuzz build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 bench: build-release
 	./build/release/bench/rovane_bench

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -75,6 +76,45 @@ CLI::Validator ExistingFolder() {
       "DIR");
 }
 
+// A folder named on the command line may be missing (the game makes it) but never empty: an
+// empty name would quietly fall back to the default folder.
+CLI::Validator FolderName() {
+  return CLI::Validator([](std::string& value) -> std::string { return value.empty() ? "empty folder name" : ""; },
+                        "DIR");
+}
+
+// A file the game writes while it runs: its folder must be there and writable from the start.
+CLI::Validator WritableFile() {
+  return CLI::Validator(
+      [](std::string& value) -> std::string {
+        if (value.empty()) return "empty file name";
+        const std::filesystem::path path(value);
+        std::error_code failure;
+        if (std::filesystem::is_directory(path, failure)) return "'" + value + "' is a folder";
+        const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+        if (!std::filesystem::is_directory(folder, failure)) return "no folder '" + folder.string() + "'";
+        if (::access(folder.c_str(), W_OK) != 0) return "folder '" + folder.string() + "' is not writable";
+        return {};
+      },
+      "PATH");
+}
+
+// Game seconds: a finite number, 0 or more.
+std::optional<double> ReadRunLength(std::string_view text) {
+  const std::optional<double> seconds = ParseNumber<double>(text);
+  if (!seconds || *seconds < 0.0) return std::nullopt;
+  return seconds;
+}
+
+CLI::Validator RunLength() {
+  return CLI::Validator(
+      [](std::string& value) -> std::string {
+        if (ReadRunLength(value)) return {};
+        return "bad run length '" + value + "' (game seconds, a finite number, 0 or more)";
+      },
+      "SECONDS");
+}
+
 }  // namespace
 
 std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -84,12 +124,13 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   std::string assets;
   std::string lang;
   std::string channel;
-  double runFor = 0.0;
+  std::string runFor;
   std::string windowSize;
   std::string screenshot;
   std::string uiTree;
 
-  app.add_option("--data-dir", dataDir, "where the player's data lives");
+  app.set_version_flag("--version", std::string("rovane ") + ROVANE_VERSION, "print the version and quit");
+  app.add_option("--data-dir", dataDir, "where the player's data lives")->check(FolderName());
   app.add_option("--assets", assets, "the shipped data, if not in ../share/rovane beside the executable")
       ->check(ExistingFolder());
   app.add_option("--lang", lang, "language: Chinese, ChineseT, English or Spanish")
@@ -98,27 +139,26 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   app.add_flag("--offline", options.offline, "play without network services");
   app.add_flag("--debug", options.debug, "write the diagnostic log");
   auto* headless = app.add_flag("--headless", options.headless, "no window, no sound");
-  auto* runForOption =
-      app.add_option("--run-for", runFor, "game seconds to play, then quit")->check(CLI::NonNegativeNumber);
+  auto* runForOption = app.add_option("--run-for", runFor, "game seconds to play, then quit")->check(RunLength());
   app.add_flag("--fast", options.fast, "jump virtual time instead of waiting")->needs(headless);
   app.add_option("--window", windowSize, "the window's first size, WIDTHxHEIGHT (540x960)")
       ->check(WindowSize())
       ->excludes(headless);
   app.add_option("--screenshot", screenshot, "save the last frame as PNG when the run ends")->excludes(headless);
-  app.add_option("--ui-tree", uiTree, "keep a JSON view of the objects on screen in this file");
+  app.add_option("--ui-tree", uiTree, "keep a JSON view of the objects on screen in this file")->check(WritableFile());
 
   CLI::App* store = app.add_subcommand("store", "inspect the settings store");
   CLI::App* dump = store->add_subcommand("dump", "print key<TAB>type<TAB>value, sorted by key");
-  dump->add_option("--data-dir", dataDir, "where the player's data lives");
+  dump->add_option("--data-dir", dataDir, "where the player's data lives")->check(FolderName());
   CLI::App* check = store->add_subcommand("check", "check the store's integrity: exit 0, or 1 saying what is wrong");
-  check->add_option("--data-dir", dataDir, "where the player's data lives");
+  check->add_option("--data-dir", dataDir, "where the player's data lives")->check(FolderName());
   CLI::App* backups = store->add_subcommand("backups", "list the kept backups, newest first, with times and gold");
-  backups->add_option("--data-dir", dataDir, "where the player's data lives");
+  backups->add_option("--data-dir", dataDir, "where the player's data lives")->check(FolderName());
   CLI::App* restore =
       store->add_subcommand("restore", "put backup N (1, the newest, by default) in place of the store");
   restore->add_option("N", options.restoreNumber, "the backup's number in `store backups`")
       ->check(CLI::Range(1, static_cast<int>(StoreBackups::kKept)));
-  restore->add_option("--data-dir", dataDir, "where the player's data lives");
+  restore->add_option("--data-dir", dataDir, "where the player's data lives")->check(FolderName());
   store->require_subcommand(1);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -127,6 +167,10 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   } catch (const CLI::CallForHelp&) {
     options.command = LaunchOptions::Command::Help;
     options.helpText = app.help();
+    return options;
+  } catch (const CLI::CallForVersion& version) {
+    options.command = LaunchOptions::Command::Version;
+    options.helpText = std::string(version.what()) + "\n";
     return options;
   } catch (const CLI::ParseError& e) {
     error = e.what();
@@ -141,7 +185,7 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   if (!assets.empty()) options.assets = assets;
   if (!lang.empty()) options.lang = lang;
   if (!channel.empty()) options.channel = channel;
-  if (*runForOption) options.runFor = runFor;
+  if (*runForOption) options.runFor = ReadRunLength(runFor);
   if (const auto size = ReadWindowSize(windowSize)) std::tie(options.windowWidth, options.windowHeight) = *size;
   if (!screenshot.empty()) options.screenshot = screenshot;
   if (!uiTree.empty()) options.uiTree = uiTree;

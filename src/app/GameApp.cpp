@@ -193,6 +193,7 @@ int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, St
 int GameApp::Run(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
   switch (options.command) {
     case LaunchOptions::Command::Help:
+    case LaunchOptions::Command::Version:
       out << options.helpText;
       return kExitOk;
     case LaunchOptions::Command::StoreDump:

@@ -8,7 +8,7 @@ namespace rovane {
 
 // What the command line asked for.
 struct LaunchOptions {
-  enum class Command { Play, StoreDump, StoreCheck, StoreBackups, StoreRestore, Help };
+  enum class Command { Play, StoreDump, StoreCheck, StoreBackups, StoreRestore, Help, Version };
   static constexpr int kDefaultWindowWidth = 540;
   static constexpr int kDefaultWindowHeight = 960;
 
@@ -30,6 +30,7 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> screenshot;
   // Where to keep a JSON view of the objects on screen up to date.
   std::optional<std::filesystem::path> uiTree;
+  // What --help or --version prints.
   std::string helpText;
   // Which backup `store restore` puts back: 1 is the newest.
   int restoreNumber = 1;

@@ -253,6 +253,37 @@ TEST_F(BoardTest, APieceOnItsWayIntoAnAutoMergeIsNotMergedByHand) {
   EXPECT_THAT(First(3), ElementsAre(2, 1, 0));
 }
 
+TEST_F(BoardTest, DraggingEitherSideOfAPendingAutoMergeCallsItOff) {
+  struct Case {
+    const char* name;
+    int from;
+    int to;
+    std::vector<int> ids;
+  };
+  const Case cases[] = {
+      {"the partner merged by hand", 0, 1, {0, 2, 1, 0}},
+      {"the partner moved away", 0, 3, {0, 1, 1, 1}},
+      {"the mover merged by hand", 2, 1, {1, 2, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game.board().CleanAllEquipments();
+    Place({{0, 1}, {1, 1}, {2, 1}});
+    HoldForge();
+    game.board().AutoMerge();  // slot 2's piece sets off onto slot 0's
+    game.Drag(c.from, c.to);
+    EXPECT_EQ(First(4), c.ids);
+    // Every piece is drawn where it belongs, so a forged piece never lands under another.
+    for (int slot = 0; slot < 4; ++slot) {
+      if (Slot(slot).equipmentItem == nullptr) continue;
+      const Vector3 drawn = Slot(slot).equipmentItem->gameObject().position();
+      const Vector3 home = Slot(slot).gameObject().position();
+      EXPECT_NEAR(drawn.x, home.x, 1e-4) << slot;
+      EXPECT_NEAR(drawn.y, home.y, 1e-4) << slot;
+    }
+  }
+}
+
 TEST_F(BoardTest, ARisingForgeLevelLiftsEveryLowerPiece) {
   Place({{0, 1}, {1, 2}, {2, 4}});
   game.player().UpdateEquipmentId(3);
@@ -279,6 +310,17 @@ TEST_F(BoardTest, ASavedIdTheLevelDoesNotHaveLeavesItsSlotEmpty) {
   game.store().SetString("slotEquInfo", "0-99|1-2|");
   game.Restart();
   EXPECT_EQ(Slot(0).slotState, SlotState::Empty);
+}
+
+TEST_F(BoardTest, AStoredTypeOfNoneFallsBackToWeaponAndKeepsTheSavedPieces) {
+  Place({{0, 2}, {1, 3}});
+  HoldForge();
+  game.store().SetInt("curEquipmentType", static_cast<int>(EquipmentType::None));
+  game.Restart();     // the quit saves the board
+  game.RunFor(10.0);  // past the first forge, which drew a piece of no type
+  EXPECT_EQ(game.player().curEquipmentType, EquipmentType::Weapon);
+  EXPECT_EQ(game.Ids()[0], 2);
+  EXPECT_EQ(game.Ids()[1], 3);
 }
 
 class SoundTest : public ::testing::Test {

@@ -78,6 +78,10 @@ TEST(CommandLineTest, ReadsTheStoreCheckBackupsAndRestoreCommands) {
   }
 }
 
+// A message short enough to read at a glance, whatever the argument was; the longest, listing the
+// store channels, has 171 characters.
+constexpr std::size_t kShortLine = 200;
+
 TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"},
@@ -100,13 +104,57 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
       {"--assets", ""},
       {"--assets", "/nonexistent/rovane-assets"},
       {"--assets", ROVANE_BINARY},  // a file, not a folder
+      {"--data-dir", ""},
+      {"store", "dump", "--data-dir", ""},
+      {"--headless", "--run-for", "nan"},
+      {"--headless", "--run-for", "inf"},
+      {"--headless", "--run-for", "1e400"},
+      {"--ui-tree", ""},
+      {"--ui-tree", "/nonexistent/rovane/tree.json"},
+      {"--ui-tree", std::string(ROVANE_BINARY) + "/tree.json"},  // inside a file
+      {"--ui-tree", ROVANE_DATA_DIR},                            // a folder, not a file
   };
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(Parse(args, error)) << args[0];
     EXPECT_FALSE(error.empty()) << args[0];
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_LT(error.size(), kShortLine) << error;
   }
+}
+
+TEST(CommandLineTest, BadArgumentsSayWhatIsWrongWithThem) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--run-for", "abc"}, "bad run length 'abc'"},
+      {{"--run-for", "nan"}, "bad run length 'nan'"},
+      {{"--run-for", "-1"}, "bad run length '-1'"},
+      {{"--data-dir", ""}, "empty folder name"},
+      {{"--ui-tree", "/nonexistent/rovane/tree.json"}, "no folder '/nonexistent/rovane'"},
+  };
+  for (const auto& [args, message] : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(args, error));
+    EXPECT_NE(error.find(message), std::string::npos) << error;
+    EXPECT_EQ(error.find("range"), std::string::npos) << error;
+  }
+}
+
+TEST(CommandLineTest, RunLengthsAreFiniteNumbersOfSeconds) {
+  const std::pair<std::string, double> cases[] = {{"0", 0.0}, {"2.5", 2.5}, {"1e3", 1000.0}};
+  for (const auto& [text, seconds] : cases) {
+    std::string error;
+    const auto options = Parse({"--headless", "--run-for", text}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->runFor, seconds) << text;
+  }
+}
+
+TEST(CommandLineTest, VersionPrintsTheProjectVersion) {
+  std::string error;
+  const auto options = Parse({"--version"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->command, LaunchOptions::Command::Version);
+  EXPECT_EQ(options->helpText, "rovane 0.1.0\n");
 }
 
 }  // namespace

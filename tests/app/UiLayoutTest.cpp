@@ -111,6 +111,19 @@ TEST_F(UiLayoutTest, ASyntaxErrorNamesTheFileAndTheLine) {
   EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }
 
+TEST_F(UiLayoutTest, AnErrorQuotingTheFileStaysOneLine) {
+  const char* const layouts[] = {
+      "[[widget]]\nname = \"a\"\nactive = fa\n",    // the parser quotes the line break it saw
+      "[[widget]]\nname = \"a\\nb\"\nbogus = 1\n",  // a widget name holding a line break
+      "[[widget]]\nname = \"a\"\n\"x\\ry\" = 1\n",  // an unknown key holding a carriage return
+  };
+  for (const char* layout : layouts) {
+    EXPECT_FALSE(Build(layout)) << layout;
+    EXPECT_THAT(error, ::testing::StartsWith("ui/test.toml:3: ")) << error;
+    EXPECT_EQ(error.find_first_of("\n\r"), std::string::npos) << error;
+  }
+}
+
 struct BrokenCase {
   const char* what;
   const char* layout;

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/OneLine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -389,6 +390,14 @@ void AddParts(const WidgetReader& read, GameObject& object, std::shared_ptr<cons
 
 std::optional<UiLayout> UiLayout::Build(std::string_view text, std::string_view sourceName, GameObject& root,
                                         Resources& resources, std::string& error) {
+  std::optional<UiLayout> layout = BuildWidgets(text, sourceName, root, resources, error);
+  // Messages quote the file (names, keys, the parser's view of a bad token): one line whatever it holds.
+  if (!layout) error = OneLine(error);
+  return layout;
+}
+
+std::optional<UiLayout> UiLayout::BuildWidgets(std::string_view text, std::string_view sourceName, GameObject& root,
+                                               Resources& resources, std::string& error) {
   UiLayout layout;
   layout.source_ = std::string(sourceName);
   const auto at = [&](std::uint32_t line) { return layout.source_ + ":" + std::to_string(line) + ": "; };

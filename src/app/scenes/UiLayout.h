@@ -36,6 +36,9 @@ class UiLayout {
   const std::string& source() const { return source_; }
 
  private:
+  static std::optional<UiLayout> BuildWidgets(std::string_view text, std::string_view sourceName, GameObject& root,
+                                              Resources& resources, std::string& error);
+
   std::string source_;
   std::map<std::string, GameObject*, std::less<>> widgets_;
 };

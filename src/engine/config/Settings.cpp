@@ -10,6 +10,7 @@
 
 #include "engine/files/ReadWholeFile.h"
 #include "engine/log/Log.h"
+#include "engine/text/OneLine.h"
 
 namespace rovane {
 namespace {
@@ -47,7 +48,8 @@ std::optional<Settings> Settings::Parse(std::string_view text, std::string_view 
     const toml::source_position where = parseError.source().begin;
     std::ostringstream line;
     line << sourceName << ':' << where.line << ':' << where.column << ": " << parseError.description();
-    error = line.str();
+    // The parser quotes the text it stopped at, line breaks included.
+    error = OneLine(line.str());
     return std::nullopt;
   }
   return Settings(std::move(document));

@@ -5,7 +5,7 @@
 namespace rovane {
 
 void Button::Click() {
-  if (interactable) onClick.Invoke();
+  if (TakesPresses()) onClick.Invoke();
 }
 
 void Button::OnDisable() { runtime().ui().Forget(*this); }

@@ -105,7 +105,7 @@ void UIEventSystem::Forget(const Component& component) {
 void UIEventSystem::Press(GameObject& handler, float screenX) {
   if (auto* button = handler.GetComponent<Button>()) {
     pressedButton_ = button;
-    if (button->interactable) Tint(*button);
+    if (button->TakesPresses()) Tint(*button);
   }
   if (auto* slider = handler.GetComponent<Slider>()) {
     dragged_ = slider;

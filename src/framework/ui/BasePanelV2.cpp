@@ -1,6 +1,5 @@
 #include "framework/ui/BasePanelV2.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -44,13 +43,13 @@ void BasePanelV2::Show() {
   mainRoot->gameObject().SetActive(true);
   tw_.Kill();
   tw_ = ScaleTo(kShown, Ease::OutBack);
-  UnlockButtons();
+  SetButtonsLocked(false);
   if (bgClose != nullptr) bgClose->interactable = true;
 }
 
 void BasePanelV2::Hide() {
   if (bgClose != nullptr) bgClose->interactable = false;
-  LockButtons();
+  SetButtonsLocked(true);
   tw_.Kill();
   tw_ = ScaleTo(kHidden, Ease::InBack).OnComplete([this] {
     mainRoot->gameObject().SetActive(false);
@@ -80,21 +79,8 @@ void BasePanelV2::ForEachButton(Visit visit) const {
   VisitButtons(mainRoot->gameObject(), visit);
 }
 
-void BasePanelV2::LockButtons() {
-  ForEachButton([this](Button& button) {
-    if (!button.interactable) return;
-    button.interactable = false;
-    lockedButtons_.push_back(&button);
-  });
-}
-
-void BasePanelV2::UnlockButtons() {
-  ForEachButton([this](Button& button) {
-    if (std::find(lockedButtons_.begin(), lockedButtons_.end(), &button) != lockedButtons_.end()) {
-      button.interactable = true;
-    }
-  });
-  lockedButtons_.clear();
+void BasePanelV2::SetButtonsLocked(bool locked) {
+  ForEachButton([locked](Button& button) { button.locked = locked; });
 }
 
 }  // namespace rovane

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/tween/TweenHandle.h"
 #include "framework/ui/PanelBase.h"
@@ -17,8 +16,8 @@ class RectTransform;
 //
 // From the start of a close until the panel is shown again its buttons (those on the panel's object,
 // on mainRoot and below them) take no presses, so a second tap on a claim button while the panel
-// shrinks cannot pay twice. Show gives back only what the close took: a button the panel had
-// switched off itself stays off.
+// shrinks cannot pay twice. The close locks them (Button::locked) and Show lifts the lock, which
+// leaves alone whatever the panel switched on or off itself, before or during the close.
 class BasePanelV2 : public PanelBase {
  public:
   using BtnEventCallBack = std::function<void()>;
@@ -57,14 +56,10 @@ class BasePanelV2 : public PanelBase {
   TweenHandle ScaleTo(float scale, Ease ease);
   template <typename Visit>
   void ForEachButton(Visit visit) const;
-  void LockButtons();
-  void UnlockButtons();
+  void SetButtonsLocked(bool locked);
 
   // The open or close animation in progress.
   TweenHandle tw_;
-  // The buttons that LockButtons made non-interactable; only compared, never followed, as a button
-  // may have gone since.
-  std::vector<const Button*> lockedButtons_;
 };
 
 }  // namespace rovane

@@ -113,6 +113,8 @@ void EquipmentItem::DragStarted() {
   Log::Info(DragLog("drag started"));
   onDrag = true;
   tap_.Begin(gameObject().position(), SlotPosCtrl::Instance().cellWidth);
+  // Otherwise the other side of a pending merge would finish its move over a slot it no longer belongs to.
+  RovGamePlay::Instance().CancelPendingMerge(*this);
 }
 
 void EquipmentItem::DragUpdated() {

@@ -127,6 +127,17 @@ bool RovGamePlay::IsInPendingMerge(const EquipmentItem& piece) const {
                      [&](const PendingMerge& m) { return m.ei == &piece || m.mergeItem == &piece; });
 }
 
+void RovGamePlay::CancelPendingMerge(const EquipmentItem& piece) {
+  const auto merge = std::find_if(pendingMerges_.begin(), pendingMerges_.end(),
+                                  [&](const PendingMerge& m) { return m.ei == &piece || m.mergeItem == &piece; });
+  if (merge == pendingMerges_.end()) return;
+  EquipmentItem* mover = merge->ei;
+  TweenHandle move = merge->move;
+  pendingMerges_.erase(merge);
+  move.Kill();
+  if (!mover->onDrag) mover->MoveTo(*mover->slot);
+}
+
 bool RovGamePlay::CanAutoMerge(const EquipmentItem& piece) const { return !piece.onDrag && !IsInPendingMerge(piece); }
 
 bool RovGamePlay::IsOnBoard(const EquipmentItem* piece) const {
@@ -143,11 +154,11 @@ void RovGamePlay::AutoMerge() {
     });
     if (partner == equipmentList.end()) continue;
     EquipmentItem* b = *partner;
-    pendingMerges_.push_back({a, b});
-    runtime()
-        .tweens()
-        .DoMove(a->gameObject(), b->slot->gameObject().position(), kAutoMergeMoveSeconds)
-        .OnComplete([this, a, b] { CompleteAutoMerge(a, b); });
+    const TweenHandle move = runtime()
+                                 .tweens()
+                                 .DoMove(a->gameObject(), b->slot->gameObject().position(), kAutoMergeMoveSeconds)
+                                 .OnComplete([this, a, b] { CompleteAutoMerge(a, b); });
+    pendingMerges_.push_back({a, b, move});
     return;
   }
 }

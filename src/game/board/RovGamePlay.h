@@ -7,6 +7,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
 #include "game/base/BigNumber.h"
 #include "game/board/BoardScreenSeam.h"
 #include "game/board/SlotPanelSeam.h"
@@ -41,6 +42,9 @@ class RovGamePlay : public Singleton<RovGamePlay> {
   std::string GetSlotInfoStr() const;
 
   bool IsInPendingMerge(const EquipmentItem& piece) const;
+  // The player took hold of `piece`: a pending merge it is either side of is called off, and a
+  // mover the player is not holding goes back to its own slot.
+  void CancelPendingMerge(const EquipmentItem& piece);
 
   // The main screen and the panel a tapped slot opens, once the scene wires them in.
   void SetScreen(BoardScreenSeam& seam) { screen_ = &seam; }
@@ -69,6 +73,7 @@ class RovGamePlay : public Singleton<RovGamePlay> {
   struct PendingMerge {
     EquipmentItem* ei;
     EquipmentItem* mergeItem;
+    TweenHandle move;
   };
 
   int ChooseForgedId(const SlotItem& target);

@@ -1,5 +1,6 @@
 #include "game/core/PlayerData.h"
 
+#include <limits>
 #include <optional>
 
 #include "engine/log/Log.h"
@@ -14,6 +15,7 @@
 #include "game/core/ScreenSeam.h"
 #include "game/core/SoundSeam.h"
 #include "game/core/StoredAmount.h"
+#include "game/core/StoredRange.h"
 #include "game/db/GameTables.h"
 
 namespace rovane {
@@ -24,6 +26,11 @@ constexpr float kFlyTipSeconds = 2.0f;
 constexpr int kSecondsPerHour = 3600;
 constexpr char kSlotSeparator = '|';
 constexpr char kSlotFieldSeparator = '-';
+// The settings slider moves the interface down by 0 to 100 units.
+constexpr int kUiTopPosMax = 100;
+// A current bonus runs from its full duration down to -1 before it ends.
+constexpr int kBonusTimeLowest = -1;
+constexpr int kIntMax = std::numeric_limits<int>::max();
 
 // The white space allowed around each number of a slot piece.
 constexpr std::string_view kSlotFieldSpace = " \t\r\n";
@@ -40,15 +47,28 @@ E PlayerData::LoadEnum(std::string_view key, E fallback) const {
   return fallback;
 }
 
+EquipmentType PlayerData::LoadEquipmentType(std::string_view key) const {
+  const EquipmentType type = LoadEnum(key, EquipmentType::Weapon);
+  // None has no level row: its board could hold no piece.
+  if (type != EquipmentType::None && context_.tables->GetLevelDBData(type) != nullptr) return type;
+  Log::Error("stored " + std::string(key) + " has no level: " + std::to_string(static_cast<int>(type)));
+  return EquipmentType::Weapon;
+}
+
+int PlayerData::HighestIdOf(EquipmentType type) const { return context_.tables->GetLevelDBData(type)->maxequipmentid; }
+
 void PlayerData::InitPlayerData() {
   SettingsStore& store = *context_.store;
-  uiTopPosY = store.GetInt(PlayerKeys::kUiTopPos, 0);
+  uiTopPosY = HoldStoredInRange(PlayerKeys::kUiTopPos, store.GetInt(PlayerKeys::kUiTopPos, 0), 0, kUiTopPosMax);
   goldCount = StoredAmount::Load(store, PlayerKeys::kGoldCount, PlayerKeys::kDefaultGold);
   diamondCount = StoredAmount::Load(store, PlayerKeys::kDiamondCount, PlayerKeys::kDefaultDiamond);
-  curMaxEquipmentId = store.GetInt(PlayerKeys::kMaxId, 1);
-  curEquipmentType = LoadEnum(PlayerKeys::kCurEquipmentType, EquipmentType::Weapon);
-  handBookMaxEquipmentType = LoadEnum(PlayerKeys::kHandBookMaxType, EquipmentType::Weapon);
-  handBookMaxEquipmentId = store.GetInt(PlayerKeys::kHandBookMaxEquipId, 1);
+  curEquipmentType = LoadEquipmentType(PlayerKeys::kCurEquipmentType);
+  curMaxEquipmentId =
+      HoldStoredInRange(PlayerKeys::kMaxId, store.GetInt(PlayerKeys::kMaxId, 1), 1, HighestIdOf(curEquipmentType));
+  handBookMaxEquipmentType = LoadEquipmentType(PlayerKeys::kHandBookMaxType);
+  handBookMaxEquipmentId =
+      HoldStoredInRange(PlayerKeys::kHandBookMaxEquipId, store.GetInt(PlayerKeys::kHandBookMaxEquipId, 1), 1,
+                        HighestIdOf(handBookMaxEquipmentType));
   curLevelDBdata = context_.tables->GetLevelDBData(curEquipmentType);
   dailyRewardGetId = store.GetInt(PlayerKeys::kDailyRewardId, 0);
   lastGetDailyRewardTime = store.GetString(PlayerKeys::kDailyRewardTime, "");
@@ -359,10 +379,17 @@ void PlayerData::SaveBonusTime() {
 }
 
 void PlayerData::InitBonusTime() {
-  bonusX2Time = context_.store->GetInt(PlayerKeys::kBonusX2Time, 0);
+  SettingsStore& store = *context_.store;
+  bonusX2Time = HoldStoredInRange(PlayerKeys::kBonusX2Time, store.GetInt(PlayerKeys::kBonusX2Time, 0), 0, kIntMax);
   isBonusX2 = bonusX2Time > 0;
   curBonusType = LoadEnum(PlayerKeys::kCurBonusType, BonusType::None);
-  curBonusTime = context_.store->GetInt(PlayerKeys::kCurBonusTime, 0);
+  // The x2 bonus has its own timer and is never the current bonus.
+  if (curBonusType == BonusType::BonusX2) {
+    Log::Error("stored " + std::string(PlayerKeys::kCurBonusType) + " is the x2 bonus, which has its own timer");
+    curBonusType = BonusType::None;
+  }
+  curBonusTime = HoldStoredInRange(PlayerKeys::kCurBonusTime, store.GetInt(PlayerKeys::kCurBonusTime, 0),
+                                   kBonusTimeLowest, kBonusDuration);
 }
 
 std::map<int, int> PlayerData::ParseSlotInfo(const std::string& text) {

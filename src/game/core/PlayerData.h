@@ -152,6 +152,10 @@ class PlayerData {
   void SaveClearedBoard();
   template <typename E>
   E LoadEnum(std::string_view key, E fallback) const;
+  // A stored equipment type that has a level row; Weapon otherwise.
+  EquipmentType LoadEquipmentType(std::string_view key) const;
+  // The highest equipment id of the level of `type`, which has a level row.
+  int HighestIdOf(EquipmentType type) const;
 
   ProfileContext context_;
 };

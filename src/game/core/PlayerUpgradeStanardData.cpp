@@ -1,11 +1,13 @@
 #include "game/core/PlayerUpgradeStanardData.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/store/SettingsStore.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PlayerKeys.h"
 #include "game/core/RovAchievementManager.h"
+#include "game/core/StoredRange.h"
 #include "game/db/UpgradeStanardDBData.h"
 
 namespace rovane {
@@ -26,7 +28,8 @@ float RoundHalfEven(float value, int decimals) {
 
 void PlayerUpgradeStanardData::Init(const UpgradeStanardDBData& db, EquipmentType et) {
   dbData = &db;
-  level = context_.store->GetInt(PlayerKeys::UpgradeLevel(db.id, et), 1);
+  const std::string key = PlayerKeys::UpgradeLevel(db.id, et);
+  level = HoldStoredInRange(key, context_.store->GetInt(key, 1), 1, db.maxlevel);
   isMaxLevel = level >= db.maxlevel;
   costAddMulti_ = db.costaddmulti;
   InitUpgradeCost();

@@ -96,6 +96,11 @@ TEST(SettingsLoadTest, SyntaxErrorNamesFileLineAndColumn) {
 
   EXPECT_EQ(Settings::Parse("[app]\ndebug = false\ndebug = true\n", "dup.toml", error), std::nullopt);
   EXPECT_THAT(error, StartsWith("dup.toml:3:"));
+
+  // The parser quotes what it saw, here a line break after a broken "false".
+  EXPECT_EQ(Settings::Parse("[app]\ndebug = fa\n", "cut.toml", error), std::nullopt);
+  EXPECT_THAT(error, StartsWith("cut.toml:2:"));
+  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }
 
 TEST(SettingsLoadTest, FileThatCannotBeReadGivesAClearError) {

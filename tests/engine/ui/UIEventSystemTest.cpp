@@ -165,6 +165,25 @@ TEST_F(ButtonPressTest, ANonInteractableButtonTakesThePressButNeitherDarkensNorC
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonPressTest, ALockedButtonNeitherDarkensNorClicksAndKeepsItsOwnSwitch) {
+  button.locked = true;
+  Down(kOnButton.x, kOnButton.y);
+  EXPECT_EQ(button.targetGraphic->color, Color{});
+  Up(kOnButton.x, kOnButton.y);
+  EXPECT_EQ(clicks, 0);
+
+  // Locked while held (a closing panel): the release does not click.
+  button.locked = false;
+  Down(kOnButton.x, kOnButton.y);
+  button.locked = true;
+  Up(kOnButton.x, kOnButton.y);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(button.interactable);
+  button.locked = false;
+  button.Click();
+  EXPECT_EQ(clicks, 1);
+}
+
 // A slider from 10 to 20 over canvas x 100..900, with a fill bar.
 class SliderTest : public UiEventTest {
  protected:

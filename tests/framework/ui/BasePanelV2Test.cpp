@@ -135,6 +135,35 @@ TEST_F(BasePanelV2Test, AButtonThePanelSwitchedOffStaysOffWhenItReopens) {
   EXPECT_TRUE(panel.bgClose->interactable);
 }
 
+TEST_F(BasePanelV2Test, TheLockNeverUndoesWhatThePanelSwitchesDuringTheClose) {
+  struct Case {
+    const char* name;
+    bool onDuringClose;
+  };
+  const Case cases[] = {{"a claim taken while the panel shrinks stays off", false},
+                        {"a claim offered while the panel shrinks takes presses", true}};
+  for (const Case& c : cases) {
+    const double t0 = scene.Now();
+    const int claims = panel.claims;
+    panel.claimBtn->interactable = !c.onDuringClose;
+    panel.Show();
+    scene.RunTo(t0, kAni);
+    panel.btnClose->Click();
+    scene.RunTo(t0, kAni + 0.1);
+    panel.claimBtn->interactable = c.onDuringClose;
+    panel.claimBtn->Click();
+    EXPECT_EQ(panel.claims, claims) << c.name << ": locked until shown again";
+    scene.RunTo(t0, 3 * kAni);
+    ASSERT_FALSE(panel.IsShow()) << c.name;
+    panel.Show();
+    EXPECT_EQ(panel.claimBtn->interactable, c.onDuringClose) << c.name;
+    panel.claimBtn->Click();  // pays and closes when it takes the press
+    EXPECT_EQ(panel.claims - claims, c.onDuringClose ? 1 : 0) << c.name;
+    panel.Hide();
+    scene.RunTo(t0, 5 * kAni);
+  }
+}
+
 TEST_F(BasePanelV2Test, TheCloseButtonClicks) {
   panel.Show();
   panel.btnClose->Click();

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "game/core/PlayerKeys.h"
 #include "game/support/GameHarness.h"
 #include "game/support/TestTables.h"
+#include "support/LogLines.h"
 
 namespace rovane {
 namespace {
@@ -234,6 +237,85 @@ TEST(PlayerDataTest, StoredLevelsGiveCostAndEffectRoundedOnce) {
   EXPECT_FLOAT_EQ(p.doubleForgeChance, 2.0f);
   EXPECT_FLOAT_EQ(p.nbForgeChance, 3.0f);
   EXPECT_EQ(p.upgradeStanardDataList[2]->upgradeCost.ToText(), "400.00");
+}
+
+TEST(PlayerDataTest, StoredValuesAreHeldToWhatTheTablesAllow) {
+  // The test tables: Weapon ids 1 to 5, Shield ids 1 to 3, no Helmet level, upgrades up to level 10.
+  struct Case {
+    std::vector<std::pair<std::string, int>> stored;
+    std::function<int(const PlayerData&)> read;
+    int expected;
+    bool logged;
+  };
+  const auto type = [](const PlayerData& p) { return static_cast<int>(p.curEquipmentType); };
+  const auto handBookType = [](const PlayerData& p) { return static_cast<int>(p.handBookMaxEquipmentType); };
+  const auto maxId = [](const PlayerData& p) { return p.curMaxEquipmentId; };
+  const auto handBookId = [](const PlayerData& p) { return p.handBookMaxEquipmentId; };
+  const auto level = [](const PlayerData& p) { return p.upgradeStanardDataList[0]->level; };
+  const auto bonus = [](const PlayerData& p) { return static_cast<int>(p.curBonusType); };
+  // The first tick of the run has already counted one second of each running timer.
+  const auto bonusTime = [](const PlayerData& p) { return p.curBonusTime; };
+  const auto x2Time = [](const PlayerData& p) { return p.bonusX2Time; };
+  const auto top = [](const PlayerData& p) { return p.uiTopPosY; };
+  const std::string weaponLevel = PlayerKeys::UpgradeLevel(1, EquipmentType::Weapon);
+  const Case cases[] = {
+      {{{"curEquipmentType", 0}}, type, 1, true},
+      {{{"curEquipmentType", 3}}, type, 1, true},
+      {{{"curEquipmentType", 9}}, type, 1, true},
+      {{{"curEquipmentType", 2}}, type, 2, false},
+      {{{"hbMaxType", 0}}, handBookType, 1, true},
+      {{{"hbMaxType", 2}}, handBookType, 2, false},
+      {{{"maxid", 100}}, maxId, 5, true},
+      {{{"maxid", -3}}, maxId, 1, true},
+      {{{"maxid", 4}}, maxId, 4, false},
+      {{{"curEquipmentType", 2}, {"maxid", 5}}, maxId, 3, true},
+      {{{"hbmaxEquipId", 100}}, handBookId, 5, true},
+      {{{"hbMaxType", 2}, {"hbmaxEquipId", 5}}, handBookId, 3, true},
+      {{{"hbmaxEquipId", 0}}, handBookId, 1, true},
+      {{{weaponLevel, 100}}, level, 10, true},
+      {{{weaponLevel, 2000000000}}, level, 10, true},
+      {{{weaponLevel, 0}}, level, 1, true},
+      {{{weaponLevel, -5}}, level, 1, true},
+      {{{weaponLevel, 7}}, level, 7, false},
+      {{{"curBonusTime", 100}, {"curBonusType", 1}}, bonus, 0, true},
+      {{{"curBonusTime", 100}, {"curBonusType", 7}}, bonus, 0, true},
+      {{{"curBonusTime", 100}, {"curBonusType", 4}}, bonus, 4, false},
+      {{{"curBonusType", 2}, {"curBonusTime", 5000}}, bonusTime, 299, true},
+      {{{"curBonusType", 2}, {"curBonusTime", 300}}, bonusTime, 299, false},
+      {{{"bonusx2Time", -50}}, x2Time, 0, true},
+      {{{"bonusx2Time", 40}}, x2Time, 39, false},
+      {{{"RovuiTopPos", 250}}, top, 100, true},
+      {{{"RovuiTopPos", -1}}, top, 0, true},
+      {{{"RovuiTopPos", 40}}, top, 40, false},
+  };
+  // The last stored key of a case is the one that must be named when held.
+  for (const Case& c : cases) {
+    GameHarness game(MakeTestTables());
+    std::string name;
+    for (const auto& [key, value] : c.stored) {
+      game.store().SetInt(key, value);
+      name += key + "=" + std::to_string(value) + " ";
+    }
+    SCOPED_TRACE(name);
+    LogLines log;
+    game.RestartAndStart();
+    EXPECT_EQ(c.read(game.player()), c.expected);
+    const bool logged = std::any_of(log.errors.begin(), log.errors.end(), [&](const std::string& line) {
+      return line.starts_with("stored " + c.stored.back().first + " ");
+    });
+    EXPECT_EQ(logged, c.logged) << (log.errors.empty() ? "" : log.errors.front());
+  }
+}
+
+TEST(PlayerDataTest, AHeldUpgradeLevelNeverPersistsAnIdWithoutARow) {
+  GameHarness game(MakeTestTables());
+  game.store().SetInt(PlayerKeys::UpgradeLevel(1, EquipmentType::Weapon), 2000000000);
+  game.RestartAndStart();
+  game.game().SaveGame();
+  // Level 10 of 1 + 0.335 a level forges id 5, the Weapon level's highest.
+  EXPECT_EQ(game.player().curEquipmentId, 5);
+  EXPECT_EQ(game.store().GetInt(PlayerKeys::kMaxId), 5);
+  EXPECT_EQ(game.player().upgradeStanardDataList[0]->upgradeCost.ToText(), "51.2K");  // 100 x 2^9
 }
 
 TEST(PlayerDataTest, RuneUpgradesTurnWholeCostsIntoTheNextRarity) {
