@@ -223,7 +223,9 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   running = &runtime;
   const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
   const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
-  if (const std::optional<std::string> broken = GameSceneBuilder::Build(runtime, std::move(*tables), width, height)) {
+  const ShellOptions shell{!options.headless, options.offline, options.debug, options.channel};
+  if (const std::optional<std::string> broken =
+          GameSceneBuilder::Build(runtime, std::move(*tables), width, height, shell)) {
     err << "rovane: " << *broken << '\n';
     return kExitStartupFailure;
   }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace rovane {
+
+// What the command line tells the app shell: whether a window shows the game (the ad network then
+// delivers on a thread of its own and shows its overlay), the channel, the network and debug flags.
+struct ShellOptions {
+  bool windowed = false;
+  bool offline = false;
+  bool debug = false;
+  std::optional<std::string> channel;
+};
+
+}  // namespace rovane
