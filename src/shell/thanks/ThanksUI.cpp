@@ -1,5 +1,7 @@
 #include "shell/thanks/ThanksUI.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -27,8 +29,19 @@ constexpr const char* kEnglishLetter =
     "<size=38>Thank you from DuloGameStudio</size>\n\nThank you for playing our game. You don't need to watch this "
     "AD to receive rewards directly\nIf you like our game, I hope you can give it a positive review";
 
+// Our labels' rich text names colours by hex only; the letters name theirs.
+constexpr std::string_view kNamedRed = "<color=red>";
+constexpr std::string_view kHexRed = "<color=#FF0000>";
+
+std::string WithHexColours(std::string text) {
+  for (std::size_t at = text.find(kNamedRed); at != std::string::npos; at = text.find(kNamedRed, at)) {
+    text.replace(at, kNamedRed.size(), kHexRed);
+  }
+  return text;
+}
+
 void SetText(Text* label, const char* text) {
-  if (label != nullptr) label->text = text;
+  if (label != nullptr) label->text = WithHexColours(text);
 }
 
 void SetShown(Button* button, bool shown) {

@@ -21,6 +21,7 @@ TEST_P(ThanksUITest, TheLetterSpeaksTheInterfaceLanguageAndOnlyItsRewardButtonSh
   scene.Frame();
   EXPECT_TRUE(scene.letter->contentText->text.starts_with(GetParam().opening)) << scene.letter->contentText->text;
   EXPECT_EQ(scene.letter->getRewardText->text, GetParam().getReward);
+  EXPECT_EQ(scene.letter->contentText->text.find("<color=red>"), std::string::npos) << "colours are written as hex";
   EXPECT_FALSE(scene.letter->qqBtn->gameObject().activeSelf());
   EXPECT_FALSE(scene.letter->gameInfoBtn->gameObject().activeSelf());
   scene.letter->getRewardBtn->Click();
