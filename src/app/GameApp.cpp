@@ -7,10 +7,12 @@
 #include "app/DataDirectory.h"
 #include "app/StoreDump.h"
 #include "app/scenes/GameSceneBuilder.h"
+#include "app/scenes/LaunchSceneBuilder.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/net/Http.h"
 #include "engine/platform/ExecutablePath.h"
 #include "engine/platform/QuitSignal.h"
 #include "engine/platform/Random.h"
@@ -26,6 +28,7 @@
 #include "sdl/SdlAudioDevice.h"
 #include "sdl/SdlBackend.h"
 #include "sdl/Window.h"
+#include "shell/ads/AdTips.h"
 
 namespace rovane {
 
@@ -110,12 +113,53 @@ void PlayFast(Runtime& runtime, const std::optional<double>& runFor, FrameOutput
   } while (left > 0.0 && !QuitSignal::Requested() && !runtime.quitRequested());
 }
 
-void PlayRealTime(Runtime& runtime, const std::optional<double>& runFor, EventSource* events, FrameOutput& output) {
+// Between frames of a window: the scene that comes next once the launch scene before it is over.
+using BetweenFrames = std::function<bool()>;
+
+void PlayRealTime(Runtime& runtime, const std::optional<double>& runFor, EventSource* events, FrameOutput& output,
+                  const BetweenFrames& between) {
   RealTimeDriver driver(
-      runtime, [events] { return !QuitSignal::Requested() && (events == nullptr || events->Pump()); },
+      runtime,
+      [events, &between] {
+        return (!between || between()) && !QuitSignal::Requested() && (events == nullptr || events->Pump());
+      },
       [&output] { output.AfterFrame(); });
   driver.Run(runFor);
 }
+
+// The launch scenes in order (logo, splash, intro), then the game scene. A scene says when it is
+// over during a frame; the next is built between frames, never while one runs.
+class LaunchFlow {
+ public:
+  using BuildGame = std::function<std::optional<std::string>()>;
+
+  LaunchFlow(Runtime& runtime, LaunchSceneBuilder::Context context, BuildGame buildGame)
+      : runtime_(runtime), context_(context), buildGame_(std::move(buildGame)) {}
+
+  std::optional<std::string> Start() { return Build(); }
+  // False when the next scene could not be built; `error` says why.
+  bool Step(std::string& error) {
+    if (!over_) return true;
+    over_ = false;
+    phase_ = static_cast<LaunchSceneBuilder::Phase>(static_cast<int>(phase_) + 1);
+    const std::optional<std::string> broken = Build();
+    if (!broken) return true;
+    error = *broken;
+    return false;
+  }
+
+ private:
+  std::optional<std::string> Build() {
+    if (phase_ == LaunchSceneBuilder::Phase::Game) return buildGame_();
+    return LaunchSceneBuilder::Build(runtime_, phase_, context_, [this] { over_ = true; });
+  }
+
+  Runtime& runtime_;
+  LaunchSceneBuilder::Context context_;
+  BuildGame buildGame_;
+  LaunchSceneBuilder::Phase phase_ = LaunchSceneBuilder::Phase::Logo;
+  bool over_ = false;
+};
 
 // Headless games play silently on game time; a played game falls back to silence when no sound
 // output opens.
@@ -142,7 +186,8 @@ int SaveScreenshot(const LaunchOptions& options, Renderer& renderer, std::ostrea
 }
 
 // Plays the built scene until the run ends, then quits, which saves.
-int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, std::ostream& err) {
+int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, std::ostream& err,
+              const BetweenFrames& between = {}) {
   std::unique_ptr<EventSource> events;
   if (screen.window) {
     events = std::make_unique<EventPump>(*screen.window, runtime);
@@ -154,7 +199,7 @@ int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, st
   if (options.fast) {
     PlayFast(runtime, options.runFor, output);
   } else {
-    PlayRealTime(runtime, options.runFor, events.get(), output);
+    PlayRealTime(runtime, options.runFor, events.get(), output, between);
   }
   const int code = SaveScreenshot(options, *screen.renderer, err);
   runtime.Quit();
@@ -224,12 +269,30 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
   const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
   const ShellOptions shell{!options.headless, options.offline, options.debug, options.channel};
-  if (const std::optional<std::string> broken =
-          GameSceneBuilder::Build(runtime, std::move(*tables), width, height, shell)) {
+  const LaunchFlow::BuildGame buildGame = [&] {
+    return GameSceneBuilder::Build(runtime, std::move(*tables), width, height, shell);
+  };
+  if (options.headless) {
+    if (const std::optional<std::string> broken = buildGame()) {
+      err << "rovane: " << *broken << '\n';
+      return kExitStartupFailure;
+    }
+    return PlayScene(runtime, *screen, options, err);
+  }
+  Http http(runtime.mainThread());
+  const std::string stored = store->GetString(Localization::kSystemLanguageKey);
+  const bool chinese = stored.empty() ? AdTips::IsChinese(SystemLanguageOf(SystemLocale::FromEnvironment()))
+                                      : stored.starts_with("Chinese");
+  LaunchFlow launch(runtime, {width, height, chinese, options.offline, &*settings, &http}, buildGame);
+  if (const std::optional<std::string> broken = launch.Start()) {
     err << "rovane: " << *broken << '\n';
     return kExitStartupFailure;
   }
-  return PlayScene(runtime, *screen, options, err);
+  std::string failed;
+  const int code = PlayScene(runtime, *screen, options, err, [&launch, &failed] { return launch.Step(failed); });
+  if (failed.empty()) return code;
+  err << "rovane: " << failed << '\n';
+  return kExitStartupFailure;
 }
 
 int GameApp::DumpStore(const LaunchOptions& options, std::ostream& out, std::ostream& err) {

@@ -6,6 +6,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/text/ParseNumber.h"
+#include "engine/ui/AnimatedImage.h"
+#include "engine/ui/Image.h"
 #include "framework/event/EventManager.h"
 #include "framework/util/Util.h"
 #include "shell/launch/CheckUpdateData.h"
@@ -36,8 +38,27 @@ void HYKBManager::Awake() {
   }
 }
 
+void HYKBManager::Start() {
+  if (gameScene) gameScene();
+  if (videoPlayer == nullptr) {
+    LoadMainScene();
+    return;
+  }
+  videoPlayer->gameObject().SetActive(true);
+  videoPlayer->onFinished = [this] {
+    if (bgImage != nullptr) bgImage->color = Color{};
+    LoadMainScene();
+  };
+  videoPlayer->Play();
+}
+
+void HYKBManager::LoadMainScene() {
+  if (allowSceneActivation) allowSceneActivation();
+}
+
 void HYKBManager::Init() {
   if (isInit) return;
+  if (videoPlayer != nullptr) videoPlayer->gameObject().SetActive(false);
   if (!networkReachable()) {
     HideUIRoot();
     Log::Info("当前设备无网络，直接进游戏");
