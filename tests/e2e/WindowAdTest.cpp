@@ -17,43 +17,6 @@ namespace {
 // The ad plays 15 seconds; loading, start-up and the clicks come on top.
 constexpr auto kAdPatience = std::chrono::seconds(45);
 
-struct Widget {
-  bool active = false;
-  int x = 0;
-  int y = 0;
-};
-
-class Screen {
- public:
-  Screen(fs::path tree, Process& game, fs::path dir) : tree_(std::move(tree)), game_(game), dir_(std::move(dir)) {}
-
-  // The named widget once the tree shows it active, with its centre in window pixels.
-  std::optional<Widget> WaitFor(const std::string& name) {
-    const auto deadline = Clock::now() + kAdPatience;
-    while (Clock::now() < deadline && game_.Running()) {
-      if (const std::optional<Widget> found = Find(name); found && found->active) return found;
-      std::this_thread::sleep_for(kPoll);
-    }
-    return std::nullopt;
-  }
-  std::optional<Widget> Find(const std::string& name) const {
-    const nlohmann::json parsed = nlohmann::json::parse(ReadWholeFile(tree_).bytes.value_or(""), nullptr, false);
-    if (parsed.is_discarded()) return std::nullopt;
-    for (const auto& node : parsed) {
-      if (node.value("name", "") != name) continue;
-      const auto& rect = node.at("rect");
-      return Widget{node.value("active", false), static_cast<int>(rect[0].get<double>() + rect[2].get<double>() / 2),
-                    static_cast<int>(rect[1].get<double>() + rect[3].get<double>() / 2)};
-    }
-    return std::nullopt;
-  }
-
- private:
-  fs::path tree_;
-  Process& game_;
-  fs::path dir_;
-};
-
 TEST(WindowAdTest, WatchingTheMergeAdToItsEndInTheWindowUnlocksMergingForGood) {
   if (Shell("command -v Xvfb").empty() || Shell("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
   const fs::path dir = fs::temp_directory_path() / ("rovane-e2e-ad-" + std::to_string(getpid()));
@@ -68,7 +31,7 @@ TEST(WindowAdTest, WatchingTheMergeAdToItsEndInTheWindowUnlocksMergingForGood) {
                 "--lang", "English"},
                {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"}, dir / "game.log");
   ASSERT_TRUE(game.started());
-  Screen screen(tree, game, dir);
+  UiTreeScreen screen(tree, game, kAdPatience);
 
   const std::optional<Widget> merge = screen.WaitFor("autoMergeBtn");
   ASSERT_TRUE(merge) << GameLog(dir);
