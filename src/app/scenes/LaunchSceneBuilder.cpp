@@ -4,7 +4,7 @@
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/NetworkReachability.h"
-#include "engine/render/Animation.h"
+#include "engine/resources/Animation.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/AnimatedImage.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/render/Animation.h"
+#include "engine/resources/Animation.h"
 
 namespace rovane {
 
