@@ -26,6 +26,6 @@ void AdmobSDK::InitAdmobID(const SDKDataV2& data) {
 
 void AdmobSDK::LoadRewardVideo() { Log::Info("Requesting Rewarded Ad."); }
 
-void AdmobSDK::ShowRewardVideo(RewardVideoCallBack /*callBack*/) { rewardVideoCallBack = nullptr; }
+void AdmobSDK::ShowRewardVideo(const RewardVideoCallBack& /*callBack*/) { rewardVideoCallBack = nullptr; }
 
 }  // namespace rovane

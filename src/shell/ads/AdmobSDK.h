@@ -38,7 +38,8 @@ class AdmobSDK : public Singleton<AdmobSDK> {
   bool InterAdIsReady() const { return false; }
   bool RewardVideoIsReady() const { return false; }
   void LoadRewardVideo();
-  void ShowRewardVideo(RewardVideoCallBack callBack);
+  // Shows nothing: the callback is dropped and the pending one cleared.
+  void ShowRewardVideo(const RewardVideoCallBack& callBack);
 };
 
 }  // namespace rovane

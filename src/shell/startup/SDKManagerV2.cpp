@@ -120,7 +120,7 @@ void SDKManagerV2::ShowRewardVideo(RewardVideoCallBack callback, bool notUseThan
     AddRewardVideoCount();
   };
   if (Admob) {
-    if (admobSDK != nullptr) admobSDK->ShowRewardVideo(std::move(wrapper));
+    if (admobSDK != nullptr) admobSDK->ShowRewardVideo(wrapper);
   } else if (TopOn) {
     if (topOnSDK != nullptr) topOnSDK->ShowRewardVideo(std::move(wrapper));
   } else if (tapAdn) {

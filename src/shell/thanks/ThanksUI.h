@@ -23,7 +23,9 @@ class ThanksUI : public BasePanelUI {
   RewardVideoCallBack rewardCB;
 
   void BtnEvent() override;
-  void Show(RewardVideoCallBack rewardCallBack);
+  using BasePanelUI::Show;
+  // The letter's callback is the reward of the request it answers, not a hide callback.
+  void Show(RewardVideoCallBack rewardCallBack) override;
   // Pays the stored reward once: it is cleared as it is paid.
   void GetReward();
 
