@@ -268,7 +268,7 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   running = &runtime;
   const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
   const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
-  const ShellOptions shell{!options.headless, options.offline, options.debug, options.channel};
+  const ShellOptions shell{!options.headless, options.offline, options.debug, options.channel, {}};
   const LaunchFlow::BuildGame buildGame = [&] {
     return GameSceneBuilder::Build(runtime, std::move(*tables), width, height, shell);
   };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,8 @@ struct ShellOptions {
   bool offline = false;
   bool debug = false;
   std::optional<std::string> channel;
+  // What the network check asks; tests give their own answer. Empty: the desktop's reachability.
+  std::function<bool()> networkReachable;
 };
 
 }  // namespace rovane

@@ -71,9 +71,12 @@ void ConfigureMain(Main& main, const Settings& settings, const ShellOptions& opt
   main.showVersion = settings.GetString("app.showVersion", main.showVersion);
   main.curVersion = settings.GetInt("app.curVersion", main.curVersion);
   main.identifier = settings.GetString("app.identifier", main.identifier);
+  main.gameType = settings.GetInt("app.gameType", main.gameType);
   main.channelType = ConfiguredChannel(options.channel.value_or(settings.GetString("app.channel", "None")));
   const bool offline = options.offline;
-  main.networkReachable = [offline] { return !offline && NetworkReachability::Reachable(); };
+  const std::function<bool()> reachable =
+      options.networkReachable ? options.networkReachable : std::function<bool()>(&NetworkReachability::Reachable);
+  main.networkReachable = [offline, reachable] { return !offline && reachable(); };
   main.keepAwake = [](bool awake) { ScreenSaver::SetAllowed(!awake); };
   main.systemLanguageIsChinese = [] { return AdTips::IsChinese(Localization::Instance().systemLanguage()); };
   main.quitApplication = [&runtime] { runtime.Quit(); };

@@ -14,7 +14,6 @@ namespace rovane {
 // manager; without a network only a message box that quits remains.
 class Main : public Singleton<Main> {
  public:
-  static constexpr int kTargetFrameRate = 30;
   static constexpr int kGameTypeNone = 18;
   static constexpr const char* kUserTimeIdKey = "userTimeId";
   static constexpr const char* kEnterGameNumberKey = "EnterGameNumber_u";
