@@ -9,10 +9,12 @@
 #include "app/StoreKeeper.h"
 #include "app/StoreRecovery.h"
 #include "app/scenes/GameSceneBuilder.h"
+#include "app/scenes/LaunchSceneBuilder.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/net/Http.h"
 #include "engine/platform/ExecutablePath.h"
 #include "engine/platform/QuitSignal.h"
 #include "engine/platform/Random.h"
@@ -29,6 +31,7 @@
 #include "sdl/SdlAudioDevice.h"
 #include "sdl/SdlBackend.h"
 #include "sdl/Window.h"
+#include "shell/ads/AdTips.h"
 
 namespace rovane {
 
@@ -124,16 +127,62 @@ void PlayFast(Runtime& runtime, const std::optional<double>& runFor, FrameOutput
   } while (left > 0.0 && !QuitSignal::Requested() && !runtime.quitRequested());
 }
 
+// Whether the game's start sequence has loaded the profile (in a window, after the launch scenes).
+bool GameLoaded(const Runtime& runtime) {
+  const RovDataManager* data = runtime.FindObjectOfType<RovDataManager>();
+  return data != nullptr && data->initFinish;
+}
+
+// Between frames of a window: the scene that comes next once the launch scene before it is over.
+using BetweenFrames = std::function<bool()>;
+
 void PlayRealTime(Runtime& runtime, const std::optional<double>& runFor, EventSource* events, FrameOutput& output,
-                  StoreKeeper& keeper) {
+                  StoreKeeper& keeper, const BetweenFrames& between) {
   RealTimeDriver driver(
-      runtime, [events] { return !QuitSignal::Requested() && (events == nullptr || events->Pump()); },
-      [&output, &keeper] {
+      runtime,
+      [events, &between] {
+        return (!between || between()) && !QuitSignal::Requested() && (events == nullptr || events->Pump());
+      },
+      [&runtime, &output, &keeper] {
         output.AfterFrame();
-        keeper.DuringPlay();
+        keeper.Frame([&runtime] { return GameLoaded(runtime); });
       });
   driver.Run(runFor);
 }
+
+// The launch scenes in order (logo, splash, intro), then the game scene. A scene says when it is
+// over during a frame; the next is built between frames, never while one runs.
+class LaunchFlow {
+ public:
+  using BuildGame = std::function<std::optional<std::string>()>;
+
+  LaunchFlow(Runtime& runtime, LaunchSceneBuilder::Context context, BuildGame buildGame)
+      : runtime_(runtime), context_(context), buildGame_(std::move(buildGame)) {}
+
+  std::optional<std::string> Start() { return Build(); }
+  // False when the next scene could not be built; `error` says why.
+  bool Step(std::string& error) {
+    if (!over_) return true;
+    over_ = false;
+    phase_ = static_cast<LaunchSceneBuilder::Phase>(static_cast<int>(phase_) + 1);
+    const std::optional<std::string> broken = Build();
+    if (!broken) return true;
+    error = *broken;
+    return false;
+  }
+
+ private:
+  std::optional<std::string> Build() {
+    if (phase_ == LaunchSceneBuilder::Phase::Game) return buildGame_();
+    return LaunchSceneBuilder::Build(runtime_, phase_, context_, [this] { over_ = true; });
+  }
+
+  Runtime& runtime_;
+  LaunchSceneBuilder::Context context_;
+  BuildGame buildGame_;
+  LaunchSceneBuilder::Phase phase_ = LaunchSceneBuilder::Phase::Logo;
+  bool over_ = false;
+};
 
 // Headless games play silently on game time; a played game falls back to silence when no sound
 // output opens.
@@ -161,7 +210,8 @@ int SaveScreenshot(const LaunchOptions& options, Renderer& renderer, std::ostrea
 
 // Plays the built scene until the run ends, then quits, which saves; a run whose last save failed
 // ends with a start-up failure's code, so that no script takes it for a good run.
-int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, StoreKeeper& keeper, std::ostream& err) {
+int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, StoreKeeper& keeper, std::ostream& err,
+              const BetweenFrames& between = {}) {
   std::unique_ptr<EventSource> events;
   if (screen.window) {
     events = std::make_unique<EventPump>(*screen.window, runtime);
@@ -173,11 +223,11 @@ int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, St
   // The start sequence runs in the first frame; the backup right after it keeps the store as it
   // was loaded, before any save.
   runtime.FrameAt(runtime.time().time());
-  if (RovDataManager::Instance().initFinish) keeper.AfterLoad();
+  keeper.Frame([&runtime] { return GameLoaded(runtime); });
   if (options.fast) {
     PlayFast(runtime, options.runFor, output);
   } else {
-    PlayRealTime(runtime, options.runFor, events.get(), output, keeper);
+    PlayRealTime(runtime, options.runFor, events.get(), output, keeper, between);
   }
   const int code = SaveScreenshot(options, *screen.renderer, err);
   runtime.Quit();
@@ -257,12 +307,33 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   running = &runtime;
   const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
   const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
-  if (const std::optional<std::string> broken = GameSceneBuilder::Build(runtime, std::move(*tables), width, height)) {
+  const ShellOptions shell{!options.headless, options.offline, options.debug, options.channel, {}};
+  const LaunchFlow::BuildGame buildGame = [&] {
+    return GameSceneBuilder::Build(runtime, std::move(*tables), width, height, shell);
+  };
+  StoreKeeper keeper(*store, *dataDir, clock, *opened);
+  if (options.headless) {
+    if (const std::optional<std::string> broken = buildGame()) {
+      err << "rovane: " << *broken << '\n';
+      return kExitStartupFailure;
+    }
+    return PlayScene(runtime, *screen, options, keeper, err);
+  }
+  Http http(runtime.mainThread());
+  const std::string stored = store->GetString(Localization::kSystemLanguageKey);
+  const bool chinese = stored.empty() ? AdTips::IsChinese(SystemLanguageOf(SystemLocale::FromEnvironment()))
+                                      : stored.starts_with("Chinese");
+  LaunchFlow launch(runtime, {width, height, chinese, options.offline, &*settings, &http}, buildGame);
+  if (const std::optional<std::string> broken = launch.Start()) {
     err << "rovane: " << *broken << '\n';
     return kExitStartupFailure;
   }
-  StoreKeeper keeper(*store, *dataDir, clock, *opened);
-  return PlayScene(runtime, *screen, options, keeper, err);
+  std::string failed;
+  const int code =
+      PlayScene(runtime, *screen, options, keeper, err, [&launch, &failed] { return launch.Step(failed); });
+  if (failed.empty()) return code;
+  err << "rovane: " << failed << '\n';
+  return kExitStartupFailure;
 }
 
 }  // namespace rovane

@@ -24,7 +24,13 @@ void StoreKeeper::AfterLoad() {
       texts.GetString("storeRestoredOk"), nullptr);
 }
 
-void StoreKeeper::DuringPlay() {
+void StoreKeeper::Frame(const std::function<bool()>& gameLoaded) {
+  if (!loaded_) {
+    if (!gameLoaded()) return;
+    loaded_ = true;
+    AfterLoad();
+    return;
+  }
   if (now_() - lastBackup_ < kBackupInterval) return;
   TakeBackup();
 }

@@ -25,12 +25,12 @@ class StoreKeeper {
   StoreKeeper(SettingsStore& store, const std::filesystem::path& dataDir, const WallClock& clock,
               const StoreRecovery::Opened& opened, SteadyNow now = std::chrono::steady_clock::now);
 
-  // Once the game's start sequence has loaded the profile.
-  void AfterLoad();
-  // Every frame of real-time play: a backup when an hour has passed since the last one.
-  void DuringPlay();
+  // Every frame: the first backup (and the player's message) once the game's start sequence has
+  // loaded the profile, which in a window comes after the launch scenes; then one an hour.
+  void Frame(const std::function<bool()>& gameLoaded);
 
  private:
+  void AfterLoad();
   void TakeBackup();
 
   SettingsStore& store_;
@@ -39,6 +39,7 @@ class StoreKeeper {
   const StoreRecovery::Opened& opened_;
   SteadyNow now_;
   std::chrono::steady_clock::time_point lastBackup_;
+  bool loaded_ = false;
 };
 
 }  // namespace rovane

@@ -36,7 +36,7 @@ int SpriteTextures::BucketOf(float drawnSide) {
 
 SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float width, float height) {
   const int bucket = IsSvg(sprite) ? BucketOf(std::max(width, height)) : kNoBucket;
-  const std::string key = sprite.file.string() + '@' + std::to_string(bucket);
+  const std::string key = sprite.file.string() + '@' + std::to_string(bucket) + '#' + std::to_string(sprite.frame);
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     Entry entry;
@@ -56,6 +56,7 @@ void SpriteTextures::EndFrame() {
 }
 
 SurfacePtr SpriteTextures::Load(const Sprite& sprite, int bucket) const {
+  if (sprite.frame >= 0) return LoadFrame(sprite);
   if (!IsSvg(sprite)) return SurfacePtr(IMG_Load(sprite.file.string().c_str()));
   const std::optional<std::string> svg = ReadWholeFile(sprite.file).bytes;
   if (!svg) return nullptr;
@@ -65,6 +66,13 @@ SurfacePtr SpriteTextures::Load(const Sprite& sprite, int bucket) const {
   constexpr int kFreeSource = 1;
   return SurfacePtr(
       IMG_LoadTyped_RW(SDL_RWFromConstMem(sized->data(), static_cast<int>(sized->size())), kFreeSource, "SVG"));
+}
+
+SurfacePtr SpriteTextures::LoadFrame(const Sprite& sprite) {
+  const std::unique_ptr<IMG_Animation, decltype(&IMG_FreeAnimation)> animation(
+      IMG_LoadAnimation(sprite.file.string().c_str()), &IMG_FreeAnimation);
+  if (!animation || sprite.frame >= animation->count) return nullptr;
+  return SurfacePtr(SDL_DuplicateSurface(animation->frames[sprite.frame]));
 }
 
 }  // namespace rovane

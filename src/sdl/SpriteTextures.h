@@ -36,6 +36,8 @@ class SpriteTextures {
   };
 
   SurfacePtr Load(const Sprite& sprite, int bucket) const;
+  // One frame of an animated picture, decoded by SDL2_image.
+  static SurfacePtr LoadFrame(const Sprite& sprite);
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Entry> entries_;

@@ -15,7 +15,7 @@ namespace {
 
 using std::chrono::minutes;
 
-TEST(StoreKeeperTest, BacksUpAfterTheLoadThenOncePerHourOfPlay) {
+TEST(StoreKeeperTest, BacksUpOnceTheGameHasLoadedThenOncePerHourOfPlay) {
   const TestDirectory dir;
   LogLines log;
   std::string error;
@@ -27,7 +27,10 @@ TEST(StoreKeeperTest, BacksUpAfterTheLoadThenOncePerHourOfPlay) {
   StoreKeeper keeper(*store, dir / "", clock, opened, [&now] { return now; });
   const StoreBackups backups(dir / "");
 
-  keeper.AfterLoad();
+  // The launch scenes come first: no backup until the game has loaded.
+  keeper.Frame([] { return false; });
+  EXPECT_TRUE(backups.List().empty());
+  keeper.Frame([] { return true; });
   EXPECT_EQ(backups.List().size(), 1u);
   const struct {
     int minutesLater;
@@ -36,7 +39,7 @@ TEST(StoreKeeperTest, BacksUpAfterTheLoadThenOncePerHourOfPlay) {
   for (const auto& step : steps) {
     now = std::chrono::steady_clock::time_point{} + minutes(step.minutesLater);
     clock.Set(LocalDateTime{2026, 12, 24, 7, 0, 0}.AddSeconds(step.minutesLater * 60LL));
-    keeper.DuringPlay();
+    keeper.Frame([] { return true; });
     EXPECT_EQ(backups.List().size(), step.backups) << step.minutesLater << " minutes";
   }
   EXPECT_TRUE(log.errors.empty());

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,6 +94,46 @@ inline std::string Shell(const std::string& command) {
   }
   return output;
 }
+
+// A widget of the UI tree: whether it is shown and its centre in window pixels.
+struct Widget {
+  bool active = false;
+  int x = 0;
+  int y = 0;
+};
+
+// What the game's UI tree file says is on screen, read again at each look.
+class UiTreeScreen {
+ public:
+  UiTreeScreen(fs::path tree, Process& game, std::chrono::seconds patience)
+      : tree_(std::move(tree)), game_(game), patience_(patience) {}
+
+  // The named widget once the tree shows it active, with its centre in window pixels.
+  std::optional<Widget> WaitFor(const std::string& name) {
+    const auto deadline = Clock::now() + patience_;
+    while (Clock::now() < deadline && game_.Running()) {
+      if (const std::optional<Widget> found = Find(name); found && found->active) return found;
+      std::this_thread::sleep_for(kPoll);
+    }
+    return std::nullopt;
+  }
+  std::optional<Widget> Find(const std::string& name) const {
+    const nlohmann::json parsed = nlohmann::json::parse(ReadWholeFile(tree_).bytes.value_or(""), nullptr, false);
+    if (parsed.is_discarded()) return std::nullopt;
+    for (const auto& node : parsed) {
+      if (node.value("name", "") != name) continue;
+      const auto& rect = node.at("rect");
+      return Widget{node.value("active", false), static_cast<int>(rect[0].get<double>() + rect[2].get<double>() / 2),
+                    static_cast<int>(rect[1].get<double>() + rect[3].get<double>() / 2)};
+    }
+    return std::nullopt;
+  }
+
+ private:
+  fs::path tree_;
+  Process& game_;
+  std::chrono::seconds patience_;
+};
 
 }  // namespace e2e
 }  // namespace rovane

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/scenes/ProgressionPanels.h"
+#include "app/scenes/ShellSceneBuilder.h"
 #include "app/scenes/UiLayout.h"
 #include "engine/core/Color.h"
 #include "engine/core/Prefab.h"
@@ -341,7 +342,7 @@ float OrthographicSizeFor(const Canvas& canvas) {
 }  // namespace
 
 std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables tables, int screenWidth,
-                                                   int screenHeight) {
+                                                   int screenHeight, const ShellOptions& shell) {
   Scene& scene = runtime.LoadScene(kGameSceneName);
 
   Canvas& canvas = AddCanvas(scene, "Canvas", 0, screenWidth, screenHeight);
@@ -391,6 +392,7 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
   if (std::optional<std::string> broken = CheckFlyTipLayout(runtime, tipLayout)) return broken;
   manager.messageTipUI = FlyTipTemplate(runtime, tipLayout);
   if (!missing.empty()) return missing;
+  if (std::optional<std::string> broken = ShellSceneBuilder::Build(runtime, common, manager, shell)) return broken;
 
   auto& board = scene.CreateObject("RovGamePlay").AddComponent<RovGamePlay>();
   board.slotRoot = &scene.CreateObject("SlotRoot");

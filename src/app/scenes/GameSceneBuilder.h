@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/scenes/ShellOptions.h"
 #include "game/db/GameTables.h"
 
 namespace rovane {
@@ -22,7 +23,7 @@ class GameSceneBuilder {
   // Builds the scene for a screen of that size, its features wired to the code that calls them; on
   // failure (a broken or incomplete layout) the one line that says what is wrong.
   static std::optional<std::string> Build(Runtime& runtime, GameTables tables, int screenWidth = kScreenWidth,
-                                          int screenHeight = kScreenHeight);
+                                          int screenHeight = kScreenHeight, const ShellOptions& shell = {});
   // Keeps the world in step with the canvas after the window changed size: the board stays square,
   // the same size against the screen's layout, and in the middle.
   static void FitCamera(Runtime& runtime);

@@ -149,6 +149,7 @@ void Runtime::Frame(float delta) { FrameAt(time_.time() + delta); }
 
 void Runtime::FrameAt(double gameTime) {
   time_.BeginFrameAt(gameTime);
+  mainThread_.RunPending();
   RunStarts();
   for (std::size_t i = 0, n = updaters_.size(); i < n; ++i) {
     if (Runs(updaters_[i])) updaters_[i]->Update();

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics/Physics2D.h"
@@ -52,6 +53,8 @@ class Runtime {
   Physics2D& physics2D() { return physics2D_; }
   PointerInput& pointer() { return pointer_; }
   UIEventSystem& ui() { return ui_; }
+  // What other threads hand to the main loop; run at the start of every frame.
+  MainThreadQueue& mainThread() { return mainThread_; }
 
   SettingsStore& store() const;
   WallClock& clock() const;
@@ -130,6 +133,7 @@ class Runtime {
   RuntimeServices services_;
   GameTime time_;
   InvokeScheduler scheduler_;
+  MainThreadQueue mainThread_;
   TweenManager tweens_{time_};
   Physics2D physics2D_;
   PointerInput pointer_;

@@ -11,6 +11,8 @@ struct Sprite {
   std::filesystem::path file;
   int width = 0;
   int height = 0;
+  // Which frame of an animated picture this is; -1 for a still picture.
+  int frame = -1;
 };
 
 }  // namespace rovane

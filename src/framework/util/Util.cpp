@@ -249,9 +249,20 @@ std::string Util::GetMD5HashFromFile(const std::filesystem::path& filePath) {
     Log::Error("reading " + filePath.string() + " failed while taking its MD5 digest");
     return "";
   }
+  return FinalHex(context.get());
+}
+
+std::string Util::GetMD5HashFromText(std::string_view text) {
+  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr);
+  EVP_DigestUpdate(context.get(), text.data(), text.size());
+  return FinalHex(context.get());
+}
+
+std::string Util::FinalHex(EVP_MD_CTX* context) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  EVP_DigestFinal_ex(context.get(), digest, &length);
+  EVP_DigestFinal_ex(context, digest, &length);
   static constexpr char kHex[] = "0123456789abcdef";
   std::string text;
   for (unsigned int i = 0; i < length; ++i) {

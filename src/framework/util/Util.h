@@ -18,6 +18,9 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
 
+// OpenSSL's digest context, kept out of this header.
+struct evp_md_ctx_st;
+
 namespace rovane {
 
 class Resources;
@@ -117,12 +120,16 @@ class Util {
   // The MD5 digest of a file's bytes as 32 lower-case hexadecimal digits; empty (and the reason
   // logged) when the file cannot be read.
   static std::string GetMD5HashFromFile(const std::filesystem::path& filePath);
+  // The MD5 digest of `text`'s bytes (UTF-8) as 32 lower-case hexadecimal digits.
+  static std::string GetMD5HashFromText(std::string_view text);
 
   static float SqrDistance(const Vector3& a, const Vector3& b);
   // The length of the path from `currentPos` through the points of `vList` in order.
   static float Vector3ListDistance(std::span<const Vector3> vList, const Vector3& currentPos);
 
  private:
+  // Ends `context`'s digest and writes it in lower-case hexadecimal.
+  static std::string FinalHex(evp_md_ctx_st* context);
   static constexpr float kUnitScale = 1.0f;
 };
 

@@ -4,7 +4,9 @@
 #include "game/board/RovGamePlay.h"
 #include "game/core/RovDataManager.h"
 #include "game/ui/RovMainUI.h"
+#include "game/ui/RovUIManager.h"
 #include "game/wiring/SceneBoard.h"
+#include "game/wiring/SceneRewardedAds.h"
 #include "game/wiring/SceneScreens.h"
 #include "game/wiring/SceneSlotPanel.h"
 #include "game/wiring/SceneSound.h"
@@ -17,6 +19,7 @@ void SceneWiring::Wire(GameObject& object, RovDataManager& data, RovGamePlay& bo
   data.SetSound(object.AddComponent<SceneSound>());
   board.SetScreen(mainScreen);
   board.SetSlotPanel(object.AddComponent<SceneSlotPanel>());
+  RovUIManager::Instance().SetRewardedAds(object.AddComponent<SceneRewardedAds>());
 }
 
 }  // namespace rovane

@@ -50,7 +50,13 @@ class HeadlessGame {
   void Start() {
     random_ = std::make_unique<Random>(seed_);
     runtime_ = std::make_unique<Runtime>(RuntimeServices{store_.get(), &clock_, random_.get(), &resources_, &audio_});
-    if (const std::optional<std::string> error = GameSceneBuilder::Build(*runtime_, tables_)) ADD_FAILURE() << *error;
+    // The game's network check does not depend on the machine the tests run on.
+    ShellOptions shell;
+    shell.networkReachable = [] { return true; };
+    if (const std::optional<std::string> error = GameSceneBuilder::Build(
+            *runtime_, tables_, GameSceneBuilder::kScreenWidth, GameSceneBuilder::kScreenHeight, shell)) {
+      ADD_FAILURE() << *error;
+    }
     runtime_->Frame(0.0f);
   }
   void Restart() {

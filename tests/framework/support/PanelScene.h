@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/WallClock.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/VirtualTimeDriver.h"
@@ -55,7 +56,7 @@ class PanelScene {
       : store_(SettingsStore::OpenInMemory()),
         resources_(ROVANE_DATA_DIR),
         audio_([this] { return runtime_->time().time(); }),
-        runtime_(std::make_unique<Runtime>(RuntimeServices{store_.get(), nullptr, nullptr, &resources_, &audio_})) {
+        runtime_(std::make_unique<Runtime>(RuntimeServices{store_.get(), &clock_, nullptr, &resources_, &audio_})) {
     Scene& scene = runtime_->activeScene();
     scene.CreateObject("SoundManager").AddComponent<SoundManager>();
     GameObject& root = scene.CreateObject("UIRoot");
@@ -157,6 +158,7 @@ class PanelScene {
   }
 
   std::unique_ptr<SettingsStore> store_;
+  ManualWallClock clock_{{2026, 12, 24, 9, 0, 0}};
   Resources resources_;
   NullAudioDevice audio_;
   std::unique_ptr<Runtime> runtime_;

@@ -1,0 +1,139 @@
+#include "app/scenes/LaunchSceneBuilder.h"
+
+#include "app/scenes/UiLayout.h"
+#include "engine/config/Settings.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/NetworkReachability.h"
+#include "engine/resources/Animation.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/AnimatedImage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "shell/launch/HYKBManager.h"
+#include "shell/launch/LogoPanel.h"
+#include "shell/launch/SplashVideo.h"
+
+namespace rovane {
+
+namespace {
+
+constexpr float kReferenceWidth = 1080.0f;
+constexpr float kReferenceHeight = 1920.0f;
+constexpr const char* kSceneNames[] = {"Logo", "Splash", "Launch"};
+constexpr const char* kLogo = "launch/logo";
+constexpr const char* kSplash = "launch/splash";
+constexpr const char* kIntro = "launch/intro";
+
+Canvas& AddCanvas(Scene& scene, int width, int height) {
+  GameObject& object = scene.CreateObject("LaunchCanvas");
+  auto& rect = object.AddComponent<RectTransform>();
+  rect.anchorMin = Vector3{0.0f, 0.0f, 0.0f};
+  rect.anchorMax = Vector3{1.0f, 1.0f, 0.0f};
+  auto& canvas = object.AddComponent<Canvas>();
+  canvas.referenceResolution = Vector3{kReferenceWidth, kReferenceHeight, 0.0f};
+  canvas.SetScreenSize(width, height);
+  return canvas;
+}
+
+// The animation `path` played in the layout's image `name`.
+AnimatedImage* Animate(Runtime& runtime, const UiLayout& layout, const char* name, const char* path,
+                       std::string& error) {
+  Image* image = layout.Get<Image>(name, error);
+  if (image == nullptr) return nullptr;
+  std::optional<Animation> animation = Animation::Load(runtime.resources(), path, error);
+  if (!animation) return nullptr;
+  auto& player = image->gameObject().AddComponent<AnimatedImage>();
+  player.image = image;
+  player.animation = std::move(*animation);
+  return &player;
+}
+
+void SetCaption(const UiLayout& layout, const char* name, const char* chinese, const char* english, bool zh,
+                std::string& missing) {
+  if (Text* text = layout.Get<Text>(name, missing)) text->text = zh ? chinese : english;
+}
+
+void ConfigureLauncher(HYKBManager& launcher, const LaunchSceneBuilder::Context& context) {
+  const Settings& settings = *context.settings;
+  const std::string host = settings.GetString("hykb.checkUpdateHost");
+  if (settings.GetBool("hykb.checkUpdate") && !host.empty())
+    launcher.checkUpdateUrl = host + HYKBManager::kCheckUpdatePath;
+  launcher.gameType = settings.GetInt("app.gameType", launcher.gameType);
+  launcher.curVersion = settings.GetInt("app.curVersion", launcher.curVersion);
+  launcher.gameIds[launcher.gameType] = settings.GetString("hykb.gameId");
+  launcher.signKey = settings.GetSecret("hykb.signKey");
+  launcher.isDebug = settings.GetBool("app.debug");
+  launcher.http = context.http;
+  const bool offline = context.offline;
+  launcher.networkReachable = [offline] { return !offline && NetworkReachability::Reachable(); };
+}
+
+}  // namespace
+
+std::optional<std::string> LaunchSceneBuilder::Build(Runtime& runtime, Phase phase, const Context& context,
+                                                     const std::function<void()>& advance) {
+  Scene& scene = runtime.LoadScene(kSceneNames[static_cast<int>(phase)]);
+  Canvas& canvas = AddCanvas(scene, context.screenWidth, context.screenHeight);
+  const std::optional<std::string> text = runtime.resources().LoadText(kLayout);
+  if (!text) return std::string(kLayout) + " is missing";
+  std::string error;
+  const std::optional<UiLayout> layout =
+      UiLayout::Build(*text, kLayout, canvas.gameObject(), runtime.resources(), error);
+  if (!layout) return error;
+  std::string missing;
+  GameObject* logo = layout->Object("LaunchBackground", missing);
+  GameObject* splash = layout->Object("splashBackground", missing);
+  GameObject* intro = layout->Object("introBackground", missing);
+  if (!missing.empty()) return missing;
+  logo->SetActive(phase == Phase::Logo);
+  splash->SetActive(phase == Phase::Splash);
+  intro->SetActive(phase == Phase::Intro);
+  SetCaption(*layout, "logoCaption", "DuloGame 工作室出品", "A DuloGame Studio game", context.chinese, missing);
+  SetCaption(*layout, "splashCaption", "点击任意处跳过", "Tap anywhere to skip", context.chinese, missing);
+  SetCaption(*layout, "introCaption", "熔炉点火中……", "Lighting the forge…", context.chinese, missing);
+  if (!missing.empty()) return missing;
+
+  switch (phase) {
+    case Phase::Logo: {
+      AnimatedImage* player = Animate(runtime, *layout, "logoImage", kLogo, error);
+      if (player == nullptr) return error;
+      player->gameObject().SetActive(false);
+      auto& panel = scene.CreateObject("LogoPanel").AddComponent<LogoPanel>();
+      panel.NextScene = advance;
+      player->gameObject().SetActive(true);
+      player->Play();
+      break;
+    }
+    case Phase::Splash: {
+      auto& video = scene.CreateObject("SplashVideo").AddComponent<SplashVideo>();
+      video.video = Animate(runtime, *layout, "splashImage", kSplash, error);
+      if (video.video == nullptr) return error;
+      video.touch = layout->Get<Button>("splashBackground", missing);
+      video.mainScene = advance;
+      break;
+    }
+    case Phase::Intro: {
+      GameObject& object = scene.CreateObject("HYKBManager");
+      object.SetActive(false);
+      auto& launcher = object.AddComponent<HYKBManager>();
+      launcher.videoPlayer = Animate(runtime, *layout, "introImage", kIntro, error);
+      if (launcher.videoPlayer == nullptr) return error;
+      launcher.bgImage = layout->Get<Image>("introBackground", missing);
+      launcher.uiRoot = layout->Object("introCaption", missing);
+      launcher.allowSceneActivation = advance;
+      if (context.settings != nullptr) ConfigureLauncher(launcher, context);
+      object.SetActive(true);
+      launcher.Init();
+      break;
+    }
+    case Phase::Game:
+      break;
+  }
+  if (!missing.empty()) return missing;
+  return std::nullopt;
+}
+
+}  // namespace rovane

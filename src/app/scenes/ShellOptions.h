@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace rovane {
+
+// What the command line tells the app shell: whether a window shows the game (the ad network then
+// delivers on a thread of its own and shows its overlay), the channel, the network and debug flags.
+struct ShellOptions {
+  bool windowed = false;
+  bool offline = false;
+  bool debug = false;
+  std::optional<std::string> channel;
+  // What the network check asks; tests give their own answer. Empty: the desktop's reachability.
+  std::function<bool()> networkReachable;
+};
+
+}  // namespace rovane

@@ -1,0 +1,181 @@
+#include "app/scenes/ShellSceneBuilder.h"
+
+#include "app/scenes/UiLayout.h"
+#include "engine/config/Settings.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/NetworkReachability.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
+#include "framework/ui/UIManager.h"
+#include "sdl/ScreenSaver.h"
+#include "shell/ads/AdNetworkHost.h"
+#include "shell/ads/AdOverlay.h"
+#include "shell/ads/AdTips.h"
+#include "shell/ads/AdmobSDK.h"
+#include "shell/ads/Game4399SDK.h"
+#include "shell/ads/SimulatedAdNetwork.h"
+#include "shell/ads/TapAdn.h"
+#include "shell/ads/TopOnInter.h"
+#include "shell/ads/TopOnRewardVideo.h"
+#include "shell/ads/TopOnSDK.h"
+#include "shell/startup/Main.h"
+#include "shell/startup/SDKManagerV2.h"
+#include "shell/thanks/ThanksUI.h"
+
+namespace rovane {
+
+namespace {
+
+constexpr const char* kSettingsFile = "config/settings.toml";
+constexpr float kReferenceWidth = 1080.0f;
+constexpr float kReferenceHeight = 1920.0f;
+// Over every other canvas: an ad covers the whole game.
+constexpr int kAdCanvasOrder = 100;
+
+std::optional<UiLayout> LoadLayout(Runtime& runtime, const char* file, GameObject& root, std::string& error) {
+  const std::optional<std::string> text = runtime.resources().LoadText(file);
+  if (!text) {
+    error = std::string(file) + " is missing";
+    return std::nullopt;
+  }
+  return UiLayout::Build(*text, file, root, runtime.resources(), error);
+}
+
+template <typename T>
+T& Adapter(Scene& scene, const char* name, GameObject* parent = nullptr) {
+  GameObject& object = scene.CreateObject(name, parent);
+  auto& component = object.AddComponent<T>();
+  if (parent == nullptr) object.SetActive(false);
+  return component;
+}
+
+void ConfigureManager(SDKManagerV2& manager, const Settings& settings) {
+  manager.useThanks = settings.GetBool("ads.useThanks", manager.useThanks);
+  manager.thankShowAdCount = settings.GetInt("ads.thankShowAdCount", manager.thankShowAdCount);
+  manager.Admob = settings.GetBool("ads.flags.Admob");
+  manager.AdmobTest = settings.GetBool("ads.flags.AdmobTest");
+  manager.Umeng = settings.GetBool("ads.flags.Umeng");
+  manager.HYKB = settings.GetBool("ads.flags.HYKB");
+  manager.TapTap = settings.GetBool("ads.flags.TapTap");
+  manager.TopOn = settings.GetBool("ads.flags.TopOn");
+  manager.tapAdn = settings.GetBool("ads.flags.tapAdn");
+  manager.Game4399 = settings.GetBool("ads.flags.Game4399");
+}
+
+void ConfigureMain(Main& main, const Settings& settings, const ShellOptions& options, Runtime& runtime) {
+  main.isDebug = options.debug || settings.GetBool("app.debug");
+  main.showVersion = settings.GetString("app.showVersion", main.showVersion);
+  main.curVersion = settings.GetInt("app.curVersion", main.curVersion);
+  main.identifier = settings.GetString("app.identifier", main.identifier);
+  main.gameType = settings.GetInt("app.gameType", main.gameType);
+  main.channelType = ConfiguredChannel(options.channel.value_or(settings.GetString("app.channel", "None")));
+  const bool offline = options.offline;
+  const std::function<bool()> reachable =
+      options.networkReachable ? options.networkReachable : std::function<bool()>(&NetworkReachability::Reachable);
+  main.networkReachable = [offline, reachable] { return !offline && reachable(); };
+  main.keepAwake = [](bool awake) { ScreenSaver::SetAllowed(!awake); };
+  main.systemLanguageIsChinese = [] { return AdTips::IsChinese(Localization::Instance().systemLanguage()); };
+  main.quitApplication = [&runtime] { runtime.Quit(); };
+}
+
+std::optional<std::string> BuildThanks(Runtime& runtime, Canvas& common, UIManager& manager) {
+  std::string error;
+  const std::optional<UiLayout> layout =
+      LoadLayout(runtime, ShellSceneBuilder::kThanksLayout, common.gameObject(), error);
+  if (!layout) return error;
+  std::string missing;
+  GameObject* object = layout->Object("ThanksUI", missing);
+  if (object == nullptr) return missing;
+  auto& letter = object->AddComponent<ThanksUI>();
+  letter.rootRect = layout->Get<RectTransform>("ThanksRoot", missing);
+  letter.contentText = layout->Get<Text>("thanksContentText", missing);
+  letter.getRewardBtn = layout->Get<Button>("getRewardBtn", missing);
+  letter.getRewardText = layout->Get<Text>("getRewardText", missing);
+  letter.qqBtn = layout->Get<Button>("qqBtn", missing);
+  letter.qqText = layout->Get<Text>("qqText", missing);
+  letter.gameInfoBtn = layout->Get<Button>("gameInfoBtn", missing);
+  letter.gameInfoText = layout->Get<Text>("gameInfoText", missing);
+  letter.closeBtn = layout->Get<Button>("thanksCloseBtn", missing);
+  if (!missing.empty()) return missing;
+  manager.thanksUI = &letter;
+  return std::nullopt;
+}
+
+std::optional<std::string> BuildOverlay(Runtime& runtime, Canvas& common, SimulatedAdNetwork& network) {
+  Scene& scene = runtime.activeScene();
+  GameObject& object = scene.CreateObject("AdCanvas");
+  auto& rect = object.AddComponent<RectTransform>();
+  rect.anchorMin = Vector3{0.0f, 0.0f, 0.0f};
+  rect.anchorMax = Vector3{1.0f, 1.0f, 0.0f};
+  auto& canvas = object.AddComponent<Canvas>();
+  canvas.referenceResolution = Vector3{kReferenceWidth, kReferenceHeight, 0.0f};
+  canvas.sortingOrder = kAdCanvasOrder;
+  canvas.SetScreenSize(common.screenWidth, common.screenHeight);
+  std::string error;
+  const std::optional<UiLayout> layout = LoadLayout(runtime, ShellSceneBuilder::kAdOverlayLayout, object, error);
+  if (!layout) return error;
+  std::string missing;
+  GameObject* host = layout->Object("AdOverlay", missing);
+  if (host == nullptr) return missing;
+  auto& overlay = host->AddComponent<AdOverlay>();
+  overlay.root = layout->Object("AdOverlayRoot", missing);
+  overlay.headline = layout->Get<Text>("adHeadline", missing);
+  overlay.tagline = layout->Get<Text>("adTagline", missing);
+  overlay.countdown = layout->Get<Text>("adCountdown", missing);
+  overlay.skipBtn = layout->Get<Button>("adSkipBtn", missing);
+  overlay.skipText = layout->Get<Text>("adSkipText", missing);
+  overlay.closeBtn = layout->Get<Button>("adCloseBtn", missing);
+  overlay.closeText = layout->Get<Text>("adCloseText", missing);
+  overlay.network = &network;
+  if (!missing.empty()) return missing;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& common, UIManager& manager,
+                                                    const ShellOptions& options) {
+  const std::optional<std::string> text = runtime.resources().LoadText(kSettingsFile);
+  if (!text) return std::string(kSettingsFile) + " is missing";
+  std::string error;
+  const std::optional<Settings> settings = Settings::Parse(*text, kSettingsFile, error);
+  if (!settings) return error;
+
+  Scene& scene = runtime.activeScene();
+  auto& host = scene.CreateObject("SimulatedAdNetwork").AddComponent<AdNetworkHost>();
+  SimulatedAdNetwork& network =
+      host.Open(SimulatedAdConfig::FromSettings(*settings),
+                options.windowed ? AdNetworkHost::Delivery::OwnThread : AdNetworkHost::Delivery::GameTime);
+
+  auto& topOn = Adapter<TopOnSDK>(scene, "TopOnSDK");
+  topOn.network = &network;
+  topOn.rewardVideo = &Adapter<TopOnRewardVideo>(scene, "TopOnRewardVideo", &topOn.gameObject());
+  topOn.rewardVideo->network = &network;
+  topOn.inter = &Adapter<TopOnInter>(scene, "TopOnInter", &topOn.gameObject());
+  topOn.inter->network = &network;
+
+  auto& sdk = scene.CreateObject("SDKManagerV2").AddComponent<SDKManagerV2>();
+  ConfigureManager(sdk, *settings);
+  sdk.topOnSDK = &topOn;
+  sdk.admobSDK = &Adapter<AdmobSDK>(scene, "AdmobSDK");
+  sdk.tapAdnSDK = &Adapter<TapAdn>(scene, "TapAdn");
+  sdk.game4399SDK = &Adapter<Game4399SDK>(scene, "Game4399SDK");
+
+  if (std::optional<std::string> broken = BuildThanks(runtime, common, manager)) return broken;
+  if (options.windowed) {
+    if (std::optional<std::string> broken = BuildOverlay(runtime, common, network)) return broken;
+  }
+
+  // Configured before it wakes: it reads its channel as it is created.
+  GameObject& main = scene.CreateObject("Main");
+  main.SetActive(false);
+  ConfigureMain(main.AddComponent<Main>(), *settings, options, runtime);
+  main.SetActive(true);
+  return std::nullopt;
+}
+
+}  // namespace rovane

@@ -1,0 +1,84 @@
+#include "engine/net/Http.h"
+
+#include <curl/curl.h>
+
+#include "engine/core/MainThreadQueue.h"
+
+namespace rovane {
+
+namespace {
+
+using CurlPtr = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+std::size_t Append(char* data, std::size_t size, std::size_t count, void* body) {
+  static_cast<std::string*>(body)->append(data, size * count);
+  return size * count;
+}
+
+std::string Escaped(CURL* curl, const std::string& text) {
+  const std::unique_ptr<char, decltype(&curl_free)> escaped(
+      curl_easy_escape(curl, text.c_str(), static_cast<int>(text.size())), &curl_free);
+  return escaped ? std::string(escaped.get()) : std::string();
+}
+
+// curl_global_init is not thread-safe: done once, before the first worker.
+void InitCurlOnce() {
+  static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  (void)initialised;
+}
+
+}  // namespace
+
+Http::Http(MainThreadQueue& mainThread) : mainThread_(mainThread) { InitCurlOnce(); }
+
+Http::~Http() {
+  *alive_ = false;
+  const std::scoped_lock lock(mutex_);
+  for (std::thread& worker : workers_) worker.join();
+}
+
+void Http::Post(FormPost request, Callback done) {
+  const std::scoped_lock lock(mutex_);
+  workers_.emplace_back(
+      [this, request = std::move(request), done = std::move(done), alive = std::weak_ptr<bool>(alive_)] {
+        Response response = PostNow(request);
+        mainThread_.Post([alive, done, response = std::move(response)] {
+          const std::shared_ptr<bool> live = alive.lock();
+          if (live && *live) done(response);
+        });
+      });
+}
+
+Http::Response Http::PostNow(const FormPost& request) {
+  InitCurlOnce();
+  Response response;
+  const CurlPtr curl(curl_easy_init(), &curl_easy_cleanup);
+  if (!curl) {
+    response.transportError = "cannot start a web request";
+    return response;
+  }
+  std::string form;
+  for (const auto& [name, value] : request.fields) {
+    if (!form.empty()) form += '&';
+    form += Escaped(curl.get(), name) + "=" + Escaped(curl.get(), value);
+  }
+  curl_easy_setopt(curl.get(), CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, form.c_str());
+  curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, request.timeoutMs);
+  curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl.get(), CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl.get(), CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &Append);
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &response.body);
+  const CURLcode code = curl_easy_perform(curl.get());
+  if (code != CURLE_OK) {
+    response.transportError = curl_easy_strerror(code);
+    response.body.clear();
+    return response;
+  }
+  curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &response.status);
+  return response;
+}
+
+}  // namespace rovane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace rovane {
+
+class MainThreadQueue;
+
+// Web requests: a form POST through libcurl on a worker thread, its answer handed to the main loop.
+// TLS peers are verified. The object joins its workers when it goes, so keep it for the run.
+class Http {
+ public:
+  static constexpr long kDefaultTimeoutMs = 10000;
+
+  struct FormPost {
+    std::string url;
+    // Sent in this order, each name and value URL-encoded.
+    std::vector<std::pair<std::string, std::string>> fields;
+    long timeoutMs = kDefaultTimeoutMs;
+  };
+  struct Response {
+    // Empty when the request reached the server and came back.
+    std::string transportError;
+    long status = 0;
+    std::string body;
+  };
+  using Callback = std::function<void(const Response&)>;
+
+  explicit Http(MainThreadQueue& mainThread);
+  Http(const Http&) = delete;
+  Http& operator=(const Http&) = delete;
+  ~Http();
+
+  // `done` runs on the main thread, at the start of a frame after the answer came; not at all when
+  // this object has gone by then.
+  void Post(FormPost request, Callback done);
+
+  // Runs the request on the calling thread.
+  static Response PostNow(const FormPost& request);
+
+ private:
+  MainThreadQueue& mainThread_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::mutex mutex_;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace rovane

@@ -1,0 +1,15 @@
+#include "game/wiring/SceneRewardedAds.h"
+
+#include "shell/startup/SDKManagerV2.h"
+
+namespace rovane {
+
+void SceneRewardedAds::Start() {
+  Invoke([] { SDKManagerV2::Instance().LoadRewardVideo(); }, 0.0f);
+}
+
+void SceneRewardedAds::ShowRewardVideo(const std::function<void()>& onRewarded) {
+  SDKManagerV2::Instance().ShowRewardVideo(onRewarded, false);
+}
+
+}  // namespace rovane

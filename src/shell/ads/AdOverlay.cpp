@@ -1,0 +1,66 @@
+#include "shell/ads/AdOverlay.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
+#include "shell/ads/AdTips.h"
+#include "shell/ads/SimulatedAdNetwork.h"
+
+namespace rovane {
+
+namespace {
+
+void SetText(Text* label, const std::string& text) {
+  if (label != nullptr) label->text = text;
+}
+
+}  // namespace
+
+void AdOverlay::Start() {
+  if (network != nullptr) network->SetPresenter(this);
+  const auto close = [this] {
+    if (network != nullptr) network->CloseAd();
+  };
+  if (skipBtn != nullptr) skipBtn->onClick.Subscribe(close);
+  if (closeBtn != nullptr) closeBtn->onClick.Subscribe(close);
+}
+
+void AdOverlay::OnDestroy() {
+  if (network != nullptr) network->SetPresenter(nullptr);
+}
+
+void AdOverlay::Present() {
+  const bool zh = AdTips::IsChinese(Localization::Instance().curLanguage);
+  SetText(headline, zh ? "星辉锻造坊" : "Starforge Workshop");
+  SetText(tagline, zh ? "一锤一火，锻出传说装备！\n（Rovane 模拟广告网络）"
+                      : "Hammer, fire and legends forged!\n(Rovane simulated ad network)");
+  SetText(skipText, zh ? "跳过（无奖励）" : "Skip (no reward)");
+  SetText(closeText, zh ? "关闭并领取" : "Close and collect");
+  if (closeBtn != nullptr) closeBtn->gameObject().SetActive(false);
+  if (skipBtn != nullptr) skipBtn->gameObject().SetActive(true);
+  if (root != nullptr) root->SetActive(true);
+  Update();
+}
+
+void AdOverlay::Dismiss() {
+  if (root != nullptr) root->SetActive(false);
+}
+
+void AdOverlay::Update() {
+  if (network == nullptr || root == nullptr || !root->activeSelf()) return;
+  const SimulatedAdNetwork::Showing showing = network->showing();
+  const bool zh = AdTips::IsChinese(Localization::Instance().curLanguage);
+  if (showing.granted) {
+    SetText(countdown, zh ? "奖励已获得" : "Reward granted");
+  } else {
+    const int seconds = static_cast<int>(std::ceil(showing.secondsLeft));
+    SetText(countdown, (zh ? "广告 " : "Ad ") + std::to_string(seconds) + (zh ? " 秒" : " s"));
+  }
+  if (closeBtn != nullptr && showing.granted) closeBtn->gameObject().SetActive(true);
+  if (skipBtn != nullptr && showing.granted) skipBtn->gameObject().SetActive(false);
+}
+
+}  // namespace rovane

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "shell/ads/AdEvent.h"
+#include "shell/ads/SimulatedAdConfig.h"
+
+namespace rovane {
+
+class AdEventClock;
+class AdPresenter;
+class Random;
+
+// Our stand-in for the outside mediation SDK: channel and consent records, init, load, readiness and
+// show of rewarded videos and interstitials, and their events. Every event is delivered through the
+// clock (on its thread, in its time); the calls themselves come from the main thread. Loads fill by
+// the configured rate; a shown rewarded ad grants its reward once it has played its length, and the
+// viewer closes it (the overlay's buttons, or a simulated viewer when nothing presents it).
+class SimulatedAdNetwork {
+ public:
+  using Listener = std::function<void(const AdEvent&)>;
+
+  // What the player sees of the ad being shown.
+  struct Showing {
+    bool active = false;
+    bool rewarded = false;
+    bool granted = false;
+    double secondsLeft = 0.0;
+  };
+
+  SimulatedAdNetwork(SimulatedAdConfig config, AdEventClock& clock, Random& random);
+
+  void SetChannel(std::string channel);
+  void SetSubChannel(std::string subChannel);
+  void SetCustomData(std::map<std::string, std::string> data);
+  void SetDebug(bool debug);
+  std::string channel() const;
+  // Reports success through `listener` unless no application id or key is given.
+  void Init(const std::string& appId, const std::string& appKey, Listener listener);
+
+  void SetRewardedListener(Listener listener);
+  void SetInterListener(Listener listener);
+  void SetPresenter(AdPresenter* presenter);
+
+  void LoadRewardedVideo(const std::string& placementId);
+  bool RewardedVideoReady(const std::string& placementId) const;
+  void ShowRewardedVideo(const std::string& placementId);
+  void LoadInter(const std::string& placementId);
+  bool InterReady(const std::string& placementId) const;
+  void ShowInter(const std::string& placementId);
+
+  // The viewer closes the ad being shown, early or after its reward; nothing when none is shown.
+  void CloseAd();
+  Showing showing() const;
+  const SimulatedAdConfig& config() const { return config_; }
+
+ private:
+  struct Placement {
+    bool loading = false;
+    bool ready = false;
+  };
+  enum class Kind { Rewarded, Inter };
+
+  void Load(Kind kind, const std::string& placementId);
+  void Show(Kind kind, const std::string& placementId);
+  void Deliver(Kind kind, AdEvent event, double when);
+  void GrantReward(std::uint64_t show);
+  std::map<std::string, Placement>& PlacementsOf(Kind kind) { return kind == Kind::Rewarded ? rewarded_ : inters_; }
+
+  SimulatedAdConfig config_;
+  AdEventClock& clock_;
+  Random& random_;
+  mutable std::mutex mutex_;
+  std::string channel_ = "None";
+  std::string subChannel_;
+  std::map<std::string, std::string> customData_;
+  bool debug_ = false;
+  Listener rewardedListener_;
+  Listener interListener_;
+  AdPresenter* presenter_ = nullptr;
+  std::map<std::string, Placement> rewarded_;
+  std::map<std::string, Placement> inters_;
+  // The ad on screen; `showSerial_` tells a late reward of an ad already closed from the current one.
+  Kind showingKind_ = Kind::Rewarded;
+  std::string showingPlacement_;
+  bool showingActive_ = false;
+  bool showingGranted_ = false;
+  double showingEnds_ = 0.0;
+  std::uint64_t showSerial_ = 0;
+};
+
+}  // namespace rovane

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/Singleton.h"
+#include "engine/net/Http.h"
+
+namespace rovane {
+
+class AnimatedImage;
+class GameObject;
+class Image;
+struct CheckUpdateData;
+
+// The launch scene's manager: plays the intro while the game scene is prepared, then lets the game
+// scene in; hides its overlay once start-up may go on and, where enabled, asks the HYKB service
+// whether a newer version exists. Whatever the answer, the game starts.
+class HYKBManager : public Singleton<HYKBManager> {
+ public:
+  static constexpr const char* kCheckUpdatePath = "/hykb/gave/api/ApiGameActionV2.php";
+  static constexpr const char* kLogicFinish = "HYKB_LogicFinish";
+
+  bool isDebug = false;
+  Image* bgImage = nullptr;
+  GameObject* uiRoot = nullptr;
+  int gameType = 0;
+  // Empty when the version check is off.
+  std::string checkUpdateUrl;
+  bool isInit = false;
+  AnimatedImage* videoPlayer = nullptr;
+  // Starts preparing the game scene without switching to it; then lets it replace this scene.
+  std::function<void()> gameScene;
+  std::function<void()> allowSceneActivation;
+  // This build's version number, compared with the service's last client version.
+  int curVersion = 0;
+  // The HYKB game id of each game type; the signing key of the check's token (a secret).
+  std::map<int, std::string> gameIds;
+  std::string signKey;
+  long timeoutMs = Http::kDefaultTimeoutMs;
+  Http* http = nullptr;
+  std::function<bool()> networkReachable = [] { return true; };
+  // Seconds since 1970-01-01 00:00:00 UTC.
+  std::function<std::int64_t()> unixTime;
+
+  void Awake() override;
+  void Start() override;
+
+  void Init();
+  void HideUIRoot();
+  void HideHYKBUIRoot();
+  void LoadMainScene();
+  // The check's signed form, for the time `ts`.
+  Http::FormPost CheckUpdateRequest(std::int64_t ts) const;
+
+ private:
+  void CheckUpdate();
+  void OnCheckUpdate(const Http::Response& response);
+  void Compare(const CheckUpdateData& data);
+};
+
+}  // namespace rovane

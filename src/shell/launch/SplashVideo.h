@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+
+namespace rovane {
+
+class AnimatedImage;
+class Button;
+
+// The splash movie: a full-screen animation on white, cancelled by any touch; when it ends or is
+// cancelled the game's launch scene takes its place.
+class SplashVideo : public Component {
+ public:
+  AnimatedImage* video = nullptr;
+  // A full-screen button over the movie: a touch anywhere cancels it.
+  Button* touch = nullptr;
+  std::function<void()> mainScene;
+
+  void Start() override;
+
+ private:
+  void Finish();
+
+  bool finished_ = false;
+};
+
+}  // namespace rovane

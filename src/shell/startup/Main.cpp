@@ -1,0 +1,95 @@
+#include "shell/startup/Main.h"
+
+#include <chrono>
+#include <random>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/platform/LocalDateTime.h"
+#include "engine/platform/WallClock.h"
+#include "engine/store/SettingsStore.h"
+#include "framework/ui/UIManager.h"
+#include "shell/startup/SDKManagerV2.h"
+
+namespace rovane {
+
+namespace {
+
+constexpr int kRandomPartMax = 999;
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
+constexpr LocalDateTime kUnixEpoch{1970, 1, 1, 0, 0, 0};
+
+}  // namespace
+
+void Main::Awake() {
+  startShowVersion = showVersion;
+  GetChannel();
+  runtime().DontDestroyOnLoad(gameObject());
+}
+
+void Main::Start() {
+  InitUtid();
+  keepAwake(true);
+  if (networkReachable()) {
+    SDKManagerV2::Instance().InitSDKManager();
+    return;
+  }
+  ShowNoNetwork();
+}
+
+void Main::OnApplicationQuit() { keepAwake(false); }
+
+std::string Main::GetChannel() {
+  showVersion += "_" + ChannelName(channelType).substr(0, 1);
+  return "";
+}
+
+void Main::InitUtid() {
+  utid = runtime().store().GetString(kUserTimeIdKey, "");
+  if (utid.empty()) {
+    utid = NewUtid();
+    runtime().store().SetString(kUserTimeIdKey, utid);
+  }
+  Log::Info("utid : " + utid);
+}
+
+void Main::ResetUtid() {
+  utid = NewUtid();
+  runtime().store().SetString(kUserTimeIdKey, utid);
+  Log::Info("utid : " + utid);
+}
+
+// Milliseconds since 1970 counted on the local clock, then a random 0..999 without padding.
+std::string Main::NewUtid() const {
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  const std::int64_t subSecond =
+      std::chrono::duration_cast<std::chrono::milliseconds>(since).count() % kMillisecondsPerSecond;
+  const std::int64_t seconds = runtime().clock().Now().SecondsSinceEpoch() - kUnixEpoch.SecondsSinceEpoch();
+  const std::int64_t millis = seconds * kMillisecondsPerSecond + subSecond;
+  std::random_device device;
+  std::uniform_int_distribution<int> part(0, kRandomPartMax);
+  return std::to_string(millis) + std::to_string(part(device));
+}
+
+void Main::SetEnterGameNumber() {
+  enterGameNumber = runtime().store().GetInt(kEnterGameNumberKey, 0) + 1;
+  runtime().store().SetInt(kEnterGameNumberKey, enterGameNumber);
+}
+
+void Main::CallGameLogicCB() const {
+  for (const std::function<void()>& listener : gameLogicCB) listener();
+}
+
+void Main::ShowNoNetwork() {
+  const bool chinese = systemLanguageIsChinese();
+  const std::string text = chinese ? "网络连接失败,请检查网络后重试!!!"
+                                   : "Network connection failed,Please check the network and try again!";
+  const std::string button = chinese ? "好的" : "OK";
+  Log::Error("no network: the game cannot start");
+  UIManager::Instance().ShowOneBtnBox(text, button, [this] {
+    if (quitApplication) quitApplication();
+  });
+}
+
+}  // namespace rovane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/localization/SystemLanguage.h"
+#include "framework/ui/BasePanelUI.h"
+#include "shell/ads/RewardVideoCallBack.h"
+
+namespace rovane {
+
+class Button;
+class Text;
+
+// The studio's thank-you letter, shown in place of a rewarded video: any of its buttons pays the
+// request's reward without an ad; closing it pays nothing.
+class ThanksUI : public BasePanelUI {
+ public:
+  Text* contentText = nullptr;
+  Button* getRewardBtn = nullptr;
+  Button* qqBtn = nullptr;
+  Button* gameInfoBtn = nullptr;
+  Text* getRewardText = nullptr;
+  Text* qqText = nullptr;
+  Text* gameInfoText = nullptr;
+  RewardVideoCallBack rewardCB;
+
+  void BtnEvent() override;
+  using BasePanelUI::Show;
+  // The letter's callback is the reward of the request it answers, not a hide callback.
+  void Show(RewardVideoCallBack rewardCallBack) override;
+  // Pays the stored reward once: it is cleared as it is paid.
+  void GetReward();
+
+ private:
+  void SetTexts(SystemLanguage language);
+  void HideStudioButtons();
+};
+
+}  // namespace rovane

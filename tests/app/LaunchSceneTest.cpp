@@ -1,0 +1,54 @@
+#include "app/scenes/LaunchSceneBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/time/VirtualTimeDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace rovane {
+namespace {
+
+class LaunchSceneTest : public ::testing::Test {
+ protected:
+  // Builds `phase` and plays it until it says it is over; the game seconds that took.
+  double SecondsOf(LaunchSceneBuilder::Phase phase) {
+    over = false;
+    const std::optional<std::string> broken =
+        LaunchSceneBuilder::Build(runtime, phase, context, [this] { over = true; });
+    EXPECT_FALSE(broken) << broken.value_or("");
+    const double start = runtime.time().time();
+    VirtualTimeDriver driver(runtime);
+    for (int frame = 0; frame < kMaxFrames && !over; ++frame) driver.Step();
+    return runtime.time().time() - start;
+  }
+
+  static constexpr int kMaxFrames = 600;
+  std::unique_ptr<SettingsStore> store = SettingsStore::OpenInMemory();
+  Resources resources{ROVANE_DATA_DIR};
+  Runtime runtime{RuntimeServices{store.get(), nullptr, nullptr, &resources, nullptr}};
+  LaunchSceneBuilder::Context context{720, 1280, false, true, nullptr, nullptr};
+  bool over = false;
+};
+
+TEST_F(LaunchSceneTest, TheLogoStaysItsTimeTheSplashAndTheIntroTheirLength) {
+  EXPECT_NEAR(SecondsOf(LaunchSceneBuilder::Phase::Logo), 2.0, 0.05);
+  EXPECT_NEAR(SecondsOf(LaunchSceneBuilder::Phase::Splash), 1.6, 0.05);
+  EXPECT_NEAR(SecondsOf(LaunchSceneBuilder::Phase::Intro), 2.4, 0.05);
+  const Image* background = runtime.Find("introBackground")->GetComponent<Image>();
+  EXPECT_EQ(background->color.r, 1.0f) << "the background turns white as the intro ends";
+}
+
+TEST_F(LaunchSceneTest, ATouchCancelsTheSplash) {
+  ASSERT_FALSE(LaunchSceneBuilder::Build(runtime, LaunchSceneBuilder::Phase::Splash, context, [this] { over = true; }));
+  VirtualTimeDriver(runtime).Step(3);
+  EXPECT_FALSE(over);
+  runtime.Find("splashBackground")->GetComponent<Button>()->Click();
+  EXPECT_TRUE(over);
+}
+
+}  // namespace
+}  // namespace rovane

@@ -1,0 +1,78 @@
+// The merge unlock paid by a real full-screen ad of our simulated network, in a window under Xvfb,
+// played with xdotool through the UI tree: the locked merge button, "Watch Ad", the ad watched to
+// its end in its overlay and closed. Afterwards the store holds the unlock for good.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "e2e/GameProcess.h"
+#include "e2e/WindowClose.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/text/ParseNumber.h"
+
+namespace rovane {
+namespace {
+
+using namespace e2e;
+
+// The ad plays 15 seconds; loading, start-up and the clicks come on top.
+constexpr auto kAdPatience = std::chrono::seconds(45);
+
+TEST(WindowAdTest, WatchingTheMergeAdToItsEndInTheWindowUnlocksMergingForGood) {
+  if (Shell("command -v Xvfb").empty() || Shell("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const fs::path dir = fs::temp_directory_path() / ("rovane-e2e-ad-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "save");
+  const std::string display = ":" + std::to_string(500 + getpid() % 400);
+  Process xvfb({"Xvfb", display, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}, {}, dir / "xvfb.log");
+  ASSERT_TRUE(xvfb.started());
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const fs::path tree = dir / "ui-tree.json";
+  Process game({ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree", tree.string(), "--window", "540x960",
+                "--lang", "English"},
+               {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"}, dir / "game.log");
+  ASSERT_TRUE(game.started());
+  UiTreeScreen screen(tree, game, kAdPatience);
+
+  const std::optional<Widget> merge = screen.WaitFor("autoMergeBtn");
+  ASSERT_TRUE(merge) << GameLog(dir);
+  const std::string window = Shell("DISPLAY=" + display + " xdotool search --name '^Rovane$' | head -1");
+  ASSERT_FALSE(window.empty()) << "no window named Rovane";
+  const std::string id = window.substr(0, window.find('\n'));
+  const auto click = [&](const Widget& w) {
+    Shell("DISPLAY=" + display + " xdotool mousemove --window " + id + " " + std::to_string(w.x) + " " +
+          std::to_string(w.y) + " sleep 0.2 click 1 sleep 0.3");
+  };
+  // The scene asks for an ad as it starts; it is ready after the network's load delay.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  click(*merge);
+  const std::optional<Widget> watch = screen.WaitFor("okButton");
+  ASSERT_TRUE(watch) << GameLog(dir);
+  click(*watch);
+
+  ASSERT_TRUE(screen.WaitFor("AdOverlayRoot")) << "the ad is not on screen\n" << GameLog(dir);
+  EXPECT_FALSE(screen.Find("adCloseBtn")->active) << "no close button before the reward";
+  const std::optional<Widget> close = screen.WaitFor("adCloseBtn");
+  ASSERT_TRUE(close) << GameLog(dir);
+  click(*close);
+  const auto deadline = Clock::now() + kPatience;
+  while (Clock::now() < deadline && screen.Find("AdOverlayRoot")->active) std::this_thread::sleep_for(kPoll);
+  EXPECT_FALSE(screen.Find("AdOverlayRoot")->active) << "the overlay went away";
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_FALSE(screen.Find("mergeLockImage")->active) << "the merge button shows unlocked";
+
+  const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
+  ASSERT_TRUE(windowId) << "not a window id: " << window;
+  ASSERT_TRUE(CloseWindow(display, *windowId));
+  EXPECT_EQ(game.Wait(), 0) << GameLog(dir);
+
+  std::string error;
+  auto store = SettingsStore::OpenFile(dir / "save", error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->GetInt("clickMerge", 0), 1);
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rovane

@@ -1,0 +1,65 @@
+// The launch in a real window under Xvfb, watched through the UI tree: the logo, the splash movie
+// and the intro, then the game; and with --offline the message box whose only button quits.
+#include <gtest/gtest.h>
+
+#include "e2e/GameProcess.h"
+
+namespace rovane {
+namespace {
+
+using namespace e2e;
+
+constexpr auto kLaunchPatience = std::chrono::seconds(20);
+
+class WindowLaunchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (Shell("command -v Xvfb").empty() || Shell("command -v xdotool").empty())
+      GTEST_SKIP() << "needs Xvfb and xdotool";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "save");
+    xvfb = std::make_unique<Process>(
+        std::vector<std::string>{"Xvfb", display, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"},
+        std::vector<std::string>{}, dir / "xvfb.log");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::unique_ptr<Process> Start(const std::vector<std::string>& extra) {
+    std::vector<std::string> args{ROVANE_BINARY, "--data-dir",  (dir / "save").string(),
+                                  "--ui-tree",   tree.string(), "--window",
+                                  "540x960",     "--lang",      "English"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return std::make_unique<Process>(args, std::vector<std::string>{"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"},
+                                     dir / "game.log");
+  }
+
+  fs::path dir = fs::temp_directory_path() / ("rovane-e2e-launch-" + std::to_string(getpid()));
+  fs::path tree = dir / "ui-tree.json";
+  std::string display = ":" + std::to_string(300 + getpid() % 190);
+  std::unique_ptr<Process> xvfb;
+};
+
+TEST_F(WindowLaunchTest, TheLogoTheSplashAndTheIntroComeBeforeTheGame) {
+  const std::unique_ptr<Process> game = Start({});
+  UiTreeScreen screen(tree, *game, kLaunchPatience);
+  for (const char* shown : {"logoImage", "splashImage", "introImage", "autoMergeBtn"}) {
+    EXPECT_TRUE(screen.WaitFor(shown)) << shown << " never shown\n" << GameLog(dir);
+  }
+}
+
+TEST_F(WindowLaunchTest, OfflineOnlyAQuitBoxRemainsAndItsButtonQuits) {
+  const std::unique_ptr<Process> game = Start({"--offline"});
+  UiTreeScreen screen(tree, *game, kLaunchPatience);
+  const std::optional<Widget> ok = screen.WaitFor("okButton");
+  ASSERT_TRUE(ok) << GameLog(dir);
+  EXPECT_FALSE(screen.Find("cancelButton")->active);
+  const std::string window = Shell("DISPLAY=" + display + " xdotool search --name '^Rovane$' | head -1");
+  ASSERT_FALSE(window.empty());
+  const std::string id = window.substr(0, window.find('\n'));
+  Shell("DISPLAY=" + display + " xdotool mousemove --window " + id + " " + std::to_string(ok->x) + " " +
+        std::to_string(ok->y) + " sleep 0.2 click 1");
+  EXPECT_EQ(game->Wait(), 0) << GameLog(dir);
+}
+
+}  // namespace
+}  // namespace rovane
