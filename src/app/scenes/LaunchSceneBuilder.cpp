@@ -65,6 +65,7 @@ void ConfigureLauncher(HYKBManager& launcher, const LaunchSceneBuilder::Context&
   launcher.curVersion = settings.GetInt("app.curVersion", launcher.curVersion);
   launcher.gameIds[launcher.gameType] = settings.GetString("hykb.gameId");
   launcher.signKey = settings.GetSecret("hykb.signKey");
+  launcher.caFile = settings.GetString("hykb.caFile");
   launcher.isDebug = settings.GetBool("app.debug");
   launcher.http = context.http;
   const bool offline = context.offline;

@@ -23,6 +23,8 @@ class Http {
     // Sent in this order, each name and value URL-encoded.
     std::vector<std::pair<std::string, std::string>> fields;
     long timeoutMs = kDefaultTimeoutMs;
+    // The certificates a TLS peer is checked against; empty: the system's.
+    std::string caFile;
   };
   struct Response {
     // Empty when the request reached the server and came back.

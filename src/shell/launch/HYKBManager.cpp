@@ -82,8 +82,10 @@ Http::FormPost HYKBManager::CheckUpdateRequest(std::int64_t ts) const {
   const std::string gameid = found == gameIds.end() ? "" : found->second;
   const std::string stamp = std::to_string(ts);
   const std::string token = Util::GetMD5HashFromText("#" + gameid + "&" + signKey + "*" + stamp + "|");
-  return Http::FormPost{
-      checkUpdateUrl, {{"gameid", gameid}, {"ac", "readgameversion"}, {"ts", stamp}, {"token", token}}, timeoutMs};
+  return Http::FormPost{checkUpdateUrl,
+                        {{"gameid", gameid}, {"ac", "readgameversion"}, {"ts", stamp}, {"token", token}},
+                        timeoutMs,
+                        caFile};
 }
 
 void HYKBManager::CheckUpdate() {

@@ -40,6 +40,8 @@ class HYKBManager : public Singleton<HYKBManager> {
   std::map<int, std::string> gameIds;
   std::string signKey;
   long timeoutMs = Http::kDefaultTimeoutMs;
+  // The certificates the service's TLS is checked against; empty: the system's.
+  std::string caFile;
   Http* http = nullptr;
   std::function<bool()> networkReachable = [] { return true; };
   // Seconds since 1970-01-01 00:00:00 UTC.
