@@ -159,6 +159,7 @@ void Runtime::FrameAt(double gameTime) {
   for (std::size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
     if (Runs(lateUpdaters_[i])) lateUpdaters_[i]->LateUpdate();
   }
+  keyboard_.EndFrame();
   CollectDestroyed();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/input/KeyboardInput.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/time/GameTime.h"
@@ -51,6 +52,7 @@ class Runtime {
   TweenManager& tweens() { return tweens_; }
   Physics2D& physics2D() { return physics2D_; }
   PointerInput& pointer() { return pointer_; }
+  KeyboardInput& keyboard() { return keyboard_; }
   UIEventSystem& ui() { return ui_; }
 
   SettingsStore& store() const;
@@ -133,6 +135,7 @@ class Runtime {
   TweenManager tweens_{time_};
   Physics2D physics2D_;
   PointerInput pointer_;
+  KeyboardInput keyboard_;
   UIEventSystem ui_{*this};
   Scene* persistent_ = nullptr;
   std::vector<std::unique_ptr<Scene>> scenes_;

@@ -1,0 +1,21 @@
+#include "framework/widgets/ButtonPress.h"
+
+namespace rovane {
+
+void ButtonPress::OnPointerDown() {
+  isDown = true;
+  isPress = true;
+  OnDownEvent.Invoke();
+}
+
+void ButtonPress::Release() {
+  isPress = false;
+  m_ExitEvent.Invoke();
+}
+
+void ButtonPress::LateUpdate() {
+  if (isPress) m_voidEvent.Invoke();
+  isDown = false;
+}
+
+}  // namespace rovane
