@@ -30,6 +30,8 @@ Runtime* Runtime::Current() {
   return g_current;
 }
 
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
 SettingsStore& Runtime::store() const {
   assert(services_.store != nullptr);
   return *services_.store;

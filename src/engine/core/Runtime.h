@@ -45,6 +45,8 @@ class Runtime {
 
   // The runtime most recently created and still alive; what scene-wide lookups search.
   static Runtime* Current();
+  // Whether one is alive: code that may also run outside a game (a tool, a narrow test) asks first.
+  static bool HasCurrent();
 
   GameTime& time() { return time_; }
   const GameTime& time() const { return time_; }
