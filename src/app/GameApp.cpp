@@ -7,6 +7,7 @@
 #include "app/DataDirectory.h"
 #include "app/StoreDump.h"
 #include "app/scenes/GameSceneBuilder.h"
+#include "app/scenes/ShellSceneBuilder.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
@@ -224,6 +225,11 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
   const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
   if (const std::optional<std::string> broken = GameSceneBuilder::Build(runtime, std::move(*tables), width, height)) {
+    err << "rovane: " << *broken << '\n';
+    return kExitStartupFailure;
+  }
+  if (const std::optional<std::string> broken =
+          ShellSceneBuilder::Build(runtime, *settings, *screen->renderer, *dataDir)) {
     err << "rovane: " << *broken << '\n';
     return kExitStartupFailure;
   }
