@@ -10,6 +10,7 @@
 
 #include "engine/config/Settings.h"
 #include "framework/support/PanelScene.h"
+#include "shell/compliance/ComplianceStartup.h"
 #include "shell/compliance/SimulatedComplianceService.h"
 #include "support/LogLines.h"
 
@@ -146,6 +147,24 @@ TEST(SimulatedComplianceConfigTest, ReadsTheAnswerFromTheSettingsAndRefusesBadVa
   const auto config = SimulatedComplianceService::ReadConfig(*settings, error);
   EXPECT_EQ(config->fcm.code, 2005);
   EXPECT_DOUBLE_EQ(config->delaySeconds, 0.25);
+}
+
+TEST(ComplianceStartupTest, StartsTheCheckFromTheSettingsAndRefusesBadOnes) {
+  PanelScene scene;
+  std::string error;
+  const auto settings =
+      Settings::Parse("[compliance]\nresult = \"failure\"\ncode = 2003\ndelayMilliseconds = 500\n", "s.toml", error);
+  HykbSDK* sdk = ComplianceStartup::StartHykb(scene.runtime().activeScene(), *settings,
+                                              SimulatedComplianceService::Clock::GameTime, error);
+  ASSERT_NE(sdk, nullptr) << error;
+  scene.RunFor(0.6);
+  EXPECT_EQ(sdk->state(), HykbSDK::State::Failed);
+  EXPECT_TRUE(scene.box->IsShow());
+  const auto bad = Settings::Parse("[compliance]\nresult = \"later\"\n", "s.toml", error);
+  EXPECT_EQ(ComplianceStartup::StartHykb(scene.runtime().activeScene(), *bad,
+                                         SimulatedComplianceService::Clock::GameTime, error),
+            nullptr);
+  EXPECT_NE(error.find("later"), std::string::npos) << error;
 }
 
 }  // namespace
