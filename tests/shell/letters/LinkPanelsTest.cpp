@@ -8,8 +8,11 @@
 #include "framework/support/PanelScene.h"
 #include "framework/widgets/BackgroundFitter.h"
 #include "shell/letters/AdsPanel.h"
+#include "shell/letters/CurueItem.h"
+#include "shell/letters/CuruePanel.h"
 #include "shell/letters/JoinQQ.h"
 #include "shell/letters/RateUsPanel.h"
+#include "shell/promo/DuloGameItem.h"
 #include "shell/promo/DuloGames.h"
 #include "shell/support/RecordedLinks.h"
 #include "support/LogLines.h"
@@ -153,6 +156,70 @@ TEST_F(LinkPanelsTest, TheCommunityButtonOpensTheConfiguredGroupAndNeverAnEmptyO
   join.settings = &*set;
   join.btn->Click();
   EXPECT_EQ(links.opened, (std::vector<std::string>{"https://group.example/qq"}));
+}
+
+class PromotionCardTest : public LinkPanelsTest {
+ protected:
+  DuloGameItem& Card(DuloGames& from) {
+    GameObject& object = scene.runtime().activeScene().CreateObject("Card", &Canvas());
+    object.SetActive(false);
+    object.AddComponent<RectTransform>();
+    auto& card = object.AddComponent<DuloGameItem>();
+    card.games = &from;
+    card.btn = &AddButton(object, "Button");
+    card.name = &AddText(object, "Name");
+    card.adText = &AddText(object, "Ad");
+    card.icon = &AddButton(object, "Icon").gameObject().AddComponent<Image>();
+    return card;
+  }
+};
+
+TEST_F(PromotionCardTest, ShowsItsGameAndOpensItsPageOrHidesWhenItHasNoRecord) {
+  DuloGames studio(EGameType::Rovane, EChannelType::TapTap);
+  std::string error;
+  ASSERT_TRUE(
+      studio.InitDuloGameData("adGameList = [1]\n[[game]]\ngameType = 1\nname = \"星港\"\nnameEn = \"Star Harbour\"\n"
+                              "tapUrl = \"https://tap.example/star\"\niconName = \"StarHarbour\"\n",
+                              error))
+      << error;
+  DuloGameItem& card = Card(studio);
+  card.adType = EGameType{1};
+  card.gameObject().SetActive(true);
+  Frame();
+  EXPECT_TRUE(card.gameObject().activeSelf());
+  EXPECT_EQ(card.name->text, "Star Harbour") << "a player of no Chinese language reads English";
+  EXPECT_EQ(card.adText->text, "AD");
+  card.btn->Click();
+  EXPECT_EQ(links.opened, (std::vector<std::string>{"https://tap.example/star"}));
+
+  DuloGames alone(EGameType::Rovane, EChannelType::TapTap);
+  ASSERT_TRUE(alone.InitDuloGameData("adGameList = []\n[[game]]\ngameType = 0\n", error));
+  DuloGameItem& empty = Card(alone);
+  empty.adType = EGameType{3};
+  empty.gameObject().SetActive(true);
+  EXPECT_FALSE(empty.gameObject().activeSelf()) << "nothing to offer: the card hides";
+}
+
+TEST_F(LinkPanelsTest, TheBarChartBuildsOneNumberedBarPerValueAndRefreshesOnlyAMatchingList) {
+  Runtime& runtime = scene.runtime();
+  auto& chart = BuildPanel<CuruePanel>(Canvas(), "CuruePanel");
+  chart.grid = &runtime.activeScene().CreateObject("Grid", &chart.rootRect->gameObject());
+  chart.times = 2.0f;
+  chart.itemObj = Prefab("Bar", [](GameObject& bar) {
+    bar.AddComponent<RectTransform>();
+    auto& item = bar.AddComponent<CurueItem>();
+    item.barImage = &bar.AddComponent<Image>();
+  });
+  chart.CreateItems({1.0f, 3.0f});
+  ASSERT_EQ(chart.itemList.size(), 2U);
+  const auto height = [&](std::size_t k) {
+    return chart.itemList[k]->barImage->gameObject().GetComponent<RectTransform>()->sizeDelta.y;
+  };
+  EXPECT_FLOAT_EQ(height(1), 6.0f);
+  chart.UpdateItems({5.0f});
+  EXPECT_FLOAT_EQ(height(0), 2.0f) << "a list of another length changes nothing";
+  chart.UpdateItems({5.0f, 4.0f});
+  EXPECT_FLOAT_EQ(height(0), 10.0f);
 }
 
 }  // namespace
