@@ -54,7 +54,7 @@ std::filesystem::path ScreenShot::Write(const std::string& fileName) {
     Fail("screenshot: cannot make " + directory.string() + ": " + made.message());
     return {};
   }
-  const std::filesystem::path path = directory / fileName;
+  std::filesystem::path path = directory / fileName;
   std::string error;
   if (!renderer->Screenshot(path, error)) {
     Fail("screenshot: " + path.string() + ": " + error);

@@ -89,7 +89,7 @@ void SimulatedComplianceService::Deliver(const Answer& answer, std::function<voi
     return;
   }
   const auto delay = std::chrono::duration<double>(config_.delaySeconds);
-  workers_.emplace_back([this, delay, reply = std::move(reply)](std::stop_token stop) mutable {
+  workers_.emplace_back([this, delay, reply = std::move(reply)](const std::stop_token& stop) mutable {
     std::mutex sleep;
     std::unique_lock lock(sleep);
     std::condition_variable_any wake;
