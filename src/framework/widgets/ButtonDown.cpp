@@ -4,7 +4,7 @@
 
 namespace rovane {
 
-void ButtonDown::OnPointerDown() {
+void ButtonDown::OnPointerDown(const PointerEventData& /*eventData*/) {
   Log::Info("OnPointerDown");
   if (isButtonUp) {
     isButtonDown = true;
@@ -13,7 +13,7 @@ void ButtonDown::OnPointerDown() {
   onButtonDown.Invoke();
 }
 
-void ButtonDown::OnPointerUp() {
+void ButtonDown::OnPointerUp(const PointerEventData& /*eventData*/) {
   isButtonDown = false;
   isButtonUp = true;
   onButtonUp.Invoke();

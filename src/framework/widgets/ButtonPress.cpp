@@ -2,10 +2,14 @@
 
 namespace rovane {
 
-void ButtonPress::OnPointerDown() {
+void ButtonPress::OnPointerDown(const PointerEventData& /*eventData*/) {
   isDown = true;
   isPress = true;
   OnDownEvent.Invoke();
+}
+
+void ButtonPress::OnDisable() {
+  if (isPress) Release();
 }
 
 void ButtonPress::Release() {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/PointerHandler.h"
 #include "framework/widgets/WidgetEvents.h"
 
 namespace rovane {
 
 // A press-and-hold button: fires m_voidEvent once a frame, late in the frame, from the frame of the
 // press until it is released or the pointer leaves it.
-class ButtonPress : public Component {
+class ButtonPress : public Component, public PointerHandler {
  public:
   VoidEvent m_voidEvent;
   VoidEvent m_ExitEvent;
@@ -16,10 +17,12 @@ class ButtonPress : public Component {
   bool IsDown() const { return isDown; }
   bool IsPress() const { return isPress; }
 
-  void OnPointerDown();
-  void OnPointerUp() { Release(); }
-  void OnPointerExit() { Release(); }
+  void OnPointerDown(const PointerEventData& eventData) override;
+  void OnPointerUp(const PointerEventData& /*eventData*/) override { Release(); }
+  void OnPointerExit(const PointerEventData& /*eventData*/) override { Release(); }
   void LateUpdate() override;
+  // A button switched off while held is released: it must not repeat when it comes back.
+  void OnDisable() override;
 
  private:
   void Release();

@@ -3,19 +3,14 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/core/Vector3.h"
+#include "engine/ui/PointerHandler.h"
 
 namespace rovane {
 
 class GameObject;
 
-// What a pointer event carries: where it happened, in screen pixels.
-struct PointerEventData {
-  Vector3 position;
-};
-
 // Relays the pointer and selection events of its object to plain callbacks; unset ones are skipped.
-class EventTriggerListener : public Component {
+class EventTriggerListener : public Component, public PointerHandler {
  public:
   using VoidDelegate = std::function<void(GameObject&)>;
   using VoidDelegateEvent = std::function<void(const PointerEventData&)>;
@@ -33,11 +28,12 @@ class EventTriggerListener : public Component {
   // The listener of `go`, added first when it has none; nullptr for no object.
   static EventTriggerListener* Get(GameObject* go);
 
-  void OnPointerClick(const PointerEventData& eventData);
-  void OnPointerDown(const PointerEventData& eventData);
+  void OnPointerClick(const PointerEventData& eventData) override;
+  void OnPointerDown(const PointerEventData& eventData) override;
+  // Touch screens have no hover: nothing in the engine sends this; a caller may.
   void OnPointerEnter(const PointerEventData& eventData);
-  void OnPointerExit(const PointerEventData& eventData);
-  void OnPointerUp(const PointerEventData& eventData);
+  void OnPointerExit(const PointerEventData& eventData) override;
+  void OnPointerUp(const PointerEventData& eventData) override;
   void OnSelect();
   void OnUpdateSelected();
 

@@ -46,19 +46,47 @@ TEST(ButtonPressTest, HoldingFiresEveryFrameUntilReleasedAndIsDownOnlyInThePress
   press.m_voidEvent.Subscribe([&] { ++repeats; });
   press.m_ExitEvent.Subscribe([&] { ++exits; });
   runtime.Frame(kFrame);
-  press.OnPointerDown();
+  press.OnPointerDown({});
   EXPECT_TRUE(press.IsDown());
   runtime.Frame(kFrame);
   EXPECT_FALSE(press.IsDown());
   runtime.Frame(kFrame);
   runtime.Frame(kFrame);
-  press.OnPointerExit();
+  press.OnPointerExit({});
   runtime.Frame(kFrame);
-  press.OnPointerUp();
+  press.OnPointerUp({});
   EXPECT_EQ(downs, 1);
   EXPECT_EQ(repeats, 3) << "one per frame from the press until the pointer left";
   EXPECT_EQ(exits, 2) << "leaving, then releasing";
   EXPECT_FALSE(press.IsPress());
+}
+
+TEST(ButtonPressTest, TheEventSystemPressesDragsOffAndReleasesIt) {
+  Runtime runtime;
+  GameObject& root = runtime.activeScene().CreateObject("Canvas");
+  root.AddComponent<Canvas>();
+  root.AddComponent<RectTransform>();
+  GameObject& object = runtime.activeScene().CreateObject("hold", &root);
+  const Rect2D at = object.AddComponent<RectTransform>().ScreenRect();
+  object.AddComponent<Image>();
+  auto& press = object.AddComponent<ButtonPress>();
+  auto& listener = *EventTriggerListener::Get(&object);
+  std::vector<std::string> seen;
+  press.OnDownEvent.Subscribe([&] { seen.emplace_back("down"); });
+  press.m_ExitEvent.Subscribe([&] { seen.emplace_back("exit"); });
+  listener.onClick = [&](GameObject&) { seen.emplace_back("click"); };
+  const float width = at.xMax - at.xMin;
+  const float x = (at.xMin + at.xMax) / 2;
+  const float y = (at.yMin + at.yMax) / 2;
+  runtime.Frame(kFrame);
+  EXPECT_TRUE(runtime.ui().Down(x, y));
+  runtime.Frame(kFrame);
+  runtime.ui().Move(x + width, y);
+  EXPECT_FALSE(press.IsPress()) << "dragged off";
+  runtime.ui().Up(x + width, y);
+  EXPECT_TRUE(runtime.ui().Down(x, y));
+  runtime.ui().Up(x, y);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down", "exit", "exit", "down", "exit", "click"}));
 }
 
 TEST(ButtonDownTest, ASecondPressBeforeTheReleaseIsNotNew) {
@@ -66,13 +94,13 @@ TEST(ButtonDownTest, ASecondPressBeforeTheReleaseIsNotNew) {
   auto& button = runtime.activeScene().CreateObject("down").AddComponent<ButtonDown>();
   int downs = 0;
   button.onButtonDown.Subscribe([&] { ++downs; });
-  button.OnPointerDown();
+  button.OnPointerDown({});
   EXPECT_TRUE(button.isButtonDown);
   runtime.Frame(kFrame);
   EXPECT_FALSE(button.isButtonDown);
-  button.OnPointerDown();
+  button.OnPointerDown({});
   EXPECT_FALSE(button.isButtonDown);
-  button.OnPointerUp();
+  button.OnPointerUp({});
   EXPECT_TRUE(button.isButtonUp);
   EXPECT_EQ(downs, 2);
 }
