@@ -22,5 +22,5 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ROVANE_HOMEPAGE}")
 # The libraries come from dpkg-shlibdeps; the font is looked up through fontconfig at run time, so
 # no tool can see that it is needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wqy-microhei)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, xdg-utils")
 include(CPack)

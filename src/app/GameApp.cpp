@@ -10,6 +10,7 @@
 #include "app/StoreRecovery.h"
 #include "app/scenes/GameSceneBuilder.h"
 #include "app/scenes/LaunchSceneBuilder.h"
+#include "app/scenes/LinkPanelsBuilder.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
@@ -308,8 +309,10 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
   const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
   const ShellOptions shell{!options.headless, options.offline, options.debug, options.channel, {}};
-  const LaunchFlow::BuildGame buildGame = [&] {
-    return GameSceneBuilder::Build(runtime, std::move(*tables), width, height, shell);
+  const LaunchFlow::BuildGame buildGame = [&]() -> std::optional<std::string> {
+    if (std::optional<std::string> broken = GameSceneBuilder::Build(runtime, std::move(*tables), width, height, shell))
+      return broken;
+    return LinkPanelsBuilder::Build(runtime, *settings, *screen->renderer, *dataDir);
   };
   StoreKeeper keeper(*store, *dataDir, clock, *opened);
   if (options.headless) {

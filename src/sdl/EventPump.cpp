@@ -121,6 +121,10 @@ void EventPump::HandleKey(const SDL_Event& event) {
       runtime_.ui().Submit();
       break;
     default:
+      // Letter keys are what components ask for (the screenshot key).
+      if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z) {
+        runtime_.keyboard().Press(static_cast<char>(event.key.keysym.sym));
+      }
       break;
   }
 }

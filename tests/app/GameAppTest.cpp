@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -14,8 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/files/ReadWholeFile.h"
 #include "engine/store/SettingsStore.h"
 #include "game/base/BigNumber.h"
+#include "support/LogLines.h"
 
 extern char** environ;
 
@@ -120,6 +123,28 @@ TEST(GameAppTest, AnIncompleteAssetFolderStopsStartUpNamingWhatItLacksAndLeavesN
   EXPECT_NE(run.err.find("the asset folder " + assets.string() + " lacks tables/"), std::string::npos) << run.err;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_FALSE(fs::exists(dir.path() / "save"));
+}
+
+// A HYKB build's start-up begins the play-time compliance check, whose answer arrives on game time.
+TEST(GameAppTest, AHykbBuildStartsTheComplianceCheckAndHearsItsAnswer) {
+  TempDir dir;
+  const fs::path assets = dir.path() / "assets";
+  fs::copy(ROVANE_DATA_DIR, assets, fs::copy_options::recursive);
+  const fs::path settingsFile = assets / "config" / "settings.toml";
+  std::string settings = ReadWholeFile(settingsFile).bytes.value_or("");
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"HYKB = false", "HYKB = true"},
+                                 {"result = \"success\"", "result = \"failure\""},
+                                 {"code = 0\nmessage = \"\"", "code = 1234\nmessage = \"test refusal\""}}) {
+    const std::size_t at = settings.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    settings.replace(at, from.size(), to);
+  }
+  std::ofstream(settingsFile) << settings;
+
+  LogLines log;
+  EXPECT_EQ(RunApp(FastRun(dir.path() / "save", 5), assets).exitCode, 0);
+  EXPECT_NE(std::find(log.errors.begin(), log.errors.end(), "HYKB compliance failed: 1234 test refusal"),
+            log.errors.end());
 }
 
 TEST(GameAppTest, ABrokenLayoutStopsStartUpAtTheKeyAndLeavesTheProfileAlone) {

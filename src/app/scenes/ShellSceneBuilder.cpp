@@ -3,6 +3,7 @@
 #include "app/scenes/UiLayout.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -22,8 +23,10 @@
 #include "shell/ads/TopOnInter.h"
 #include "shell/ads/TopOnRewardVideo.h"
 #include "shell/ads/TopOnSDK.h"
+#include "shell/compliance/ComplianceStartup.h"
 #include "shell/startup/Main.h"
 #include "shell/startup/SDKManagerV2.h"
+#include "shell/taptap/DuloTapSDK.h"
 #include "shell/thanks/ThanksUI.h"
 
 namespace rovane {
@@ -164,6 +167,17 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   sdk.admobSDK = &Adapter<AdmobSDK>(scene, "AdmobSDK");
   sdk.tapAdnSDK = &Adapter<TapAdn>(scene, "TapAdn");
   sdk.game4399SDK = &Adapter<Game4399SDK>(scene, "Game4399SDK");
+  const SimulatedComplianceService::Clock complianceClock =
+      options.windowed ? SimulatedComplianceService::Clock::OwnThread : SimulatedComplianceService::Clock::GameTime;
+  sdk.hykbStart = [&scene, settings = *settings, complianceClock] {
+    std::string startError;
+    if (ComplianceStartup::StartHykb(scene, settings, complianceClock, startError) == nullptr)
+      Log::Error("HYKB: " + startError);
+  };
+  sdk.tapStart = [&sdk] {
+    const SDKDataV2& data = sdk.SdkData();
+    DuloTapSDK::Instance().InitTap(data.tapClientId, data.tapClientToken, data.tapServerUrl);
+  };
 
   if (std::optional<std::string> broken = BuildThanks(runtime, common, manager)) return broken;
   if (options.windowed) {

@@ -30,6 +30,8 @@ Runtime* Runtime::Current() {
   return g_current;
 }
 
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
 SettingsStore& Runtime::store() const {
   assert(services_.store != nullptr);
   return *services_.store;
@@ -160,6 +162,7 @@ void Runtime::FrameAt(double gameTime) {
   for (std::size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
     if (Runs(lateUpdaters_[i])) lateUpdaters_[i]->LateUpdate();
   }
+  keyboard_.EndFrame();
   CollectDestroyed();
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
+#include "engine/input/KeyboardInput.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/time/GameTime.h"
@@ -45,6 +46,8 @@ class Runtime {
 
   // The runtime most recently created and still alive; what scene-wide lookups search.
   static Runtime* Current();
+  // Whether one is alive: code that may also run outside a game (a tool, a narrow test) asks first.
+  static bool HasCurrent();
 
   GameTime& time() { return time_; }
   const GameTime& time() const { return time_; }
@@ -52,6 +55,7 @@ class Runtime {
   TweenManager& tweens() { return tweens_; }
   Physics2D& physics2D() { return physics2D_; }
   PointerInput& pointer() { return pointer_; }
+  KeyboardInput& keyboard() { return keyboard_; }
   UIEventSystem& ui() { return ui_; }
   // What other threads hand to the main loop; run at the start of every frame.
   MainThreadQueue& mainThread() { return mainThread_; }
@@ -137,6 +141,7 @@ class Runtime {
   TweenManager tweens_{time_};
   Physics2D physics2D_;
   PointerInput pointer_;
+  KeyboardInput keyboard_;
   UIEventSystem ui_{*this};
   Scene* persistent_ = nullptr;
   std::vector<std::unique_ptr<Scene>> scenes_;

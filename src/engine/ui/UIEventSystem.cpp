@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIHierarchy.h"
@@ -60,16 +61,32 @@ bool UIEventSystem::Down(float screenX, float screenY) {
   if (hit == nullptr) return false;
   pressing_ = true;
   if (handler != nullptr) Press(*handler, screenX);
+  pointerHit_ = hit;
+  pointerInside_ = true;
+  SendToHandlers(screenX, screenY, [](PointerHandler& h, const PointerEventData& e) { h.OnPointerDown(e); });
   return true;
 }
 
-void UIEventSystem::Move(float screenX, float /*screenY*/) {
+void UIEventSystem::Move(float screenX, float screenY) {
   if (dragged_ != nullptr) dragged_->SetFromScreenX(screenX);
+  if (pointerHit_ == nullptr || !pointerInside_) return;
+  const Graphic* over = HitTest(screenX, screenY);
+  if (over != nullptr && IsWithin(over->gameObject(), pointerHit_->gameObject())) return;
+  pointerInside_ = false;
+  SendToHandlers(screenX, screenY, [](PointerHandler& h, const PointerEventData& e) { h.OnPointerExit(e); });
 }
 
 void UIEventSystem::Up(float screenX, float screenY) {
   if (!pressing_) return;
   Move(screenX, screenY);
+  if (pointerHit_ != nullptr) {
+    const bool inside = pointerInside_;
+    SendToHandlers(screenX, screenY, [inside](PointerHandler& h, const PointerEventData& e) {
+      h.OnPointerUp(e);
+      if (inside) h.OnPointerClick(e);
+    });
+    pointerHit_ = nullptr;
+  }
   Button* button = pressedButton_;
   CancelPress();
   if (button == nullptr) return;
@@ -100,6 +117,24 @@ void UIEventSystem::Forget(const Component& component) {
   if (&component == pressedButton_) pressedButton_ = nullptr;
   if (&component == dragged_) dragged_ = nullptr;
   if (&component == focused_) focused_ = nullptr;
+  if (&component == pointerHit_) pointerHit_ = nullptr;
+}
+
+std::vector<PointerHandler*> UIEventSystem::PointerHandlers() const {
+  std::vector<PointerHandler*> handlers;
+  for (GameObject* o = &pointerHit_->gameObject(); o != nullptr && handlers.empty(); o = o->parent()) {
+    for (const auto& component : o->components()) {
+      auto* handler = dynamic_cast<PointerHandler*>(component.get());
+      if (handler != nullptr && !component->isDestroyed()) handlers.push_back(handler);
+    }
+  }
+  return handlers;
+}
+
+template <typename Send>
+void UIEventSystem::SendToHandlers(float screenX, float screenY, Send send) {
+  const PointerEventData data{Vector3{screenX, screenY, 0.0f}};
+  for (PointerHandler* handler : PointerHandlers()) send(*handler, data);
 }
 
 void UIEventSystem::Press(GameObject& handler, float screenX) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 
@@ -13,6 +14,8 @@ class Graphic;
 class InputField;
 class Runtime;
 class Slider;
+class PointerHandler;
+struct PointerEventData;
 
 // Routes the pointer to the UI before the world: a press over a raycast target of an active canvas
 // goes to the topmost one (the last drawn) and its nearest Button, Slider or InputField above it in
@@ -51,6 +54,10 @@ class UIEventSystem {
   void RestoreTint();
   void CancelPress();
   void EndEdit();
+  // The pointer handlers of the nearest object at or above the pressed graphic that has any.
+  std::vector<PointerHandler*> PointerHandlers() const;
+  template <typename Send>
+  void SendToHandlers(float screenX, float screenY, Send send);
 
   Runtime& runtime_;
   bool pressing_ = false;
@@ -59,6 +66,9 @@ class UIEventSystem {
   Color untinted_;
   Slider* dragged_ = nullptr;
   InputField* focused_ = nullptr;
+  // The graphic a press landed on, while held, and whether the pointer is still over it.
+  Graphic* pointerHit_ = nullptr;
+  bool pointerInside_ = false;
 };
 
 }  // namespace rovane

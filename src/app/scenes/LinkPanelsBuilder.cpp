@@ -1,0 +1,144 @@
+#include "app/scenes/LinkPanelsBuilder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "app/scenes/UiLayout.h"
+#include "engine/config/Settings.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/platform/PlatformBridge.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
+#include "framework/ui/UIManager.h"
+#include "framework/util/Util.h"
+#include "framework/widgets/BackgroundFitter.h"
+#include "framework/widgets/ScreenShot.h"
+#include "shell/letters/AdsPanel.h"
+#include "shell/letters/RateUsPanel.h"
+#include "shell/links/DesktopUrlHandler.h"
+#include "shell/promo/DuloGames.h"
+
+namespace rovane {
+
+namespace {
+
+constexpr const char* kCommonCanvas = "CommonCanvas";
+
+// Holds the studio's games for the scene's panels: what Main will own once it exists.
+class PromoCatalogue : public Component {
+ public:
+  PromoCatalogue(EGameType game, EChannelType channel) : games(game, channel) {}
+  DuloGames games;
+};
+
+void RouteLinks() {
+  const char* log = std::getenv(LinkPanelsBuilder::kLinkLogVariable);
+  if (log == nullptr || *log == '\0') {
+    DesktopUrlHandler::Install();
+    return;
+  }
+  const std::string path = log;
+  PlatformBridge::SetUrlHandler([path](const std::string& url) {
+    std::ofstream(path, std::ios::app) << url << '\n';
+    Log::Info("link recorded: " + url);
+  });
+}
+
+void SetLabel(const UiLayout& layout, const char* widget, const char* key, std::string& missing) {
+  if (Text* text = layout.Get<Text>(widget, missing)) text->text = Localization::Instance().GetString(key);
+}
+
+template <typename Panel>
+Panel& AddPanel(const UiLayout& layout, const char* name, const char* root, const char* close, std::string& missing) {
+  GameObject* object = layout.Object(name, missing);
+  // A panel without its widgets is reported through `missing`; it is built on a scratch object.
+  GameObject& host = object != nullptr ? *object : Runtime::Current()->activeScene().CreateObject(name);
+  auto& panel = host.AddComponent<Panel>();
+  panel.rootRect = layout.Get<RectTransform>(root, missing);
+  panel.closeBtn = layout.Get<Button>(close, missing);
+  return panel;
+}
+
+}  // namespace
+
+std::optional<std::string> LinkPanelsBuilder::Build(Runtime& runtime, const Settings& settings, Renderer& renderer,
+                                                    const std::filesystem::path& dataDir) {
+  Scene& scene = runtime.activeScene();
+  RouteLinks();
+
+  const std::string channelName = settings.GetString("app.channel", "None");
+  auto& catalogue = scene.CreateObject("PromoCatalogue")
+                        .AddComponent<PromoCatalogue>(EGameType::Rovane, ConfiguredChannel(channelName));
+  const std::optional<std::string> games = runtime.resources().LoadText(DuloGames::kCatalogueFile);
+  if (!games) return std::string(DuloGames::kCatalogueFile) + " is missing";
+  std::string error;
+  if (!catalogue.games.InitDuloGameData(*games, error)) return error;
+
+  auto& shot = scene.CreateObject("ScreenShot").AddComponent<ScreenShot>();
+  shot.prefix = "rovane";
+  shot.channelType = channelName;
+  shot.renderer = &renderer;
+  shot.directory = dataDir / kScreenshotFolder;
+
+  GameObject* canvas = runtime.Find(kCommonCanvas);
+  if (canvas == nullptr) return std::string("no ") + kCommonCanvas + " for the studio's panels";
+  const std::optional<std::string> text = runtime.resources().LoadText(kPromoLayout);
+  if (!text) return std::string(kPromoLayout) + " is missing";
+  GameObject& root = scene.CreateObject("PromoUI", canvas);
+  auto& rect = root.AddComponent<RectTransform>();
+  rect.anchorMin = Vector3{};
+  rect.anchorMax = Vector3{1.0f, 1.0f, 0.0f};
+  rect.sizeDelta = Vector3{};
+  const std::optional<UiLayout> layout = UiLayout::Build(*text, kPromoLayout, root, runtime.resources(), error);
+  if (!layout) return error;
+
+  std::string missing;
+  auto& rate = AddPanel<RateUsPanel>(*layout, "RateUsPanel", "RateUsRoot", "rateUsClose", missing);
+  rate.rateButton = layout->Get<Button>("rateButton", missing);
+  rate.contentText = layout->Get<Text>("rateUsContent", missing);
+  rate.games = &catalogue.games;
+  SetLabel(*layout, "rateUsTitle", "rateUsTitle", missing);
+  SetLabel(*layout, "rateButtonText", "rateUsButton", missing);
+
+  auto& ads = AddPanel<AdsPanel>(*layout, "AdsPanel", "AdsRoot", "adsClose", missing);
+  ads.leftButton = layout->Get<Button>("leftButton", missing);
+  ads.rightButton = layout->Get<Button>("rightButton", missing);
+  ads.freePlayButton = layout->Get<Button>("freePlayButton", missing);
+  ads.freeButtonText = layout->Get<Text>("freeButtonText", missing);
+  ads.resources = &runtime.resources();
+  if (GameObject* picture = layout->Object("adsPicture", missing)) {
+    picture->GetComponent<RectTransform>()->anchorMax = picture->GetComponent<RectTransform>()->anchorMin;
+    ads.background = &picture->AddComponent<BackgroundFitter>();
+  }
+  // The promotion entries: another of the studio's games in its store (or the page of them all, when
+  // set), and the players' group.
+  auto& entries = UIManager::Instance().adsDataArray;
+  const std::string moreGames = settings.GetString("links.moreGames");
+  const DuloGameData* promoted = catalogue.games.adGameList.empty()
+                                     ? nullptr
+                                     : catalogue.games.GetDuloGameData(catalogue.games.adGameList.front());
+  if (moreGames.empty() && promoted != nullptr) {
+    entries[0].tipType = ETipType::APP_STORE;
+    entries[0].appID = promoted->packageName;
+  }
+  entries[0].url = moreGames;
+  entries[1].url = settings.GetString(Util::kQQGroupLink);
+
+  SetLabel(*layout, "rateUsEntryText", "rateUsTitle", missing);
+  SetLabel(*layout, "moreGamesEntryText", "moreGames", missing);
+  if (Button* entry = layout->Get<Button>("rateUsEntry", missing)) entry->onClick.Subscribe([&rate] { rate.Show(); });
+  if (Button* entry = layout->Get<Button>("moreGamesEntry", missing)) {
+    entry->onClick.Subscribe([&ads, &runtime] { ads.ShowAds(runtime.random()); });
+  }
+  if (!missing.empty()) return missing;
+  return std::nullopt;
+}
+
+}  // namespace rovane

@@ -1,0 +1,22 @@
+#include "shell/compliance/ComplianceStartup.h"
+
+#include "engine/config/Settings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "shell/compliance/HykbSDK.h"
+
+namespace rovane {
+
+HykbSDK* ComplianceStartup::StartHykb(Scene& scene, const Settings& settings, SimulatedComplianceService::Clock clock,
+                                      std::string& error) {
+  std::optional<SimulatedComplianceService::Config> config = SimulatedComplianceService::ReadConfig(settings, error);
+  if (!config) return nullptr;
+  GameObject& object = scene.CreateObject("HykbSDK");
+  auto& service = object.AddComponent<SimulatedComplianceService>();
+  service.Configure(std::move(*config), clock);
+  auto& sdk = object.AddComponent<HykbSDK>();
+  sdk.InitSDK(service, settings.GetString("compliance.hykbGameId"), kPortrait);
+  return &sdk;
+}
+
+}  // namespace rovane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "shell/compliance/SimulatedComplianceService.h"
+
+namespace rovane {
+
+class HykbSDK;
+class Scene;
+class Settings;
+
+// Where a HYKB build's start-up (the SDK manager) begins the play-time compliance check: one
+// object "HykbSDK" with the SDK glue and our simulated compliance service, configured from the
+// [compliance] settings, and the check started.
+class ComplianceStartup {
+ public:
+  // Portrait, the game's only orientation, in the compliance service's orientation code.
+  static constexpr int kPortrait = 1;
+
+  // The started SDK, or nullptr with `error` set when the settings are out of what they allow.
+  static HykbSDK* StartHykb(Scene& scene, const Settings& settings, SimulatedComplianceService::Clock clock,
+                            std::string& error);
+};
+
+}  // namespace rovane

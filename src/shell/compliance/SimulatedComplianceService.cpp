@@ -1,0 +1,121 @@
+#include "shell/compliance/SimulatedComplianceService.h"
+
+#include <chrono>
+#include <condition_variable>
+
+#include "engine/config/Settings.h"
+#include "engine/log/Log.h"
+
+namespace rovane {
+
+namespace {
+
+constexpr int kMaxDelayMilliseconds = 600000;
+constexpr double kMillisecondsPerSecond = 1000.0;
+
+std::optional<SimulatedComplianceService::Result> ParseResult(const std::string& text) {
+  using Result = SimulatedComplianceService::Result;
+  if (text == "success") return Result::Success;
+  if (text == "failure") return Result::Failure;
+  if (text == "none") return Result::NoAnswer;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SimulatedComplianceService::Config> SimulatedComplianceService::ReadConfig(const Settings& settings,
+                                                                                         std::string& error) {
+  Config config;
+  const std::string fcm = settings.GetString("compliance.result", "success");
+  const std::string aux = settings.GetString("compliance.auxResult", "success");
+  const std::optional<Result> fcmResult = ParseResult(fcm);
+  const std::optional<Result> auxResult = ParseResult(aux);
+  if (!fcmResult || !auxResult) {
+    error = "compliance.result and compliance.auxResult are \"success\", \"failure\" or \"none\", not \"" +
+            (fcmResult ? aux : fcm) + "\"";
+    return std::nullopt;
+  }
+  config.fcm = Answer{*fcmResult, settings.GetString("compliance.userId"), settings.GetInt("compliance.code"),
+                      settings.GetString("compliance.message")};
+  config.aux =
+      Answer{*auxResult, {}, settings.GetInt("compliance.auxCode"), settings.GetString("compliance.auxMessage")};
+  const int delay = settings.GetInt("compliance.delayMilliseconds");
+  if (delay < 0 || delay > kMaxDelayMilliseconds) {
+    error = "compliance.delayMilliseconds must be between 0 and " + std::to_string(kMaxDelayMilliseconds) + ", not " +
+            std::to_string(delay);
+    return std::nullopt;
+  }
+  config.delaySeconds = delay / kMillisecondsPerSecond;
+  if (config.fcm.result == Result::Success && config.fcm.userId.empty()) {
+    Log::Info("compliance: a success without a user record");
+  }
+  return config;
+}
+
+void SimulatedComplianceService::InitFcm(const std::string& gameId, int appOri, std::shared_ptr<FcmListener> listener) {
+  Log::Info("compliance service: check for game " + gameId + " (orientation " + std::to_string(appOri) + ")");
+  const Answer answer = config_.fcm;
+  Deliver(answer, [answer, listener] {
+    if (answer.result == Result::Failure) {
+      listener->OnFailed(answer.code, answer.message);
+      return;
+    }
+    if (answer.userId.empty()) {
+      listener->OnSucceed(nullptr);
+      return;
+    }
+    const FcmUser user{answer.userId};
+    listener->OnSucceed(&user);
+  });
+}
+
+void SimulatedComplianceService::InitAux(const std::string& gameId, int appOri, std::shared_ptr<AuxListener> listener) {
+  Log::Info("update prompt service: start for game " + gameId + " (orientation " + std::to_string(appOri) + ")");
+  const Answer answer = config_.aux;
+  Deliver(answer, [answer, listener] {
+    if (answer.result == Result::Failure) {
+      listener->OnFailed(answer.code, answer.message);
+      return;
+    }
+    listener->OnSucceed();
+  });
+}
+
+void SimulatedComplianceService::Deliver(const Answer& answer, std::function<void()> reply) {
+  if (answer.result == Result::NoAnswer) return;
+  if (clock_ == Clock::GameTime) {
+    Invoke([this, reply = std::move(reply)]() mutable { Post(std::move(reply)); },
+           static_cast<float>(config_.delaySeconds));
+    return;
+  }
+  const auto delay = std::chrono::duration<double>(config_.delaySeconds);
+  workers_.emplace_back([this, delay, reply = std::move(reply)](const std::stop_token& stop) mutable {
+    std::mutex sleep;
+    std::unique_lock lock(sleep);
+    std::condition_variable_any wake;
+    if (wake.wait_for(lock, stop, delay, [] { return false; })) return;
+    if (stop.stop_requested()) return;
+    Post(std::move(reply));
+  });
+}
+
+void SimulatedComplianceService::Post(std::function<void()> reply) {
+  std::lock_guard lock(mutex_);
+  arrived_.push_back(std::move(reply));
+}
+
+void SimulatedComplianceService::Update() {
+  std::vector<std::function<void()>> due;
+  {
+    std::lock_guard lock(mutex_);
+    due.swap(arrived_);
+  }
+  for (auto& reply : due) reply();
+}
+
+void SimulatedComplianceService::OnDestroy() {
+  for (auto& worker : workers_) worker.request_stop();
+  workers_.clear();
+}
+
+}  // namespace rovane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "shell/compliance/ComplianceService.h"
+
+namespace rovane {
+
+class Settings;
+
+// Our stand-in for the store's compliance service: it answers after a delay with what the settings
+// say (success with a user id, a failure code, or no answer at all). In a window the answer comes
+// from a thread of its own, as the real service's does, and is handed to the main loop; headless,
+// it comes on game time. Either way listeners hear it on the main thread, in a frame's Update.
+class SimulatedComplianceService : public Component, public ComplianceService {
+ public:
+  enum class Clock { GameTime, OwnThread };
+  enum class Result { Success, Failure, NoAnswer };
+
+  struct Answer {
+    Result result = Result::Success;
+    std::string userId;
+    int code = 0;
+    std::string message;
+  };
+
+  struct Config {
+    Answer fcm;
+    Answer aux;
+    double delaySeconds = 0.0;
+  };
+
+  // The [compliance] settings: result ("success", "failure", "none"), userId, code, message,
+  // delayMilliseconds, and auxResult, auxCode, auxMessage for the update prompt. Nullopt (error set) for
+  // a value outside what they allow.
+  static std::optional<Config> ReadConfig(const Settings& settings, std::string& error);
+
+  void Configure(Config config, Clock clock) {
+    config_ = std::move(config);
+    clock_ = clock;
+  }
+
+  void InitFcm(const std::string& gameId, int appOri, std::shared_ptr<FcmListener> listener) override;
+  void InitAux(const std::string& gameId, int appOri, std::shared_ptr<AuxListener> listener) override;
+
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void Deliver(const Answer& answer, std::function<void()> reply);
+  void Post(std::function<void()> reply);
+
+  Config config_;
+  Clock clock_ = Clock::GameTime;
+  std::mutex mutex_;
+  std::vector<std::function<void()>> arrived_;
+  std::vector<std::jthread> workers_;
+};
+
+}  // namespace rovane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/ui/BasePanelUI.h"
+
+namespace rovane {
+
+class Button;
+class DuloGames;
+class Text;
+
+// Asks the player to rate the game; its button opens this game's page in the build's store.
+class RateUsPanel : public BasePanelUI {
+ public:
+  static constexpr const char* kContent = "留下你的宝贵意见";
+
+  Button* rateButton = nullptr;
+  Text* contentText = nullptr;
+  // The studio's games, held by the app's start-up.
+  DuloGames* games = nullptr;
+
+  void BtnEvent() override;
+  void Show() override;
+  void RateBtnClick();
+};
+
+}  // namespace rovane

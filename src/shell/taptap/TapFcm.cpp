@@ -1,0 +1,20 @@
+#include "shell/taptap/TapFcm.h"
+
+#include "engine/core/Runtime.h"
+#include "framework/ui/UIManager.h"
+#include "shell/compliance/HykbSDK.h"
+
+namespace rovane {
+
+void TapFcm::InitFCM(DuloTapSDK& /*tap*/) {}
+
+void TapFcm::CallFcm(const std::string& /*uid*/, bool /*tUser*/) {}
+
+void TapFcm::Exit() {}
+
+void TapFcm::DoExitGame(const std::string& tip) {
+  UIManager::Instance().ShowOneBtnBox(std::string(HykbSDK::kExitText) + tip, HykbSDK::kExitButton,
+                                      [this] { runtime().Quit(); });
+}
+
+}  // namespace rovane

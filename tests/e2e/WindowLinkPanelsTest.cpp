@@ -1,0 +1,195 @@
+// The real game in a window under Xvfb: the rating and promotion panels are opened from their
+// buttons on the main screen, their links pressed (recorded to a file, not opened), and the
+// screenshot key saves a PNG of each into the data directory's screenshots folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/GameProcess.h"
+#include "e2e/WindowClose.h"
+#include "engine/files/ReadWholeFile.h"
+#include "engine/text/ParseNumber.h"
+
+namespace rovane {
+namespace {
+
+using namespace e2e;
+
+struct Widget {
+  bool active = false;
+  int x = 0;
+  int y = 0;
+  std::string text;
+};
+
+// The named widget as the UI tree shows it: whether it is on screen, its centre, its text.
+std::optional<Widget> Find(const nlohmann::json& tree, const std::string& name) {
+  for (const auto& node : tree) {
+    if (node.value("name", "") != name) continue;
+    const auto& rect = node.at("rect");
+    return Widget{node.value("active", false), static_cast<int>(rect[0].get<double>() + rect[2].get<double>() / 2),
+                  static_cast<int>(rect[1].get<double>() + rect[3].get<double>() / 2), node.value("text", "")};
+  }
+  return std::nullopt;
+}
+
+class LinkPanelsWindow {
+ public:
+  LinkPanelsWindow(const fs::path& dir, const std::string& lang)
+      : dir_(dir),
+        display_(":" + std::to_string(500 + getpid() % 400)),
+        xvfb_({"Xvfb", display_, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}, {}, dir / "xvfb.log"),
+        game_(Start(dir, lang)) {}
+
+  bool started() const { return xvfb_.started() && game_ != nullptr && game_->started(); }
+  Process& game() { return *game_; }
+  const std::string& display() const { return display_; }
+
+  // Waits until the widget's state is `active`, then returns it; nullopt on a timeout or exit.
+  std::optional<Widget> WaitFor(const std::string& name, bool active) {
+    const auto deadline = Clock::now() + kPatience;
+    while (Clock::now() < deadline && game_->Running()) {
+      const nlohmann::json tree =
+          nlohmann::json::parse(ReadWholeFile(dir_ / "ui-tree.json").bytes.value_or(""), nullptr, false);
+      if (!tree.is_discarded()) {
+        if (std::optional<Widget> widget = Find(tree, name); widget && widget->active == active) return widget;
+      }
+      std::this_thread::sleep_for(kPoll);
+    }
+    return std::nullopt;
+  }
+  std::string WindowId() {
+    const std::string found = Shell("DISPLAY=" + display_ + " xdotool search --name '^Rovane$' | head -1");
+    return found.substr(0, found.find('\n'));
+  }
+  void Click(const Widget& widget) {
+    const std::string id = WindowId();
+    Shell("DISPLAY=" + display_ + " xdotool mousemove --window " + id + " " + std::to_string(widget.x) + " " +
+          std::to_string(widget.y) + " sleep 0.2 click 1 sleep 0.3");
+  }
+  void PressKey(const char* key) {
+    const std::string id = WindowId();
+    Shell("DISPLAY=" + display_ + " xdotool windowfocus --sync " + id + " sleep 0.2 key " + key + " sleep 0.3");
+  }
+  // The PNGs in the data directory's screenshots folder.
+  std::vector<fs::path> Screenshots() const {
+    std::vector<fs::path> found;
+    const fs::path folder = dir_ / "save" / "screenshots";
+    if (!fs::exists(folder)) return found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() == ".png") found.push_back(entry.path());
+    }
+    return found;
+  }
+  std::string Links() const { return ReadWholeFile(dir_ / "links.txt").bytes.value_or(""); }
+
+ private:
+  std::unique_ptr<Process> Start(const fs::path& dir, const std::string& lang) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return std::make_unique<Process>(
+        std::vector<std::string>{ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree",
+                                 (dir / "ui-tree.json").string(), "--window", "540x960", "--lang", lang},
+        std::vector<std::string>{"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy",
+                                 "ROVANE_LINK_LOG=" + (dir / "links.txt").string()},
+        dir / "game.log");
+  }
+
+  fs::path dir_;
+  std::string display_;
+  Process xvfb_;
+  std::unique_ptr<Process> game_;
+};
+
+// Waits for the screenshot key to have written a PNG not in `known`, and adds it there.
+bool NewScreenshot(LinkPanelsWindow& window, std::vector<fs::path>& known) {
+  const auto deadline = Clock::now() + kPatience;
+  while (Clock::now() < deadline) {
+    for (const fs::path& shot : window.Screenshots()) {
+      if (std::find(known.begin(), known.end(), shot) != known.end()) continue;
+      known.push_back(shot);
+      return true;
+    }
+    std::this_thread::sleep_for(kPoll);
+  }
+  return false;
+}
+
+struct LanguageCase {
+  const char* lang;
+  const char* rateEntry;
+};
+
+class WindowLinkPanelsTest : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(WindowLinkPanelsTest, TheRatingAndPromotionPanelsOpenTheirLinksAndTheScreenshotKeySavesAPng) {
+  if (Shell("command -v Xvfb").empty() || Shell("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const fs::path dir = fs::temp_directory_path() / ("rovane-e2e-links-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "save");
+  LinkPanelsWindow window(dir, GetParam().lang);
+  std::vector<fs::path> shots;
+  ASSERT_TRUE(window.started());
+
+  const std::optional<Widget> rateEntry = window.WaitFor("rateUsEntry", true);
+  ASSERT_TRUE(rateEntry) << GameLog(dir);
+  EXPECT_EQ(window.WaitFor("rateUsEntryText", true)->text, GetParam().rateEntry);
+  window.Click(*rateEntry);
+  ASSERT_TRUE(window.WaitFor("RateUsRoot", true)) << GameLog(dir);
+  EXPECT_EQ(window.WaitFor("rateUsContent", true)->text, "留下你的宝贵意见");
+  window.PressKey("s");
+  ASSERT_TRUE(NewScreenshot(window, shots)) << GameLog(dir);
+  window.Click(*window.WaitFor("rateButton", true));
+  window.Click(*window.WaitFor("rateUsClose", true));
+  ASSERT_TRUE(window.WaitFor("RateUsRoot", false)) << GameLog(dir);
+
+  window.Click(*window.WaitFor("moreGamesEntry", true));
+  std::optional<Widget> label = window.WaitFor("freeButtonText", true);
+  ASSERT_TRUE(label) << GameLog(dir);
+  if (label->text != "免费玩") {
+    window.Click(*window.WaitFor("rightButton", true));
+    const auto deadline = Clock::now() + kPatience;
+    while (label && label->text != "免费玩" && Clock::now() < deadline) {
+      std::this_thread::sleep_for(kPoll);
+      label = window.WaitFor("freeButtonText", true);
+    }
+  }
+  ASSERT_TRUE(label) << GameLog(dir);
+  EXPECT_EQ(label->text, "免费玩");
+  window.PressKey("s");
+  ASSERT_TRUE(NewScreenshot(window, shots)) << GameLog(dir);
+  window.Click(*window.WaitFor("freePlayButton", true));
+  EXPECT_TRUE(window.WaitFor("AdsRoot", false)) << "the panel hides after its link";
+
+  EXPECT_EQ(window.Links(), "https://www.taptap.cn/app/rovane\nmarket://details?id=org.rovane.starharbour\n");
+  ASSERT_EQ(window.Screenshots().size(), 2U);
+  for (const fs::path& shot : shots) {
+    const std::string bytes = ReadWholeFile(shot).bytes.value_or("");
+    EXPECT_EQ(bytes.substr(0, 4), "\x89PNG") << shot;
+    EXPECT_EQ(shot.filename().string().rfind("rovaneTapTap_", 0), 0U) << shot;
+  }
+  const std::optional<unsigned long> id = ParseNumber<unsigned long>(window.WindowId());
+  ASSERT_TRUE(id);
+  ASSERT_TRUE(CloseWindow(window.display(), *id));
+  EXPECT_EQ(window.game().Wait(), 0) << GameLog(dir);
+  // For the pictures in docs/screens: the rating panel, then the promotion panel.
+  if (const char* keep = std::getenv("ROVANE_E2E_KEEP_SCREENSHOTS")) {
+    const std::string prefix = std::string(keep) + "/" + GetParam().lang;
+    fs::copy_file(shots[0], prefix + "_rate_us.png", fs::copy_options::overwrite_existing);
+    fs::copy_file(shots[1], prefix + "_promotion.png", fs::copy_options::overwrite_existing);
+  }
+  fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowLinkPanelsTest,
+                         ::testing::Values(LanguageCase{"English", "Rate us"}, LanguageCase{"Chinese", "给我们评分"}),
+                         [](const auto& info) { return std::string(info.param.lang); });
+
+}  // namespace
+}  // namespace rovane
