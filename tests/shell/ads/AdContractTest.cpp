@@ -85,6 +85,27 @@ TEST_F(AdContractTest, AfterTheLoadThatANotReadyTapStartedTheNextTapShowsTheAd) 
   EXPECT_EQ(scene.paid, 1);
 }
 
+// An interstitial pays nothing: it loads, shows to its end and closes, each step only logged.
+TEST_F(AdContractTest, AnInterstitialLoadsShowsToItsEndAndPaysNothing) {
+  LogLines log;
+  scene.Start();
+  scene.manager->LoadInterAd();
+  scene.RunFor(AdScene::kLoad + 0.1);
+  ASSERT_TRUE(scene.topOn->inter->IsReady());
+  scene.manager->ShowInterAd();
+  scene.RunFor(AdScene::kAdLength + AdScene::kViewerClose + 0.1);
+  EXPECT_FALSE(scene.topOn->inter->IsReady()) << "a shown interstitial is used up";
+  for (const char* line : {"TopOnInter loaded b_inter", "TopOnInter video started b_inter",
+                           "TopOnInter video ended b_inter", "TopOnInter ad closed b_inter"}) {
+    EXPECT_NE(std::find(log.infos.begin(), log.infos.end(), line), log.infos.end()) << line;
+  }
+  EXPECT_EQ(std::count_if(log.infos.begin(), log.infos.end(),
+                          [](const std::string& l) { return l.starts_with("TopOnInter reward"); }),
+            0);
+  EXPECT_EQ(scene.paid, 0);
+  EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(AdContractTest, ADuplicateCloseEventPaysNothingMore) {
   scene.config.repeatCloseEvent = true;
   scene.Start();
