@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -93,6 +94,59 @@ inline std::string Shell(const std::string& command) {
     pclose(pipe);
   }
   return output;
+}
+
+// An X server of the test's own (Xvfb) on a display no other server holds, so window tests running
+// side by side never meet: a display whose lock file exists, or that another server takes first
+// (Xvfb then exits), is passed over for the next.
+class XServer {
+ public:
+  explicit XServer(const fs::path& log) {
+    for (int tries = 0; tries < kTries && !process_; ++tries) {
+      const int number = kFirstDisplay + static_cast<int>((getpid() + tries * kStride) % kDisplays);
+      const fs::path lock = "/tmp/.X" + std::to_string(number) + "-lock";
+      if (fs::exists(lock)) continue;
+      auto server = std::make_unique<Process>(std::vector<std::string>{"Xvfb", ":" + std::to_string(number), "-screen",
+                                                                       "0", "1080x1920x24", "-nolisten", "tcp"},
+                                              std::vector<std::string>{}, log);
+      const auto deadline = Clock::now() + kStartPatience;
+      while (Clock::now() < deadline && server->Running() && !fs::exists(lock)) std::this_thread::sleep_for(kPoll);
+      if (!server->Running()) continue;
+      display_ = ":" + std::to_string(number);
+      process_ = std::move(server);
+    }
+  }
+  bool started() const { return process_ != nullptr; }
+  const std::string& display() const { return display_; }
+  // What a game shown on this server runs with: the display, and silent sound.
+  std::vector<std::string> Environment() const { return {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy"}; }
+
+ private:
+  static constexpr int kFirstDisplay = 100;
+  static constexpr int kDisplays = 800;
+  static constexpr int kStride = 97;
+  static constexpr int kTries = 20;
+  static constexpr auto kStartPatience = std::chrono::seconds(5);
+
+  std::string display_;
+  std::unique_ptr<Process> process_;
+};
+
+// The id of the game's window named "Rovane" on `display`, once it is there; empty when it never came.
+inline std::string FindGameWindow(const std::string& display, const Process& game) {
+  const auto deadline = Clock::now() + kPatience;
+  while (Clock::now() < deadline && game.Running()) {
+    const std::string found = Shell("DISPLAY=" + display + " xdotool search --name '^Rovane$' | head -1");
+    if (!found.empty()) return found.substr(0, found.find('\n'));
+    std::this_thread::sleep_for(kPoll);
+  }
+  return "";
+}
+
+// Moves the pointer to (x, y) in the window and clicks, as a player would.
+inline void ClickAt(const std::string& display, const std::string& window, int x, int y) {
+  Shell("DISPLAY=" + display + " xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+        std::to_string(y) + " sleep 0.2 mousedown 1 sleep 0.1 mouseup 1 sleep 0.3");
 }
 
 // A widget of the UI tree: whether it is shown and its centre in window pixels.

@@ -24,26 +24,21 @@ TEST(WindowAdTest, WatchingTheMergeAdToItsEndInTheWindowUnlocksMergingForGood) {
   const fs::path dir = fs::temp_directory_path() / ("rovane-e2e-ad-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "save");
-  const std::string display = ":" + std::to_string(500 + getpid() % 400);
-  Process xvfb({"Xvfb", display, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}, {}, dir / "xvfb.log");
-  ASSERT_TRUE(xvfb.started());
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const XServer xvfb(dir / "xvfb.log");
+  ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
+  const std::string& display = xvfb.display();
   const fs::path tree = dir / "ui-tree.json";
   Process game({ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree", tree.string(), "--window", "540x960",
                 "--lang", "English"},
-               {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"}, dir / "game.log");
+               xvfb.Environment(), dir / "game.log");
   ASSERT_TRUE(game.started());
   UiTreeScreen screen(tree, game, kAdPatience);
 
   const std::optional<Widget> merge = screen.WaitFor("autoMergeBtn");
   ASSERT_TRUE(merge) << GameLog(dir);
-  const std::string window = Shell("DISPLAY=" + display + " xdotool search --name '^Rovane$' | head -1");
-  ASSERT_FALSE(window.empty()) << "no window named Rovane";
-  const std::string id = window.substr(0, window.find('\n'));
-  const auto click = [&](const Widget& w) {
-    Shell("DISPLAY=" + display + " xdotool mousemove --window " + id + " " + std::to_string(w.x) + " " +
-          std::to_string(w.y) + " sleep 0.2 click 1 sleep 0.3");
-  };
+  const std::string id = FindGameWindow(display, game);
+  ASSERT_FALSE(id.empty()) << "no window named Rovane";
+  const auto click = [&](const Widget& w) { ClickAt(display, id, w.x, w.y); };
   // The scene asks for an ad as it starts; it is ready after the network's load delay.
   std::this_thread::sleep_for(std::chrono::seconds(2));
   click(*merge);
@@ -63,7 +58,7 @@ TEST(WindowAdTest, WatchingTheMergeAdToItsEndInTheWindowUnlocksMergingForGood) {
   EXPECT_FALSE(screen.Find("mergeLockImage")->active) << "the merge button shows unlocked";
 
   const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
-  ASSERT_TRUE(windowId) << "not a window id: " << window;
+  ASSERT_TRUE(windowId) << "not a window id: " << id;
   ASSERT_TRUE(CloseWindow(display, *windowId));
   EXPECT_EQ(game.Wait(), 0) << GameLog(dir);
 

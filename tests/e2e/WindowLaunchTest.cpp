@@ -18,10 +18,9 @@ class WindowLaunchTest : public ::testing::Test {
       GTEST_SKIP() << "needs Xvfb and xdotool";
     fs::remove_all(dir);
     fs::create_directories(dir / "save");
-    xvfb = std::make_unique<Process>(
-        std::vector<std::string>{"Xvfb", display, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"},
-        std::vector<std::string>{}, dir / "xvfb.log");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    xvfb = std::make_unique<XServer>(dir / "xvfb.log");
+    ASSERT_TRUE(xvfb->started()) << "no free display for Xvfb";
+    display = xvfb->display();
   }
   void TearDown() override { fs::remove_all(dir); }
   std::unique_ptr<Process> Start(const std::vector<std::string>& extra) {
@@ -29,14 +28,13 @@ class WindowLaunchTest : public ::testing::Test {
                                   "--ui-tree",   tree.string(), "--window",
                                   "540x960",     "--lang",      "English"};
     args.insert(args.end(), extra.begin(), extra.end());
-    return std::make_unique<Process>(args, std::vector<std::string>{"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"},
-                                     dir / "game.log");
+    return std::make_unique<Process>(args, xvfb->Environment(), dir / "game.log");
   }
 
   fs::path dir = fs::temp_directory_path() / ("rovane-e2e-launch-" + std::to_string(getpid()));
   fs::path tree = dir / "ui-tree.json";
-  std::string display = ":" + std::to_string(300 + getpid() % 190);
-  std::unique_ptr<Process> xvfb;
+  std::string display;
+  std::unique_ptr<XServer> xvfb;
 };
 
 TEST_F(WindowLaunchTest, TheLogoTheSplashAndTheIntroComeBeforeTheGame) {
@@ -53,11 +51,9 @@ TEST_F(WindowLaunchTest, OfflineOnlyAQuitBoxRemainsAndItsButtonQuits) {
   const std::optional<Widget> ok = screen.WaitFor("okButton");
   ASSERT_TRUE(ok) << GameLog(dir);
   EXPECT_FALSE(screen.Find("cancelButton")->active);
-  const std::string window = Shell("DISPLAY=" + display + " xdotool search --name '^Rovane$' | head -1");
-  ASSERT_FALSE(window.empty());
-  const std::string id = window.substr(0, window.find('\n'));
-  Shell("DISPLAY=" + display + " xdotool mousemove --window " + id + " " + std::to_string(ok->x) + " " +
-        std::to_string(ok->y) + " sleep 0.2 click 1");
+  const std::string id = FindGameWindow(display, *game);
+  ASSERT_FALSE(id.empty()) << "no window named Rovane";
+  ClickAt(display, id, ok->x, ok->y);
   EXPECT_EQ(game->Wait(), 0) << GameLog(dir);
 }
 

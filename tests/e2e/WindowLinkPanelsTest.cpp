@@ -43,14 +43,11 @@ std::optional<Widget> Find(const nlohmann::json& tree, const std::string& name) 
 class LinkPanelsWindow {
  public:
   LinkPanelsWindow(const fs::path& dir, const std::string& lang)
-      : dir_(dir),
-        display_(":" + std::to_string(500 + getpid() % 400)),
-        xvfb_({"Xvfb", display_, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}, {}, dir / "xvfb.log"),
-        game_(Start(dir, lang)) {}
+      : dir_(dir), xvfb_(dir / "xvfb.log"), game_(Start(dir, lang)) {}
 
   bool started() const { return xvfb_.started() && game_ != nullptr && game_->started(); }
   Process& game() { return *game_; }
-  const std::string& display() const { return display_; }
+  const std::string& display() const { return xvfb_.display(); }
 
   // Waits until the widget's state is `active`, then returns it; nullopt on a timeout or exit.
   std::optional<Widget> WaitFor(const std::string& name, bool active) {
@@ -65,18 +62,10 @@ class LinkPanelsWindow {
     }
     return std::nullopt;
   }
-  std::string WindowId() {
-    const std::string found = Shell("DISPLAY=" + display_ + " xdotool search --name '^Rovane$' | head -1");
-    return found.substr(0, found.find('\n'));
-  }
-  void Click(const Widget& widget) {
-    const std::string id = WindowId();
-    Shell("DISPLAY=" + display_ + " xdotool mousemove --window " + id + " " + std::to_string(widget.x) + " " +
-          std::to_string(widget.y) + " sleep 0.2 click 1 sleep 0.3");
-  }
+  void Click(const Widget& widget) { ClickAt(display(), FindGameWindow(display(), *game_), widget.x, widget.y); }
   void PressKey(const char* key) {
-    const std::string id = WindowId();
-    Shell("DISPLAY=" + display_ + " xdotool windowfocus --sync " + id + " sleep 0.2 key " + key + " sleep 0.3");
+    const std::string id = FindGameWindow(display(), *game_);
+    Shell("DISPLAY=" + display() + " xdotool windowfocus --sync " + id + " sleep 0.2 key " + key + " sleep 0.3");
   }
   // The PNGs in the data directory's screenshots folder.
   std::vector<fs::path> Screenshots() const {
@@ -92,18 +81,16 @@ class LinkPanelsWindow {
 
  private:
   std::unique_ptr<Process> Start(const fs::path& dir, const std::string& lang) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::vector<std::string> environment = xvfb_.Environment();
+    environment.push_back("ROVANE_LINK_LOG=" + (dir / "links.txt").string());
     return std::make_unique<Process>(
         std::vector<std::string>{ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree",
                                  (dir / "ui-tree.json").string(), "--window", "540x960", "--lang", lang},
-        std::vector<std::string>{"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy",
-                                 "ROVANE_LINK_LOG=" + (dir / "links.txt").string()},
-        dir / "game.log");
+        environment, dir / "game.log");
   }
 
   fs::path dir_;
-  std::string display_;
-  Process xvfb_;
+  XServer xvfb_;
   std::unique_ptr<Process> game_;
 };
 
@@ -174,7 +161,7 @@ TEST_P(WindowLinkPanelsTest, TheRatingAndPromotionPanelsOpenTheirLinksAndTheScre
     EXPECT_EQ(bytes.substr(0, 4), "\x89PNG") << shot;
     EXPECT_EQ(shot.filename().string().rfind("rovaneTapTap_", 0), 0U) << shot;
   }
-  const std::optional<unsigned long> id = ParseNumber<unsigned long>(window.WindowId());
+  const std::optional<unsigned long> id = ParseNumber<unsigned long>(FindGameWindow(window.display(), window.game()));
   ASSERT_TRUE(id);
   ASSERT_TRUE(CloseWindow(window.display(), *id));
   EXPECT_EQ(window.game().Wait(), 0) << GameLog(dir);

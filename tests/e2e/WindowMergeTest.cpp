@@ -71,15 +71,13 @@ TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
     ASSERT_TRUE(store) << error;
     store->SetString("slotEquInfo", "0-2|1-1|2-0|3-0|4-0|5-1|");
   }
-  // A display number of our own, so parallel runs do not meet.
-  const std::string display = ":" + std::to_string(90 + getpid() % 400);
-  Process xvfb({"Xvfb", display, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}, {}, dir / "xvfb.log");
-  ASSERT_TRUE(xvfb.started());
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const XServer xvfb(dir / "xvfb.log");
+  ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
+  const std::string& display = xvfb.display();
   const fs::path tree = dir / "ui-tree.json";
   Process game(
       {ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree", tree.string(), "--window", "540x960"},
-      {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"}, dir / "game.log");
+      xvfb.Environment(), dir / "game.log");
   ASSERT_TRUE(game.started());
 
   std::map<int, Slot> slots;
@@ -95,9 +93,8 @@ TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
   ASSERT_EQ(slots[1].label, "1");
   ASSERT_EQ(slots[5].label, "1");
 
-  const std::string window = Shell("DISPLAY=" + display + " xdotool search --name '^Rovane$' | head -1");
-  ASSERT_FALSE(window.empty()) << "no window named Rovane";
-  const std::string id = window.substr(0, window.find('\n'));
+  const std::string id = FindGameWindow(display, game);
+  ASSERT_FALSE(id.empty()) << "no window named Rovane";
   const auto at = [&](const Slot& s) {
     return std::to_string(static_cast<int>(s.x)) + " " + std::to_string(static_cast<int>(s.y));
   };
@@ -107,7 +104,7 @@ TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
                            " sleep 0.2 mouseup 1 sleep 0.5";
   Shell(drag);
   const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
-  ASSERT_TRUE(windowId) << "not a window id: " << window;
+  ASSERT_TRUE(windowId) << "not a window id: " << id;
   ASSERT_TRUE(CloseWindow(display, *windowId));
   EXPECT_EQ(game.Wait(), 0) << GameLog(dir);
 

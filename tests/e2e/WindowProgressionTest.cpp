@@ -64,8 +64,7 @@ class Window {
     while (Clock::now() < deadline) {
       const std::optional<Point> here = Find(tree_, parts);
       if (here && here == last) {
-        Shell("DISPLAY=" + display_ + " xdotool mousemove --window " + id_ + " " + std::to_string(here->x) + " " +
-              std::to_string(here->y) + " sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 sleep 0.4");
+        ClickAt(display_, id_, here->x, here->y);
         return true;
       }
       last = here;
@@ -94,24 +93,16 @@ TEST(WindowProgressionTest, UpgradeLevelSocketAndBoxEachReachTheStore) {
     store->SetInt("maxid", 10);  // the Weapon level is complete
     store->SetInt("runesCount1", 2);
   }
-  const std::string display = ":" + std::to_string(500 + getpid() % 400);
-  Process xvfb({"Xvfb", display, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}, {}, dir / "xvfb.log");
-  ASSERT_TRUE(xvfb.started());
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const XServer xvfb(dir / "xvfb.log");
+  ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
+  const std::string& display = xvfb.display();
   const fs::path tree = dir / "ui-tree.json";
   Process game(
       {ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree", tree.string(), "--window", "540x960"},
-      {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"}, dir / "game.log");
+      xvfb.Environment(), dir / "game.log");
   ASSERT_TRUE(game.started());
-  std::string window;
-  const auto deadline = Clock::now() + kPatience;
-  while (Clock::now() < deadline && window.empty()) {
-    ASSERT_TRUE(game.Running()) << GameLog(dir);
-    window = Shell("DISPLAY=" + display + " xdotool search --name '^Rovane$' | head -1");
-    std::this_thread::sleep_for(kPoll);
-  }
-  ASSERT_FALSE(window.empty()) << "no window named Rovane";
-  const std::string id = window.substr(0, window.find('\n'));
+  const std::string id = FindGameWindow(display, game);
+  ASSERT_FALSE(id.empty()) << "no window named Rovane\n" << GameLog(dir);
   Window ui(display, id, tree);
 
   // One level of the first upgrade.
@@ -134,7 +125,7 @@ TEST(WindowProgressionTest, UpgradeLevelSocketAndBoxEachReachTheStore) {
   ASSERT_TRUE(ui.Click({"OpenBoxUI/", "/okBtn"}));
 
   const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
-  ASSERT_TRUE(windowId) << "not a window id: " << window;
+  ASSERT_TRUE(windowId) << "not a window id: " << id;
   ASSERT_TRUE(CloseWindow(display, *windowId));
   EXPECT_EQ(game.Wait(), 0) << GameLog(dir);
 
