@@ -30,6 +30,7 @@
 #include "game/ui/RovHandBookTabBtn.h"
 #include "game/ui/RovHandBookUI.h"
 #include "game/ui/RovNewEquipmentUI.h"
+#include "game/ui/RovOpenBoxUI.h"
 #include "game/ui/RovTabBtn.h"
 #include "game/ui/RovUIManager.h"
 
@@ -138,6 +139,22 @@ TEST_F(RewardPanelsTest, TheCalendarClaimsTodaysDayOnceAndTheNextDayWaitsForTomo
   Press(claim().getBtn);
   EXPECT_EQ(game.store().GetString(PlayerKeys::kDiamondCount), player().diamondCount.ToStoredText());
   EXPECT_EQ(player().dailyRewardGetId, 2);
+}
+
+TEST_F(RewardPanelsTest, ABoxDayOpensItsBoxOverTheCalendar) {
+  game.store().SetInt(PlayerKeys::kDailyRewardId, 2);
+  game.Restart();
+  Press(main().dailyRewardBtn);
+  Press(daily().Items()[2]->btn);
+  Press(claim().getBtn);
+  RovOpenBoxUI& open = *registry().openBoxUI;
+  ASSERT_TRUE(open.IsShow());
+  EXPECT_EQ(open.gameObject().parent()->children().back(), &open.gameObject());
+  EXPECT_EQ(player().todayBoxCount, 1);
+  int owned = 0;
+  for (const auto& runes : player().runesDataList) owned += runes->count;
+  EXPECT_EQ(owned, 6);
+  EXPECT_EQ(game.store().GetInt(PlayerKeys::kDailyRewardId), 3);
 }
 
 TEST_F(RewardPanelsTest, TheClaimButtonOfAStalePanelPaysNothing) {

@@ -8,6 +8,8 @@
 #include "game/db/DailyRewardDBData.h"
 #include "game/ui/PanelSupport.h"
 #include "game/ui/RovDailyRewardUI.h"
+#include "game/ui/RovOpenBoxUI.h"
+#include "game/ui/RovUIManager.h"
 
 namespace rovane {
 
@@ -40,6 +42,9 @@ void RovGetUI::GetPress() {
   }
   Hide();
   if (dailyRewardUI != nullptr) dailyRewardUI->UpdateItemList();
+  // A box opened by the claim shows its runes over the calendar.
+  if (RovOpenBoxUI* openBox = RovUIManager::Instance().openBoxUI; openBox != nullptr && openBox->IsShow())
+    openBox->SetAsLast();
 }
 
 }  // namespace rovane
