@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Screenshots of the progression panels, in Chinese and English, at 540x960 and 1080x1920.
+"""Screenshots of the game's panels, in Chinese and English, at 540x960 and 1080x1920.
 
 Starts the built game under its own Xvfb display on a seeded profile, opens each panel by clicking
 what the --ui-tree view says is on screen, and keeps the frame shown when the run ends.
 
-    tools/panel_screens.py build/debug/src/rovane docs/screens
+    tools/panel_screens.py build/debug/src/rovane docs/screens [PANEL ...]
+
+With panel names, only those panels are shot.
 """
 import json
 import os
@@ -34,8 +36,15 @@ SEED = [
     ("runesCount11", "int", 2),
     ("runesCount14", "int", 1),
     ("todayBoxCount", "int", 6),
+    ("hbmaxEquipId", "int", 6),
+    ("achCVMergeItems", "string", "25"),
 ]
-# Each panel: what to press, in order. A press names the path parts of an active widget.
+# What a panel needs on top of the common profile.
+PANEL_SEED = {
+    "new_equipment": [("slotEquInfo", "string", "0-5|1-4|2-4|3-3|4-2|5-6|6-6|")],
+}
+# Each panel: what to press, in order. A press names the path parts of an active widget; a drag is
+# ("drag", from, to), from one widget to another.
 PANELS = {
     "upgrade": [["/upgradeBtn"]],
     "level": [["/levelBtn"]],
@@ -46,14 +55,24 @@ PANELS = {
     "slot": [["/Slot#0"]],
     "runes": [["/Slot#0"], ["SlotUI/", "/socket1"]],
     "runes_info": [["/Slot#0"], ["SlotUI/", "/socket1"], ["RunesUI/", "/groupProfit/", "/item1"]],
+    "main_badges": [],
+    "daily_reward": [["/dailyRewardBtn"]],
+    "get": [["/dailyRewardBtn"], ["DailyRewardUI/", "/cell1/", "/btn"]],
+    "achievement": [["/achBtn"]],
+    "handbook": [["/handBookBtn"]],
+    "handbook_shield": [["/handBookBtn"], ["HandBookUI/", "/tab2"]],
+    "guide": [["/guideBtn"]],
+    "guide_runes": [["/guideBtn"], ["GuideUI/", "/btn2"]],
+    "new_equipment": [("drag", ["/Slot#5"], ["/Slot#6"])],
 }
 
 
-def seed(game, data_dir, env):
+def seed(game, data_dir, env, panel):
     subprocess.run([game, "--headless", "--run-for", "0", "--data-dir", data_dir], env=env, check=True,
                    stdout=subprocess.DEVNULL)
     db = sqlite3.connect(os.path.join(data_dir, "settings.db"))
-    db.executemany("INSERT OR REPLACE INTO entries (key, type, value) VALUES (?, ?, ?)", SEED)
+    db.executemany("INSERT OR REPLACE INTO entries (key, type, value) VALUES (?, ?, ?)",
+                   SEED + PANEL_SEED.get(panel, []))
     db.commit()
     db.close()
 
@@ -88,7 +107,7 @@ def find(tree_path, parts, deadline):
 def shoot(game, display, lang, size, panel, presses, out):
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
     with tempfile.TemporaryDirectory() as data_dir:
-        seed(game, data_dir, env)
+        seed(game, data_dir, env, panel)
         tree = os.path.join(data_dir, "ui-tree.json")
         shot = os.path.join(out, f"{panel}_{lang}_{size[0]}x{size[1]}.png")
         proc = subprocess.Popen([game, "--data-dir", data_dir, "--lang", lang, "--window", f"{size[0]}x{size[1]}",
@@ -100,8 +119,14 @@ def shoot(game, display, lang, size, panel, presses, out):
             window = subprocess.run(["xdotool", "search", "--name", "^Rovane$"], env=env, capture_output=True,
                                     text=True).stdout.split("\n")[0]
             time.sleep(0.1)
-        for parts in presses:
-            x, y = find(tree, parts, time.time() + 30)
+        for press in presses:
+            if press[0] == "drag":
+                (x, y), (to_x, to_y) = find(tree, press[1], time.time() + 30), find(tree, press[2], time.time() + 30)
+                subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "sleep", "0.2",
+                                "mousedown", "1", "sleep", "0.2", "mousemove", "--window", window, str(to_x),
+                                str(to_y), "sleep", "0.2", "mouseup", "1", "sleep", "0.4"], env=env, check=True)
+                continue
+            x, y = find(tree, press, time.time() + 30)
             subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "sleep", "0.1", "click", "1",
                             "sleep", "0.4"], env=env, check=True)
         if proc.wait(timeout=40) != 0:
@@ -110,7 +135,7 @@ def shoot(game, display, lang, size, panel, presses, out):
 
 
 def main():
-    game, out = sys.argv[1], sys.argv[2]
+    game, out, only = sys.argv[1], sys.argv[2], set(sys.argv[3:])
     display = f":{150 + os.getpid() % 300}"
     xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1200x2000x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -119,6 +144,8 @@ def main():
         for lang in LANGUAGES:
             for size in SIZES:
                 for panel, presses in PANELS.items():
+                    if only and panel not in only:
+                        continue
                     shoot(game, display, lang, size, panel, presses, out)
     finally:
         xvfb.terminate()

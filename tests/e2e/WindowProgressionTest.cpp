@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "e2e/GameProcess.h"
+#include "e2e/UiTreeWindow.h"
 #include "e2e/WindowClose.h"
 #include "engine/files/ReadWholeFile.h"
 #include "engine/store/SettingsStore.h"
@@ -23,61 +24,6 @@ namespace rovane {
 namespace {
 
 using namespace e2e;
-
-// The tree is written at most once a second: a widget seen at the same place in two views that far
-// apart has stopped moving (panels pop out with an animation).
-constexpr auto kSettle = std::chrono::milliseconds(1100);
-
-struct Point {
-  int x = 0;
-  int y = 0;
-  bool operator==(const Point&) const = default;
-};
-
-// The centre of the active widget whose path holds every part and ends with the last one.
-std::optional<Point> Find(const fs::path& tree, std::initializer_list<std::string_view> parts) {
-  const nlohmann::json parsed = nlohmann::json::parse(ReadWholeFile(tree).bytes.value_or(""), nullptr, false);
-  if (parsed.is_discarded()) return std::nullopt;
-  for (const auto& node : parsed) {
-    const std::string path = node.value("path", "");
-    if (!node.value("active", false)) continue;
-    bool all = true;
-    for (const std::string_view part : parts) all = all && path.find(part) != std::string::npos;
-    const std::string_view last = *(parts.end() - 1);
-    if (!all || !path.ends_with(last)) continue;
-    const auto& rect = node.at("rect");
-    return Point{static_cast<int>(rect[0].get<double>() + rect[2].get<double>() / 2),
-                 static_cast<int>(rect[1].get<double>() + rect[3].get<double>() / 2)};
-  }
-  return std::nullopt;
-}
-
-class Window {
- public:
-  Window(std::string display, std::string id, fs::path tree)
-      : display_(std::move(display)), id_(std::move(id)), tree_(std::move(tree)) {}
-
-  // Clicks the widget once it is on screen and still; false when it never was.
-  bool Click(std::initializer_list<std::string_view> parts) {
-    const auto deadline = Clock::now() + kPatience;
-    std::optional<Point> last;
-    while (Clock::now() < deadline) {
-      const std::optional<Point> here = Find(tree_, parts);
-      if (here && here == last) {
-        ClickAt(display_, id_, here->x, here->y);
-        return true;
-      }
-      last = here;
-      std::this_thread::sleep_for(kSettle);
-    }
-    return false;
-  }
-
- private:
-  std::string display_;
-  std::string id_;
-  fs::path tree_;
-};
 
 TEST(WindowProgressionTest, UpgradeLevelSocketAndBoxEachReachTheStore) {
   if (Shell("command -v Xvfb").empty() || Shell("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";

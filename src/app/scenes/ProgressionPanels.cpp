@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "app/scenes/PanelBuilder.h"
 #include "app/scenes/UiLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -46,66 +47,7 @@ constexpr int kSockets = 3;
 
 std::string Numbered(const char* name, std::size_t k) { return name + std::to_string(k + 1); }
 
-// Reads layout files and builds them, remembering the first thing that went wrong.
-class Builder {
- public:
-  Builder(Runtime& runtime, GameObject& uiRoot) : runtime_(runtime), uiRoot_(uiRoot) {}
-
-  // The text of a layout file, checked once by building it into a switched-off probe.
-  std::optional<std::string> Text(const char* file) {
-    std::optional<std::string> text = runtime_.resources().LoadText(file);
-    if (!text) Fail(std::string(file) + " is missing");
-    return text;
-  }
-
-  // The widgets of `file` under `parent`.
-  std::optional<UiLayout> Layout(const char* file, GameObject& parent) {
-    const std::optional<std::string> text = Text(file);
-    if (!text) return std::nullopt;
-    return Layout(*text, file, parent);
-  }
-  std::optional<UiLayout> Layout(const std::string& text, const char* file, GameObject& parent) {
-    std::string error;
-    std::optional<UiLayout> layout = UiLayout::Build(text, file, parent, runtime_.resources(), error);
-    if (!layout) Fail(error);
-    return layout;
-  }
-
-  // A panel object over the whole UI root with its component, its layout built inside it and the
-  // parts every pop-out panel has bound.
-  template <typename Panel>
-  std::pair<Panel*, std::optional<UiLayout>> AddPanel(const char* name, const char* file) {
-    GameObject& object = uiRoot_.scene().CreateObject(name, &uiRoot_);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.anchorMin = Vector3{0.0f, 0.0f, 0.0f};
-    rect.anchorMax = Vector3{1.0f, 1.0f, 0.0f};
-    rect.sizeDelta = Vector3{};
-    auto& panel = object.AddComponent<Panel>();
-    std::optional<UiLayout> layout = Layout(file, object);
-    if (layout) {
-      panel.mainRoot = layout->Get<RectTransform>("mainRoot", missing);
-      panel.aniRoot = layout->Get<RectTransform>("aniRoot", missing);
-      panel.btnClose = layout->Get<Button>("btnClose", missing);
-      panel.bgClose = layout->Get<Button>("bgClose", missing);
-    }
-    return {&panel, std::move(layout)};
-  }
-
-  void Fail(const std::string& what) {
-    if (!error) error = what;
-  }
-  std::optional<std::string> Result() {
-    if (!error && !missing.empty()) error = missing;
-    return error;
-  }
-
-  std::string missing;
-  std::optional<std::string> error;
-
- private:
-  Runtime& runtime_;
-  GameObject& uiRoot_;
-};
+using Builder = PanelBuilder;
 
 void BindUpgradeItem(const UiLayout& layout, RovUpgradeUIItem& item, std::string& missing) {
   item.icon = layout.Get<Image>("icon", missing);

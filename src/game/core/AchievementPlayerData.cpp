@@ -40,6 +40,11 @@ void AchievementPlayerData::UpdateAchData() {
 }
 
 void AchievementPlayerData::UpdateAchState() {
+  // Without a row there is no target to reach nor a reward to pay: nothing is left to do.
+  if (dataBase == nullptr) {
+    achState = AchState::Finish;
+    return;
+  }
   if (achGetRewardLevel < achCurLevel) {
     achState = valueAchCur < valueAchTarget ? AchState::None : AchState::CanGetReward;
   } else if (achGetRewardLevel == achCurLevel) {
@@ -58,7 +63,8 @@ void AchievementPlayerData::AddCurAchValue(const BigNumber& value) {
   UpdateAchState();
 }
 
-void AchievementPlayerData::GetAchReward() {
+bool AchievementPlayerData::GetAchReward() {
+  if (achState != AchState::CanGetReward) return false;
   profile_->AddDiamond(valueAchReward, true);
   achGetRewardLevel = achCurLevel;
   context_.store->SetInt(PlayerKeys::AchRewardLevel(achType), achGetRewardLevel);
@@ -70,6 +76,7 @@ void AchievementPlayerData::GetAchReward() {
     SaveCurAchValue();
   }
   UpdateAchState();
+  return true;
 }
 
 }  // namespace rovane

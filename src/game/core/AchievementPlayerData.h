@@ -17,12 +17,15 @@ class AchievementPlayerData {
   void InitPlayerAchData(AchType aType);
   // Fetches the row of the current level (past the last level: the last row).
   void UpdateAchData();
+  // A record whose type has no rows is finished: it is never claimable and no list shows it.
   void UpdateAchState();
   void SaveCurAchValue();
   void AddCurAchValue(int value);
   void AddCurAchValue(const BigNumber& value);
-  // Pays the current level's diamonds and moves on to the next level, if any.
-  void GetAchReward();
+  // Pays the current level's diamonds and moves on to the next level, if any; false, changing
+  // nothing, unless the reward waits to be claimed. The diamonds reach the store with the claim
+  // through PlayerPurchases::ClaimAchievement.
+  bool GetAchReward();
 
   const AchievementDBData* dataBase = nullptr;
   AchType achType = AchType::EarnGold;

@@ -1,5 +1,6 @@
 #include "game/core/PlayerData.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -70,8 +71,13 @@ void PlayerData::InitPlayerData() {
       HoldStoredInRange(PlayerKeys::kHandBookMaxEquipId, store.GetInt(PlayerKeys::kHandBookMaxEquipId, 1), 1,
                         HighestIdOf(handBookMaxEquipmentType));
   curLevelDBdata = context_.tables->GetLevelDBData(curEquipmentType);
-  dailyRewardGetId = store.GetInt(PlayerKeys::kDailyRewardId, 0);
+  dailyRewardGetId = HoldStoredInRange(PlayerKeys::kDailyRewardId, store.GetInt(PlayerKeys::kDailyRewardId, 0), 0,
+                                       LastDailyRewardId());
   lastGetDailyRewardTime = store.GetString(PlayerKeys::kDailyRewardTime, "");
+  if (!lastGetDailyRewardTime.empty() && !ParseNumber<long long>(lastGetDailyRewardTime)) {
+    Log::Error("stored " + std::string(PlayerKeys::kDailyRewardTime) + " is not a day: " + lastGetDailyRewardTime);
+    lastGetDailyRewardTime.clear();
+  }
   todayTimeStr = Util::GetTodayTimeStr(*context_.clock);
   clickMerge = store.GetInt(PlayerKeys::kClickMerge, 0) > 0;
   curPrestigeCount = store.GetInt(PlayerKeys::kCurPrestigeCount, 0);
@@ -316,9 +322,26 @@ void PlayerData::GetBoxCountReward(int id) {
   context_.store->SetInt(PlayerKeys::BoxRewardGet(id), 1);
 }
 
-bool PlayerData::IsGetTodayDailyReward() const { return todayTimeStr == lastGetDailyRewardTime; }
+int PlayerData::LastDailyRewardId() const {
+  int last = 0;
+  for (const DailyRewardDBData& row : context_.tables->dailyRewardDB.dataList) last = std::max(last, row.id);
+  return last;
+}
 
-void PlayerData::GetDailyReward(const DailyRewardDBData& db) {
+bool PlayerData::IsGetTodayDailyReward() const {
+  // Day markers are zero-padded dates, so they compare as numbers; an unreadable one never was a claim.
+  const std::optional<long long> today = ParseNumber<long long>(todayTimeStr);
+  const std::optional<long long> last = ParseNumber<long long>(lastGetDailyRewardTime);
+  return today && last && *today <= *last;
+}
+
+bool PlayerData::CanGetDailyReward(const DailyRewardDBData& db) const {
+  return db.id == dailyRewardGetId + 1 && !IsGetTodayDailyReward();
+}
+
+bool PlayerData::GetDailyReward(const DailyRewardDBData& db) {
+  if (!CanGetDailyReward(db)) return false;
+  SettingsStore::Batch batch = context_.store->BeginBatch();
   switch (db.rewardtype) {
     case RewardType::Box:
       context_.game->OpenBox(db.boxid);
@@ -326,10 +349,12 @@ void PlayerData::GetDailyReward(const DailyRewardDBData& db) {
       break;
     case RewardType::Diamond:
       AddDiamond(db.rewardcount, true);
+      SaveDiamond();
       context_.sound->PlayAudio("GetDiamond");
       break;
     case RewardType::Gold:
       AddGold(context_.board->TotalOutputSpeed() * (static_cast<double>(db.rewardtime) * kSecondsPerHour), true);
+      SaveGold();
       context_.sound->PlayAudio("GetGold");
       break;
   }
@@ -337,6 +362,7 @@ void PlayerData::GetDailyReward(const DailyRewardDBData& db) {
   context_.store->SetInt(PlayerKeys::kDailyRewardId, dailyRewardGetId);
   lastGetDailyRewardTime = todayTimeStr;
   context_.store->SetString(PlayerKeys::kDailyRewardTime, lastGetDailyRewardTime);
+  return true;
 }
 
 void PlayerData::SetCurBonusType(BonusType bt) {

@@ -85,9 +85,14 @@ class PlayerData {
   bool IsBoxCountRewardGet(int id) const;
   void GetBoxCountReward(int id);
 
-  // Daily rewards.
+  // Daily rewards. Today's reward counts as taken when the last claim's day is not before today,
+  // so a clock set back pays nothing.
   bool IsGetTodayDailyReward() const;
-  void GetDailyReward(const DailyRewardDBData& db);
+  // The calendar's next day, while nothing was claimed today.
+  bool CanGetDailyReward(const DailyRewardDBData& db) const;
+  // Pays the day and records the claim in one transaction with the currency; false, changing
+  // nothing, for any day but the claimable one.
+  bool GetDailyReward(const DailyRewardDBData& db);
 
   // Timed bonuses.
   void SetCurBonusType(BonusType bt);
@@ -156,6 +161,8 @@ class PlayerData {
   EquipmentType LoadEquipmentType(std::string_view key) const;
   // The highest equipment id of the level of `type`, which has a level row.
   int HighestIdOf(EquipmentType type) const;
+  // The id of the calendar's last day.
+  int LastDailyRewardId() const;
 
   ProfileContext context_;
 };

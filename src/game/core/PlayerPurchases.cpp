@@ -1,6 +1,7 @@
 #include "game/core/PlayerPurchases.h"
 
 #include "engine/store/SettingsStore.h"
+#include "game/core/AchievementPlayerData.h"
 #include "game/core/BoxCountTarget.h"
 #include "game/core/PlayerData.h"
 #include "game/core/RovGameManager.h"
@@ -100,6 +101,15 @@ PurchaseResult PlayerPurchases::ClaimBoxCountReward(int targetId) {
   profile_->AddDiamond(target->rewardCount, true);
   profile_->SaveDiamond();
   profile_->GetBoxCountReward(targetId);
+  return PurchaseResult::Done;
+}
+
+PurchaseResult PlayerPurchases::ClaimAchievement(AchievementPlayerData& achievement) {
+  if (achievement.achState == AchState::Finish) return PurchaseResult::AlreadyClaimed;
+  if (achievement.achState != AchState::CanGetReward) return PurchaseResult::TargetNotReached;
+  SettingsStore::Batch batch = context_.store->BeginBatch();
+  achievement.GetAchReward();
+  profile_->SaveDiamond();
   return PurchaseResult::Done;
 }
 

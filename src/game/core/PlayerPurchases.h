@@ -6,6 +6,7 @@
 
 namespace rovane {
 
+class AchievementPlayerData;
 class PlayerData;
 class PlayerRunesData;
 class PlayerSlotInfoData;
@@ -43,6 +44,8 @@ class PlayerPurchases {
   // Pays the box's diamond price, then opens it (its six runes are credited as it opens).
   PurchaseResult BuyBox(int boxId);
   PurchaseResult ClaimBoxCountReward(int targetId);
+  // The achievement's waiting reward, stored with its diamonds.
+  PurchaseResult ClaimAchievement(AchievementPlayerData& achievement);
   // The diamonds a watched advertisement pays, stored at once.
   void EarnDiamond(int count);
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/RovRedPontManager.h"
 #include "game/ui/PanelSupport.h"
 #include "game/ui/RovBoxCountItem.h"
 #include "game/ui/RovBoxUIItem.h"
@@ -22,6 +23,11 @@ void RovBoxUI::Show() {
   ad2DiamondCountText->text = std::to_string(PlayerPurchases::kAdDiamondReward);
   UpdateBoxList();
   UpdateCountRewardItems();
+}
+
+void RovBoxUI::Hide() {
+  BasePanelV2::Hide();
+  RovRedPontManager::Instance().UpdateBox();
 }
 
 void RovBoxUI::UpdateBoxList() {

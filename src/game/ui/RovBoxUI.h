@@ -17,6 +17,8 @@ class RovBoxUI : public BasePanelV2 {
  public:
   void BtnEvent() override;
   void Show() override;
+  // Closing refreshes the box badge.
+  void Hide() override;
   // Entry k shows box k + 1.
   void UpdateBoxList();
   void UpdateCountRewardItems();

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "framework/util/Util.h"
 #include "game/core/PlayerData.h"
+#include "game/core/RovRedPontManager.h"
 #include "game/ui/PanelSupport.h"
 #include "game/ui/RovUpgradeUIItem.h"
 
@@ -18,6 +19,11 @@ void RovUpgradeUI::Show() {
   BasePanelV2::Show();
   UpdateItemList();
   titleText->text = PanelSupport::Localized("upTitle");
+}
+
+void RovUpgradeUI::Hide() {
+  BasePanelV2::Hide();
+  RovRedPontManager::Instance().UpdateUpgrade();
 }
 
 void RovUpgradeUI::UpdateItemList() {

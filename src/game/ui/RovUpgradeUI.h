@@ -16,6 +16,8 @@ class RovUpgradeUI : public BasePanelV2 {
  public:
   void BtnEvent() override;
   void Show() override;
+  // Closing refreshes the upgrade badge.
+  void Hide() override;
   // One entry per upgrade of the profile's list, created from the template the first time.
   void UpdateItemList();
   // Gold has changed: every entry re-colours its price.

@@ -1,8 +1,10 @@
 #include "game/wiring/SceneScreens.h"
 
 #include "framework/ui/UIManager.h"
+#include "game/core/RovRedPontManager.h"
 #include "game/ui/RovBoxUI.h"
 #include "game/ui/RovMainUI.h"
+#include "game/ui/RovNewEquipmentUI.h"
 #include "game/ui/RovOpenBoxUI.h"
 #include "game/ui/RovUIManager.h"
 
@@ -58,5 +60,15 @@ void SceneScreens::UpdateBoxCountRewardsIfShowing() {
   auto* panel = dynamic_cast<RovBoxUI*>(RovUIManager::Instance().boxUI);
   if (panel != nullptr && panel->IsShow()) panel->UpdateCountRewardItems();
 }
+
+void SceneScreens::ShowNewEquipment(int equipmentId) {
+  if (auto* panel = dynamic_cast<RovNewEquipmentUI*>(RovUIManager::Instance().newEquipUI)) {
+    panel->Show(equipmentId);
+    return;
+  }
+  ScreenSeam::ShowNewEquipment(equipmentId);
+}
+
+void SceneScreens::UpdateAllRedPoints() { RovRedPontManager::Instance().UpdateAll(); }
 
 }  // namespace rovane

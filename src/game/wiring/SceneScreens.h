@@ -5,8 +5,8 @@
 
 namespace rovane {
 
-// The screen seam over the scene's panel registry, main screen, box panels and fly tips; the panels
-// still to come stay unwired.
+// The screen seam over the scene's panel registry, main screen, box and new-piece panels, badges
+// and fly tips; the panels still to come stay unwired.
 class SceneScreens : public Component, public ScreenSeam {
  public:
   void InitUI() override;
@@ -19,6 +19,8 @@ class SceneScreens : public Component, public ScreenSeam {
   void ShowFlyTip(const std::string& tip, float seconds) override;
   void ShowOpenBox(const BoxDBData& box, const std::vector<int>& runeIds) override;
   void UpdateBoxCountRewardsIfShowing() override;
+  void ShowNewEquipment(int equipmentId) override;
+  void UpdateAllRedPoints() override;
 };
 
 }  // namespace rovane

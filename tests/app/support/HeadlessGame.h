@@ -97,6 +97,7 @@ class HeadlessGame {
 
   Runtime& runtime() { return *runtime_; }
   SettingsStore& store() { return *store_; }
+  ManualWallClock& clock() { return clock_; }
   NullAudioDevice& audio() { return audio_; }
   RovGamePlay& board() { return RovGamePlay::Instance(); }
   RovMainUI& mainUI() { return *RovUIManager::Instance().mainUI; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/PlayerKeys.h"
+#include "game/core/PlayerPurchases.h"
 #include "game/support/GameHarness.h"
 #include "game/support/TestTables.h"
 
@@ -77,6 +78,36 @@ TEST_F(AchievementTest, GoldCountersGrowBeyondSixtyFourBitsWithoutOverflow) {
   game.achievements().AddAchValue(BigNumber(500.0, 30), AchType::EarnGold);
   game.achievements().AddAchValue(BigNumber(600.0, 30), AchType::EarnGold);
   EXPECT_EQ(record(AchType::EarnGold).valueAchCur.ToText(), "1.1aa");
+}
+
+TEST_F(AchievementTest, AClaimIsRefusedUntilReachedAndStoredWithItsDiamonds) {
+  PlayerPurchases purchases(game.data().profileContext(), game.player());
+  AchievementPlayerData& r = record(AchType::MergeItems);
+  EXPECT_EQ(purchases.ClaimAchievement(r), PurchaseResult::TargetNotReached);
+  EXPECT_FALSE(r.GetAchReward());
+  EXPECT_EQ(r.achGetRewardLevel, 0);
+  game.achievements().AddAchValue(10, AchType::MergeItems);
+  EXPECT_EQ(purchases.ClaimAchievement(r), PurchaseResult::Done);
+  EXPECT_EQ(game.store().GetString(PlayerKeys::kDiamondCount), "15.00");
+  EXPECT_EQ(game.store().GetInt(PlayerKeys::AchRewardLevel(AchType::MergeItems)), 1);
+  EXPECT_EQ(purchases.ClaimAchievement(r), PurchaseResult::TargetNotReached);  // level 2 counts from 0
+  EXPECT_EQ(game.player().diamondCount.ToText(), "15.00");
+}
+
+TEST(AchievementRowsTest, ARecordWhoseRowsAreGoneIsFinishedAndPaysNothing) {
+  GameTables tables = MakeTestTables();
+  std::erase_if(tables.achDB.dataList,
+                [](const AchievementDBData& row) { return row.achtype == AchType::RebornTimes; });
+  GameHarness game(std::move(tables));
+  game.Start();
+  AchievementPlayerData& r = *game.achievements().playerAchDataList[static_cast<std::size_t>(AchType::RebornTimes)];
+  EXPECT_EQ(r.dataBase, nullptr);
+  EXPECT_EQ(r.achState, AchState::Finish);
+  game.achievements().AddAchValue(1, AchType::RebornTimes);
+  EXPECT_EQ(r.achState, AchState::Finish);
+  PlayerPurchases purchases(game.data().profileContext(), game.player());
+  EXPECT_EQ(purchases.ClaimAchievement(r), PurchaseResult::AlreadyClaimed);
+  EXPECT_EQ(game.player().diamondCount.ToText(), "10.00");
 }
 
 TEST(AchievementRowsTest, ALevelPastTheTableFallsBackToTheLastRow) {

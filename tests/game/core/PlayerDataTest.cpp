@@ -398,8 +398,10 @@ TEST(PlayerDataTest, DailyRewardsPayByTheirType) {
   EXPECT_EQ(game.store().GetString(PlayerKeys::kDailyRewardTime), "20261223");
 
   game.seams.totalOutputSpeed = BigNumber(10.0);
-  p.GetDailyReward(days[1]);  // two hours of 10/s
+  p.todayTimeStr = "20261224";  // one claim a day: the next day of the calendar waits for the next day
+  p.GetDailyReward(days[1]);    // two hours of 10/s
   EXPECT_NEAR(p.goldCount.ToDouble(), 72050.0, 1e-6);
+  p.todayTimeStr = "20261225";
   p.GetDailyReward(days[2]);
   EXPECT_EQ(game.seams.openedBoxes, std::vector<int>{1});
   EXPECT_EQ(p.todayBoxCount, 1);

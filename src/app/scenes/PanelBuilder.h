@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/scenes/UiLayout.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Runtime.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+
+namespace rovane {
+
+// Reads panel layout files and builds them under the game UI's root, remembering the first thing
+// that went wrong, so that a scene builder can build every panel and then fail once.
+class PanelBuilder {
+ public:
+  PanelBuilder(Runtime& runtime, GameObject& uiRoot) : runtime_(runtime), uiRoot_(uiRoot) {}
+
+  // The text of a layout file.
+  std::optional<std::string> Text(const char* file) {
+    std::optional<std::string> text = runtime_.resources().LoadText(file);
+    if (!text) Fail(std::string(file) + " is missing");
+    return text;
+  }
+
+  // The widgets of `file` under `parent`.
+  std::optional<UiLayout> Layout(const char* file, GameObject& parent) {
+    const std::optional<std::string> text = Text(file);
+    if (!text) return std::nullopt;
+    return Layout(*text, file, parent);
+  }
+  std::optional<UiLayout> Layout(const std::string& text, const char* file, GameObject& parent) {
+    std::string error;
+    std::optional<UiLayout> layout = UiLayout::Build(text, file, parent, runtime_.resources(), error);
+    if (!layout) Fail(error);
+    return layout;
+  }
+
+  // A panel object over the whole UI root with its component, its layout built inside it and the
+  // parts every pop-out panel has bound.
+  template <typename Panel>
+  std::pair<Panel*, std::optional<UiLayout>> AddPanel(const char* name, const char* file) {
+    GameObject& object = Stretched(uiRoot_.scene().CreateObject(name, &uiRoot_));
+    auto& panel = object.AddComponent<Panel>();
+    std::optional<UiLayout> layout = Layout(file, object);
+    if (layout) {
+      panel.mainRoot = layout->Get<RectTransform>("mainRoot", missing);
+      panel.aniRoot = layout->Get<RectTransform>("aniRoot", missing);
+      panel.btnClose = layout->Get<Button>("btnClose", missing);
+      panel.bgClose = layout->Get<Button>("bgClose", missing);
+    }
+    return {&panel, std::move(layout)};
+  }
+
+  // A list entry stamped from the layout `file` with an `Item` bound by `bind`. The layout is built
+  // and bound once here, into a switched-off probe, so that a broken entry fails the scene's build
+  // rather than the first stamp.
+  template <typename Item>
+  Prefab ItemTemplate(const char* name, const char* file,
+                      std::function<void(const UiLayout&, Item&, std::string&)> bind) {
+    const std::optional<std::string> text = Text(file);
+    if (!text) return {};
+    GameObject& probe = Stretched(uiRoot_.scene().CreateObject(std::string(name) + "Check", &uiRoot_));
+    probe.SetActive(false);
+    if (std::optional<UiLayout> check = Layout(*text, file, probe)) bind(*check, probe.AddComponent<Item>(), missing);
+    runtime_.Destroy(probe);
+    Runtime& runtime = runtime_;
+    return Prefab(name, [&runtime, text = *text, file, bind](GameObject& object) {
+      Stretched(object);
+      std::string error;
+      std::optional<UiLayout> layout = UiLayout::Build(text, file, object, runtime.resources(), error);
+      if (!layout) return;  // checked when the template was made
+      std::string unused;
+      bind(*layout, object.AddComponent<Item>(), unused);
+    });
+  }
+
+  void Fail(const std::string& what) {
+    if (!error) error = what;
+  }
+  std::optional<std::string> Result() {
+    if (!error && !missing.empty()) error = missing;
+    return error;
+  }
+
+  std::string missing;
+  std::optional<std::string> error;
+
+ private:
+  // `object` given a rectangle over its whole parent.
+  static GameObject& Stretched(GameObject& object) {
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.anchorMin = Vector3{0.0f, 0.0f, 0.0f};
+    rect.anchorMax = Vector3{1.0f, 1.0f, 0.0f};
+    rect.sizeDelta = Vector3{};
+    return object;
+  }
+
+  Runtime& runtime_;
+  GameObject& uiRoot_;
+};
+
+}  // namespace rovane

@@ -1,0 +1,56 @@
+#include "game/ui/RovAchievementItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/CompositeFormat.h"
+#include "game/core/AchievementPlayerData.h"
+#include "game/core/RovTool.h"
+#include "game/db/AchievementDBData.h"
+#include "game/ui/PanelSupport.h"
+
+namespace rovane {
+
+void RovAchievementItem::Init(AchievementPlayerData& record) {
+  if (achPlayerData_ == nullptr) getBtn->onClick.Subscribe([this] { GetPress(); });
+  achPlayerData_ = &record;
+  achIcon->sprite = RovTool::Instance().GetAchIcon(record.dataBase->achtype);
+  achIcon->SetNativeSize();
+  UpdateItem();
+}
+
+void RovAchievementItem::UpdateItem() {
+  const AchievementPlayerData& record = *achPlayerData_;
+  clearText->text = "MAX";
+  getBtnText->text = "领取";
+  levelText->text = std::to_string(record.achCurLevel);
+  const std::string target = record.valueAchTarget.ToText();
+  achNameText->text = CompositeFormat::Format(record.dataBase->achname, {target});
+  achProgressText->text = CompositeFormat::Format("({1}/{0})", {target, record.valueAchCur.ToText()});
+  const bool finished = record.achState == AchState::Finish;
+  rewardRoot->SetActive(!finished);
+  clearRoot->SetActive(finished);
+  if (finished) return;
+  rewardText->text = record.valueAchReward.ToText();
+  rewardText->color =
+      record.achState == AchState::CanGetReward ? PanelSupport::kAffordable : PanelSupport::kUnaffordable;
+  maskObj->SetActive(record.achState == AchState::None);
+}
+
+void RovAchievementItem::GetPress() {
+  switch (PanelSupport::Purchases().ClaimAchievement(*achPlayerData_)) {
+    case PurchaseResult::Done:
+      UpdateItem();
+      PanelSupport::PlayAudio("GetDiamond");
+      return;
+    case PurchaseResult::TargetNotReached:
+      PanelSupport::FlyTip("暂未达成");
+      PanelSupport::PlayAudio("Error");
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace rovane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/ui/BasePanelV2.h"
+
+namespace rovane {
+
+class Image;
+class Text;
+
+// Announces a piece reached for the first time: its picture and name. The stone it earns was
+// counted where the piece was reached; this panel only shows it.
+class RovNewEquipmentUI : public BasePanelV2 {
+ public:
+  void BtnEvent() override;
+  using BasePanelV2::Show;
+  // The piece `id` of the current equipment type.
+  void Show(int id);
+
+  Image* newEquipIcon = nullptr;
+  Text* newEquipNameText = nullptr;
+  Text* titleText = nullptr;
+};
+
+}  // namespace rovane

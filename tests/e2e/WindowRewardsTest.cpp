@@ -1,0 +1,81 @@
+// The reward panels in a real window under Xvfb, pressed with xdotool where the UI tree says their
+// buttons are: today's daily reward is claimed, an achievement claimed, the handbook opened; the
+// window is closed and the store holds both claims.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "e2e/GameProcess.h"
+#include "e2e/UiTreeWindow.h"
+#include "e2e/WindowClose.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/text/ParseNumber.h"
+
+namespace rovane {
+namespace {
+
+using namespace e2e;
+
+TEST(WindowRewardsTest, DailyRewardAndAchievementClaimsReachTheStoreAndTheHandbookOpens) {
+  if (Shell("command -v Xvfb").empty() || Shell("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const fs::path dir = fs::temp_directory_path() / ("rovane-e2e-rewards-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "save");
+  {
+    std::string error;
+    auto store = SettingsStore::OpenFile(dir / "save", error);
+    ASSERT_TRUE(store) << error;
+    store->SetString("achCVMergeItems", "25");  // the first merge target is 20
+  }
+  const XServer xvfb(dir / "xvfb.log");
+  ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
+  const std::string& display = xvfb.display();
+  const fs::path tree = dir / "ui-tree.json";
+  Process game(
+      {ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree", tree.string(), "--window", "540x960"},
+      xvfb.Environment(), dir / "game.log");
+  ASSERT_TRUE(game.started());
+  const std::string id = FindGameWindow(display, game);
+  ASSERT_FALSE(id.empty()) << "no window named Rovane\n" << GameLog(dir);
+  Window ui(display, id, tree);
+
+  // Today's day of the calendar, claimed from its claim panel; the badge goes with it.
+  ASSERT_TRUE(ui.Click({"MainUI/", "/dailyRewardBtn"})) << GameLog(dir);
+  ASSERT_TRUE(ui.Click({"DailyRewardUI/", "/cell1/", "/btn"})) << GameLog(dir);
+  ASSERT_TRUE(ui.Click({"GetUI/", "/getBtn"})) << GameLog(dir);
+  ASSERT_TRUE(ui.Click({"DailyRewardUI/", "/btnClose"}));
+  // The merge achievement, claimed from its entry.
+  ASSERT_TRUE(ui.Click({"MainUI/", "/achBtn"}));
+  ASSERT_TRUE(ui.Click({"AchievementUI/", "/row2/", "/getBtn"}));
+  ASSERT_TRUE(ui.Click({"AchievementUI/", "/btnClose"}));
+  // The handbook: the first Weapon piece shown, the second still locked.
+  ASSERT_TRUE(ui.Click({"MainUI/", "/handBookBtn"}));
+  ASSERT_TRUE(ui.Click({"HandBookUI/", "/tab1"}));
+  EXPECT_TRUE(Find(tree, {"HandBookUI/", "/cell1/", "/icon"}).has_value());
+  EXPECT_TRUE(Find(tree, {"HandBookUI/", "/cell2/", "/lockImage"}).has_value());
+  EXPECT_FALSE(Find(tree, {"MainUI/", "/dailyRewardBtn/", "/redPoint"}).has_value());
+
+  const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
+  ASSERT_TRUE(windowId) << "not a window id: " << id;
+  ASSERT_TRUE(CloseWindow(display, *windowId));
+  EXPECT_EQ(game.Wait(), 0) << GameLog(dir);
+
+  std::string error;
+  auto store = SettingsStore::OpenFile(dir / "save", error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->GetInt("dailyRewardId", 0), 1);
+  EXPECT_EQ(store->GetString("dailyRewardTime", "").size(), 8u);  // today, as YYYYMMDD
+  EXPECT_EQ(store->GetInt("achRMergeItems", 0), 1);
+  EXPECT_EQ(store->GetInt("achCMergeItems", 1), 2);
+  EXPECT_EQ(store->GetString("achCVMergeItems", ""), "0.00");   // Reset rows start again
+  EXPECT_EQ(store->GetString("rovDiamondCount", ""), "20.00");  // 10 + the achievement's 10
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rovane
