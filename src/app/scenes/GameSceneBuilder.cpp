@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/scenes/ProgressionPanels.h"
+#include "app/scenes/RewardPanels.h"
 #include "app/scenes/ShellSceneBuilder.h"
 #include "app/scenes/UiLayout.h"
 #include "engine/core/Color.h"
@@ -377,6 +378,7 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
   BindMainScreen(*main, mainUI, missing);
 
   if (std::optional<std::string> broken = ProgressionPanels::Build(runtime, uiRoot, registry)) return broken;
+  if (std::optional<std::string> broken = RewardPanels::Build(runtime, uiRoot, registry)) return broken;
 
   auto& layout = scene.CreateObject("SlotPosCtrl").AddComponent<SlotPosCtrl>();
   BindBoardArea(*main, layout, missing);

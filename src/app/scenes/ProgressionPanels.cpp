@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "app/scenes/PanelBuilder.h"
 #include "app/scenes/UiLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -46,67 +47,6 @@ constexpr int kSockets = 3;
 
 std::string Numbered(const char* name, std::size_t k) { return name + std::to_string(k + 1); }
 
-// Reads layout files and builds them, remembering the first thing that went wrong.
-class Builder {
- public:
-  Builder(Runtime& runtime, GameObject& uiRoot) : runtime_(runtime), uiRoot_(uiRoot) {}
-
-  // The text of a layout file, checked once by building it into a switched-off probe.
-  std::optional<std::string> Text(const char* file) {
-    std::optional<std::string> text = runtime_.resources().LoadText(file);
-    if (!text) Fail(std::string(file) + " is missing");
-    return text;
-  }
-
-  // The widgets of `file` under `parent`.
-  std::optional<UiLayout> Layout(const char* file, GameObject& parent) {
-    const std::optional<std::string> text = Text(file);
-    if (!text) return std::nullopt;
-    return Layout(*text, file, parent);
-  }
-  std::optional<UiLayout> Layout(const std::string& text, const char* file, GameObject& parent) {
-    std::string error;
-    std::optional<UiLayout> layout = UiLayout::Build(text, file, parent, runtime_.resources(), error);
-    if (!layout) Fail(error);
-    return layout;
-  }
-
-  // A panel object over the whole UI root with its component, its layout built inside it and the
-  // parts every pop-out panel has bound.
-  template <typename Panel>
-  std::pair<Panel*, std::optional<UiLayout>> AddPanel(const char* name, const char* file) {
-    GameObject& object = uiRoot_.scene().CreateObject(name, &uiRoot_);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.anchorMin = Vector3{0.0f, 0.0f, 0.0f};
-    rect.anchorMax = Vector3{1.0f, 1.0f, 0.0f};
-    rect.sizeDelta = Vector3{};
-    auto& panel = object.AddComponent<Panel>();
-    std::optional<UiLayout> layout = Layout(file, object);
-    if (layout) {
-      panel.mainRoot = layout->Get<RectTransform>("mainRoot", missing);
-      panel.aniRoot = layout->Get<RectTransform>("aniRoot", missing);
-      panel.btnClose = layout->Get<Button>("btnClose", missing);
-      panel.bgClose = layout->Get<Button>("bgClose", missing);
-    }
-    return {&panel, std::move(layout)};
-  }
-
-  void Fail(const std::string& what) {
-    if (!error) error = what;
-  }
-  std::optional<std::string> Result() {
-    if (!error && !missing.empty()) error = missing;
-    return error;
-  }
-
-  std::string missing;
-  std::optional<std::string> error;
-
- private:
-  Runtime& runtime_;
-  GameObject& uiRoot_;
-};
-
 void BindUpgradeItem(const UiLayout& layout, RovUpgradeUIItem& item, std::string& missing) {
   item.icon = layout.Get<Image>("icon", missing);
   item.levelText = layout.Get<Text>("levelText", missing);
@@ -134,7 +74,7 @@ Prefab UpgradeItemTemplate(Runtime& runtime, const std::string& text) {
   });
 }
 
-void BuildUpgrade(Runtime& runtime, Builder& b, RovUIManager& registry) {
+void BuildUpgrade(Runtime& runtime, PanelBuilder& b, RovUIManager& registry) {
   auto [panel, layout] = b.AddPanel<RovUpgradeUI>("UpgradeUI", "ui/upgrade.toml");
   const std::optional<std::string> itemText = b.Text("ui/upgrade_item.toml");
   if (!layout || !itemText) return;
@@ -151,7 +91,7 @@ void BuildUpgrade(Runtime& runtime, Builder& b, RovUIManager& registry) {
   registry.upgradeUi = panel;
 }
 
-void BuildLevels(Builder& b, RovUIManager& registry) {
+void BuildLevels(PanelBuilder& b, RovUIManager& registry) {
   auto [panel, layout] = b.AddPanel<RovLevelUI>("LevelUI", "ui/level.toml");
   // Built after the level panel, so that it opens over it.
   auto [info, infoLayout] = b.AddPanel<RovLevelInfoUI>("LevelInfoUI", "ui/level_info.toml");
@@ -182,7 +122,7 @@ void BuildLevels(Builder& b, RovUIManager& registry) {
   registry.levelInfoUI = info;
 }
 
-void BuildPrestige(Builder& b, RovUIManager& registry) {
+void BuildPrestige(PanelBuilder& b, RovUIManager& registry) {
   auto [panel, layout] = b.AddPanel<RovPrestigeUI>("PrestigeUI", "ui/prestige.toml");
   if (!layout) return;
   panel->titleText = layout->Get<Text>("titleText", b.missing);
@@ -200,7 +140,7 @@ void BuildPrestige(Builder& b, RovUIManager& registry) {
   registry.prestigeUI = panel;
 }
 
-RovBoxCountItem* BoxCountItem(Builder& b, GameObject* place) {
+RovBoxCountItem* BoxCountItem(PanelBuilder& b, GameObject* place) {
   if (place == nullptr) return nullptr;
   std::optional<UiLayout> entry = b.Layout("ui/box_count_item.toml", *place);
   if (!entry) return nullptr;
@@ -215,7 +155,7 @@ RovBoxCountItem* BoxCountItem(Builder& b, GameObject* place) {
   return &item;
 }
 
-void BuildBoxes(Builder& b, RovUIManager& registry) {
+void BuildBoxes(PanelBuilder& b, RovUIManager& registry) {
   auto [panel, layout] = b.AddPanel<RovBoxUI>("BoxUI", "ui/box.toml");
   if (!layout) return;
   panel->titleText = layout->Get<Text>("titleText", b.missing);
@@ -256,7 +196,7 @@ void BuildBoxes(Builder& b, RovUIManager& registry) {
   registry.openBoxUI = open;
 }
 
-RunesUIGroupItem* RunesGroup(Builder& b, GameObject* place) {
+RunesUIGroupItem* RunesGroup(PanelBuilder& b, GameObject* place) {
   if (place == nullptr) return nullptr;
   std::optional<UiLayout> entry = b.Layout("ui/runes_group.toml", *place);
   if (!entry) return nullptr;
@@ -275,7 +215,7 @@ RunesUIGroupItem* RunesGroup(Builder& b, GameObject* place) {
   return &group;
 }
 
-void BuildSlotAndRunes(Builder& b, RovUIManager& registry) {
+void BuildSlotAndRunes(PanelBuilder& b, RovUIManager& registry) {
   auto [slot, layout] = b.AddPanel<RovSlotUI>("SlotUI", "ui/slot.toml");
   if (!layout) return;
   slot->titleText = layout->Get<Text>("titleText", b.missing);
@@ -332,7 +272,7 @@ void BuildSlotAndRunes(Builder& b, RovUIManager& registry) {
 }  // namespace
 
 std::optional<std::string> ProgressionPanels::Build(Runtime& runtime, GameObject& uiRoot, RovUIManager& registry) {
-  Builder builder(runtime, uiRoot);
+  PanelBuilder builder(runtime, uiRoot);
   // Sibling order is drawing order: a panel opened from another one is built after it.
   BuildUpgrade(runtime, builder, registry);
   BuildLevels(builder, registry);

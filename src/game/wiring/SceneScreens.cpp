@@ -3,6 +3,7 @@
 #include "framework/ui/UIManager.h"
 #include "game/ui/RovBoxUI.h"
 #include "game/ui/RovMainUI.h"
+#include "game/ui/RovOfflineUI.h"
 #include "game/ui/RovOpenBoxUI.h"
 #include "game/ui/RovUIManager.h"
 
@@ -57,6 +58,14 @@ void SceneScreens::ShowOpenBox(const BoxDBData& box, const std::vector<int>& run
 void SceneScreens::UpdateBoxCountRewardsIfShowing() {
   auto* panel = dynamic_cast<RovBoxUI*>(RovUIManager::Instance().boxUI);
   if (panel != nullptr && panel->IsShow()) panel->UpdateCountRewardItems();
+}
+
+void SceneScreens::ShowOfflineUI(const OfflineReward& reward) {
+  if (RovOfflineUI* panel = RovUIManager::Instance().offlineUI) {
+    panel->Show(reward);
+    return;
+  }
+  ScreenSeam::ShowOfflineUI(reward);
 }
 
 }  // namespace rovane

@@ -19,6 +19,7 @@ class SceneScreens : public Component, public ScreenSeam {
   void ShowFlyTip(const std::string& tip, float seconds) override;
   void ShowOpenBox(const BoxDBData& box, const std::vector<int>& runeIds) override;
   void UpdateBoxCountRewardsIfShowing() override;
+  void ShowOfflineUI(const OfflineReward& reward) override;
 };
 
 }  // namespace rovane
