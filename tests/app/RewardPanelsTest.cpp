@@ -172,7 +172,7 @@ class OfflinePanelTest : public RewardPanelsTest {
   void SetUp() override {
     // Two pieces on the board, and the game left twenty minutes ago.
     game.store().SetString(PlayerKeys::kSlotEquInfo, "0-1|1-1|");
-    constexpr long long kAway = 20 * 60;
+    constexpr long long kAway = 20LL * 60;
     const long long left = game.clock().Now().SecondsSinceEpoch() - kAway;
     game.store().SetString(RovRewardOfflineMan::kRewardOfflineBegin, std::to_string(left));
     Start();

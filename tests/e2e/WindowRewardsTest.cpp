@@ -25,7 +25,7 @@ constexpr auto kAdPatience = std::chrono::seconds(45);
 // Two Wooden Swords, 5 gold a second each.
 constexpr const char* kBoard = "0-1|1-1|";
 constexpr double kBoardOutput = 10.0;
-constexpr long long kAway = 20 * 60;
+constexpr long long kAway = 20LL * 60;
 constexpr double kPaidSeconds = 10 * 60;
 // The launch scenes play before the game checks the time away, so a few seconds more are paid.
 constexpr double kLaunchSeconds = 30;
