@@ -67,12 +67,12 @@ PANELS = {
 }
 
 
-def seed(game, data_dir, env, panel):
+def seed(game, data_dir, env, panel, extra=()):
     subprocess.run([game, "--headless", "--run-for", "0", "--data-dir", data_dir], env=env, check=True,
                    stdout=subprocess.DEVNULL)
     db = sqlite3.connect(os.path.join(data_dir, "settings.db"))
     db.executemany("INSERT OR REPLACE INTO entries (key, type, value) VALUES (?, ?, ?)",
-                   SEED + PANEL_SEED.get(panel, []))
+                   SEED + PANEL_SEED.get(panel, []) + list(extra))
     db.commit()
     db.close()
 
@@ -104,10 +104,10 @@ def find(tree_path, parts, deadline):
     raise RuntimeError("not on screen: " + " ".join(parts))
 
 
-def shoot(game, display, lang, size, panel, presses, out):
+def shoot(game, display, lang, size, panel, presses, out, extra_seed=()):
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
     with tempfile.TemporaryDirectory() as data_dir:
-        seed(game, data_dir, env, panel)
+        seed(game, data_dir, env, panel, extra_seed)
         tree = os.path.join(data_dir, "ui-tree.json")
         shot = os.path.join(out, f"{panel}_{lang}_{size[0]}x{size[1]}.png")
         proc = subprocess.Popen([game, "--data-dir", data_dir, "--lang", lang, "--window", f"{size[0]}x{size[1]}",

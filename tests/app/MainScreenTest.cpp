@@ -147,9 +147,8 @@ TEST_F(MainScreenTest, TheMergeButtonIsLockedUntilUnlockedForGood) {
 TEST_F(MainScreenTest, AButtonOfAFeatureNotBuiltYetNamesIt) {
   LogLines log;
   ui().bagBtn->Click();
-  ui().bonusGoldx2Btn->Click();
-  EXPECT_THAT(log.warnings,
-              ::testing::ElementsAre("not built yet: bagUI", "not wired yet: bonus panel: ShowBonusPanel"));
+  ui().settingBtn->Click();
+  EXPECT_THAT(log.warnings, ::testing::ElementsAre("not built yet: bagUI", "not built yet: settingUI"));
 }
 
 TEST_F(MainScreenTest, AStoredTopOffsetMovesTheTopEdgeOfTheGameUiDown) {

@@ -149,11 +149,12 @@ inline void ClickAt(const std::string& display, const std::string& window, int x
         std::to_string(y) + " sleep 0.2 mousedown 1 sleep 0.1 mouseup 1 sleep 0.3");
 }
 
-// A widget of the UI tree: whether it is shown and its centre in window pixels.
+// A widget of the UI tree: whether it is shown, its centre in window pixels and its text, if any.
 struct Widget {
   bool active = false;
   int x = 0;
   int y = 0;
+  std::string text;
 };
 
 // What the game's UI tree file says is on screen, read again at each look.
@@ -162,23 +163,24 @@ class UiTreeScreen {
   UiTreeScreen(fs::path tree, Process& game, std::chrono::seconds patience)
       : tree_(std::move(tree)), game_(game), patience_(patience) {}
 
-  // The named widget once the tree shows it active, with its centre in window pixels.
-  std::optional<Widget> WaitFor(const std::string& name) {
+  // The named widget once the tree shows it active, with its centre in window pixels; `within`, when
+  // given, is a part its path must hold (the panel's name, for a widget name several panels use).
+  std::optional<Widget> WaitFor(const std::string& name, const std::string& within = "") {
     const auto deadline = Clock::now() + patience_;
     while (Clock::now() < deadline && game_.Running()) {
-      if (const std::optional<Widget> found = Find(name); found && found->active) return found;
+      if (std::optional<Widget> found = Find(name, within); found && found->active) return found;
       std::this_thread::sleep_for(kPoll);
     }
     return std::nullopt;
   }
-  std::optional<Widget> Find(const std::string& name) const {
+  std::optional<Widget> Find(const std::string& name, const std::string& within = "") const {
     const nlohmann::json parsed = nlohmann::json::parse(ReadWholeFile(tree_).bytes.value_or(""), nullptr, false);
     if (parsed.is_discarded()) return std::nullopt;
     for (const auto& node : parsed) {
-      if (node.value("name", "") != name) continue;
+      if (node.value("name", "") != name || node.value("path", "").find(within) == std::string::npos) continue;
       const auto& rect = node.at("rect");
       return Widget{node.value("active", false), static_cast<int>(rect[0].get<double>() + rect[2].get<double>() / 2),
-                    static_cast<int>(rect[1].get<double>() + rect[3].get<double>() / 2)};
+                    static_cast<int>(rect[1].get<double>() + rect[3].get<double>() / 2), node.value("text", "")};
     }
     return std::nullopt;
   }

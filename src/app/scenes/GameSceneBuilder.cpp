@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/scenes/BonusPanels.h"
 #include "app/scenes/ProgressionPanels.h"
 #include "app/scenes/RewardPanels.h"
 #include "app/scenes/ShellSceneBuilder.h"
@@ -379,6 +380,7 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
 
   if (std::optional<std::string> broken = ProgressionPanels::Build(runtime, uiRoot, registry)) return broken;
   if (std::optional<std::string> broken = RewardPanels::Build(runtime, uiRoot, registry, *main)) return broken;
+  if (std::optional<std::string> broken = BonusPanels::Build(runtime, uiRoot, registry)) return broken;
 
   auto& layout = scene.CreateObject("SlotPosCtrl").AddComponent<SlotPosCtrl>();
   BindBoardArea(*main, layout, missing);

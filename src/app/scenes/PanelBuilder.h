@@ -19,6 +19,9 @@ namespace rovane {
 // that went wrong, so that a scene builder can build every panel and then fail once.
 class PanelBuilder {
  public:
+  // Whether the layout must have the close button and the closing backdrop.
+  enum class Closing { ByButtons, Never };
+
   PanelBuilder(Runtime& runtime, GameObject& uiRoot) : runtime_(runtime), uiRoot_(uiRoot) {}
 
   // The text of a layout file.
@@ -44,15 +47,18 @@ class PanelBuilder {
   // A panel object over the whole UI root with its component, its layout built inside it and the
   // parts every pop-out panel has bound.
   template <typename Panel>
-  std::pair<Panel*, std::optional<UiLayout>> AddPanel(const char* name, const char* file) {
+  std::pair<Panel*, std::optional<UiLayout>> AddPanel(const char* name, const char* file,
+                                                      Closing closing = Closing::ByButtons) {
     GameObject& object = Stretched(uiRoot_.scene().CreateObject(name, &uiRoot_));
     auto& panel = object.AddComponent<Panel>();
     std::optional<UiLayout> layout = Layout(file, object);
     if (layout) {
       panel.mainRoot = layout->Get<RectTransform>("mainRoot", missing);
       panel.aniRoot = layout->Get<RectTransform>("aniRoot", missing);
-      panel.btnClose = layout->Get<Button>("btnClose", missing);
-      panel.bgClose = layout->Get<Button>("bgClose", missing);
+      if (closing == Closing::ByButtons) {
+        panel.btnClose = layout->Get<Button>("btnClose", missing);
+        panel.bgClose = layout->Get<Button>("bgClose", missing);
+      }
     }
     return {&panel, std::move(layout)};
   }

@@ -76,7 +76,7 @@ Prefab UpgradeItemTemplate(Runtime& runtime, const std::string& text) {
   });
 }
 
-void BuildUpgrade(Runtime& runtime, Builder& b, RovUIManager& registry) {
+void BuildUpgrade(Runtime& runtime, PanelBuilder& b, RovUIManager& registry) {
   auto [panel, layout] = b.AddPanel<RovUpgradeUI>("UpgradeUI", "ui/upgrade.toml");
   const std::optional<std::string> itemText = b.Text("ui/upgrade_item.toml");
   if (!layout || !itemText) return;
@@ -93,7 +93,7 @@ void BuildUpgrade(Runtime& runtime, Builder& b, RovUIManager& registry) {
   registry.upgradeUi = panel;
 }
 
-void BuildLevels(Builder& b, RovUIManager& registry) {
+void BuildLevels(PanelBuilder& b, RovUIManager& registry) {
   auto [panel, layout] = b.AddPanel<RovLevelUI>("LevelUI", "ui/level.toml");
   // Built after the level panel, so that it opens over it.
   auto [info, infoLayout] = b.AddPanel<RovLevelInfoUI>("LevelInfoUI", "ui/level_info.toml");
@@ -124,7 +124,7 @@ void BuildLevels(Builder& b, RovUIManager& registry) {
   registry.levelInfoUI = info;
 }
 
-void BuildPrestige(Builder& b, RovUIManager& registry) {
+void BuildPrestige(PanelBuilder& b, RovUIManager& registry) {
   auto [panel, layout] = b.AddPanel<RovPrestigeUI>("PrestigeUI", "ui/prestige.toml");
   if (!layout) return;
   panel->titleText = layout->Get<Text>("titleText", b.missing);
@@ -142,7 +142,7 @@ void BuildPrestige(Builder& b, RovUIManager& registry) {
   registry.prestigeUI = panel;
 }
 
-RovBoxCountItem* BoxCountItem(Builder& b, GameObject* place) {
+RovBoxCountItem* BoxCountItem(PanelBuilder& b, GameObject* place) {
   if (place == nullptr) return nullptr;
   std::optional<UiLayout> entry = b.Layout("ui/box_count_item.toml", *place);
   if (!entry) return nullptr;
@@ -157,7 +157,7 @@ RovBoxCountItem* BoxCountItem(Builder& b, GameObject* place) {
   return &item;
 }
 
-void BuildBoxes(Builder& b, RovUIManager& registry) {
+void BuildBoxes(PanelBuilder& b, RovUIManager& registry) {
   auto [panel, layout] = b.AddPanel<RovBoxUI>("BoxUI", "ui/box.toml");
   if (!layout) return;
   panel->titleText = layout->Get<Text>("titleText", b.missing);
@@ -198,7 +198,7 @@ void BuildBoxes(Builder& b, RovUIManager& registry) {
   registry.openBoxUI = open;
 }
 
-RunesUIGroupItem* RunesGroup(Builder& b, GameObject* place) {
+RunesUIGroupItem* RunesGroup(PanelBuilder& b, GameObject* place) {
   if (place == nullptr) return nullptr;
   std::optional<UiLayout> entry = b.Layout("ui/runes_group.toml", *place);
   if (!entry) return nullptr;
@@ -217,7 +217,7 @@ RunesUIGroupItem* RunesGroup(Builder& b, GameObject* place) {
   return &group;
 }
 
-void BuildSlotAndRunes(Builder& b, RovUIManager& registry) {
+void BuildSlotAndRunes(PanelBuilder& b, RovUIManager& registry) {
   auto [slot, layout] = b.AddPanel<RovSlotUI>("SlotUI", "ui/slot.toml");
   if (!layout) return;
   slot->titleText = layout->Get<Text>("titleText", b.missing);
@@ -274,7 +274,7 @@ void BuildSlotAndRunes(Builder& b, RovUIManager& registry) {
 }  // namespace
 
 std::optional<std::string> ProgressionPanels::Build(Runtime& runtime, GameObject& uiRoot, RovUIManager& registry) {
-  Builder builder(runtime, uiRoot);
+  PanelBuilder builder(runtime, uiRoot);
   // Sibling order is drawing order: a panel opened from another one is built after it.
   BuildUpgrade(runtime, builder, registry);
   BuildLevels(builder, registry);

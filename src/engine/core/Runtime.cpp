@@ -42,6 +42,11 @@ WallClock& Runtime::clock() const {
   return *services_.clock;
 }
 
+const MonotonicClock& Runtime::monotonic() const {
+  if (services_.monotonic != nullptr) return *services_.monotonic;
+  return steadyClock_;
+}
+
 Random& Runtime::random() const {
   assert(services_.random != nullptr);
   return *services_.random;

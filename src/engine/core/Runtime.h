@@ -12,6 +12,7 @@
 #include "engine/input/KeyboardInput.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/MonotonicClock.h"
 #include "engine/time/GameTime.h"
 #include "engine/time/InvokeScheduler.h"
 #include "engine/tween/TweenManager.h"
@@ -32,6 +33,8 @@ struct RuntimeServices {
   Random* random = nullptr;
   Resources* resources = nullptr;
   AudioDevice* audio = nullptr;
+  // The runtime's own steady clock when absent.
+  MonotonicClock* monotonic = nullptr;
 };
 
 // Runs the loaded scenes: the life cycle of their components, game time, delayed calls, tweens,
@@ -62,6 +65,7 @@ class Runtime {
 
   SettingsStore& store() const;
   WallClock& clock() const;
+  const MonotonicClock& monotonic() const;
   Random& random() const;
   Resources& resources() const;
   AudioDevice& audio() const;
@@ -135,6 +139,7 @@ class Runtime {
   static bool Runs(const Component* c);
 
   RuntimeServices services_;
+  SteadyMonotonicClock steadyClock_;
   GameTime time_;
   InvokeScheduler scheduler_;
   MainThreadQueue mainThread_;

@@ -1,5 +1,7 @@
 #include "engine/platform/LocalDateTime.h"
 
+#include <cstdio>
+
 namespace rovane {
 
 namespace {
@@ -66,6 +68,12 @@ LocalDateTime LocalDateTime::FromSecondsSinceEpoch(std::int64_t seconds) {
 
 LocalDateTime LocalDateTime::AddSeconds(std::int64_t seconds) const {
   return FromSecondsSinceEpoch(SecondsSinceEpoch() + seconds);
+}
+
+std::string LocalDateTime::Text() const {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
+  return text;
 }
 
 }  // namespace rovane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace rovane {
 
@@ -20,6 +21,8 @@ struct LocalDateTime {
   std::int64_t SecondsSinceEpoch() const;
   static LocalDateTime FromSecondsSinceEpoch(std::int64_t seconds);
   LocalDateTime AddSeconds(std::int64_t seconds) const;
+  // "2026-12-23 09:30:00", for log lines.
+  std::string Text() const;
 };
 
 }  // namespace rovane

@@ -119,4 +119,16 @@ void PlayerPurchases::EarnDiamond(int count) {
   profile_->SaveDiamond();
 }
 
+PurchaseResult PlayerPurchases::EarnBonus(BonusType bonus) {
+  if (bonus == BonusType::None) return PurchaseResult::UnknownItem;
+  SettingsStore::Batch batch = context_.store->BeginBatch();
+  if (bonus == BonusType::BonusX2) {
+    profile_->AddBonusX2Time(PlayerData::kBonusDuration);
+  } else {
+    profile_->SetCurBonusType(bonus);
+  }
+  profile_->SaveBonusTime();
+  return PurchaseResult::Done;
+}
+
 }  // namespace rovane

@@ -48,6 +48,9 @@ class PlayerPurchases {
   PurchaseResult ClaimAchievement(AchievementPlayerData& achievement);
   // The diamonds a watched advertisement pays, stored at once.
   void EarnDiamond(int count);
+  // The timed bonus a watched advertisement pays (300 s more of x2, or the current bonus), its
+  // timers stored at once.
+  PurchaseResult EarnBonus(BonusType bonus);
 
  private:
   ProfileContext context_;

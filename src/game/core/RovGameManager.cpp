@@ -1,7 +1,5 @@
 #include "game/core/RovGameManager.h"
 
-#include <cstdio>
-
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Random.h"
@@ -17,12 +15,6 @@ namespace {
 
 constexpr float kMusicVolume = 1.0f;
 constexpr float kFlyTipSeconds = 2.0f;
-
-std::string DateTimeText(const LocalDateTime& t) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
-  return text;
-}
 
 }  // namespace
 
@@ -73,7 +65,7 @@ void RovGameManager::SaveGame() {
   }
   lastSaveFailed_ = false;
   if (!checkpointed) Log::Error("SaveGame: " + error);
-  Log::Info("******------save game------****** " + DateTimeText(runtime().clock().Now()));
+  Log::Info("******------save game------****** " + runtime().clock().Now().Text());
 }
 
 void RovGameManager::ReportSaveFailure(const std::string& reason) {

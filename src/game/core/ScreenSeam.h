@@ -8,6 +8,7 @@
 namespace rovane {
 
 struct BoxDBData;
+struct OfflineReward;
 
 // The screens and panels the profile and the managers refresh or open.
 class ScreenSeam : public Seam {
@@ -26,6 +27,7 @@ class ScreenSeam : public Seam {
   }
   virtual void UpdateBoxCountRewardsIfShowing() { NotWired(kName, "UpdateBoxCountRewardsIfShowing"); }
   virtual void UpdateAllRedPoints() { NotWired(kName, "UpdateAllRedPoints"); }
+  virtual void ShowOfflineUI(const OfflineReward& /*reward*/) { NotWired(kName, "ShowOfflineUI"); }
 
  private:
   static constexpr const char* kName = "screens";

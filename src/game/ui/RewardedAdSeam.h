@@ -13,6 +13,8 @@ class RewardedAdSeam : public Seam {
   virtual void ShowRewardVideo(const std::function<void()>& /*onRewarded*/) {
     NotWired("rewarded ads", "ShowRewardVideo");
   }
+  // Asks for an advertisement ahead of a screen that offers one.
+  virtual void LoadRewardVideo() { NotWired("rewarded ads", "LoadRewardVideo"); }
 };
 
 }  // namespace rovane

@@ -9,7 +9,9 @@ namespace rovane {
 class BasePanelUI;
 class BasePanelV2;
 class RectTransform;
+class RovBonusUI;
 class RovMainUI;
+class RovOfflineUI;
 class RovOpenBoxUI;
 class RovRunesInfoUI;
 class RovRunesUI;
@@ -42,7 +44,7 @@ class RovUIManager : public Singleton<RovUIManager> {
   BasePanelV2* bagUI = nullptr;
   BasePanelV2* jobUI = nullptr;
   BasePanelV2* settingUI = nullptr;
-  BasePanelV2* offlineUI = nullptr;
+  RovOfflineUI* offlineUI = nullptr;
   BasePanelV2* achUI = nullptr;
   RovSlotUI* slotUI = nullptr;
   RovRunesUI* runesUI = nullptr;
@@ -52,7 +54,7 @@ class RovUIManager : public Singleton<RovUIManager> {
   RovOpenBoxUI* openBoxUI = nullptr;
   BasePanelV2* boxUI = nullptr;
   BasePanelV2* prestigeUI = nullptr;
-  BasePanelV2* bonusUI = nullptr;
+  RovBonusUI* bonusUI = nullptr;
 
  private:
   BonusPanelSeam unwiredBonusPanel_;

@@ -12,4 +12,6 @@ void SceneRewardedAds::ShowRewardVideo(const std::function<void()>& onRewarded) 
   SDKManagerV2::Instance().ShowRewardVideo(onRewarded, false);
 }
 
+void SceneRewardedAds::LoadRewardVideo() { SDKManagerV2::Instance().LoadRewardVideo(); }
+
 }  // namespace rovane

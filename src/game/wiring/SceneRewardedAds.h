@@ -12,6 +12,7 @@ class SceneRewardedAds : public Component, public RewardedAdSeam {
   // the shell has started its SDKs in that frame.
   void Start() override;
   void ShowRewardVideo(const std::function<void()>& onRewarded) override;
+  void LoadRewardVideo() override;
 };
 
 }  // namespace rovane

@@ -5,6 +5,7 @@
 #include "game/ui/RovBoxUI.h"
 #include "game/ui/RovMainUI.h"
 #include "game/ui/RovNewEquipmentUI.h"
+#include "game/ui/RovOfflineUI.h"
 #include "game/ui/RovOpenBoxUI.h"
 #include "game/ui/RovUIManager.h"
 
@@ -70,5 +71,13 @@ void SceneScreens::ShowNewEquipment(int equipmentId) {
 }
 
 void SceneScreens::UpdateAllRedPoints() { RovRedPontManager::Instance().UpdateAll(); }
+
+void SceneScreens::ShowOfflineUI(const OfflineReward& reward) {
+  if (RovOfflineUI* panel = RovUIManager::Instance().offlineUI) {
+    panel->Show(reward);
+    return;
+  }
+  ScreenSeam::ShowOfflineUI(reward);
+}
 
 }  // namespace rovane

@@ -21,6 +21,7 @@ class SceneScreens : public Component, public ScreenSeam {
   void UpdateBoxCountRewardsIfShowing() override;
   void ShowNewEquipment(int equipmentId) override;
   void UpdateAllRedPoints() override;
+  void ShowOfflineUI(const OfflineReward& reward) override;
 };
 
 }  // namespace rovane

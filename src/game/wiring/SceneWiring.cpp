@@ -3,9 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "game/board/RovGamePlay.h"
 #include "game/core/RovDataManager.h"
+#include "game/core/RovRewardOfflineMan.h"
 #include "game/ui/RovMainUI.h"
 #include "game/ui/RovUIManager.h"
 #include "game/wiring/SceneBoard.h"
+#include "game/wiring/SceneBonusPanel.h"
 #include "game/wiring/SceneRewardedAds.h"
 #include "game/wiring/SceneScreens.h"
 #include "game/wiring/SceneSlotPanel.h"
@@ -20,6 +22,8 @@ void SceneWiring::Wire(GameObject& object, RovDataManager& data, RovGamePlay& bo
   board.SetScreen(mainScreen);
   board.SetSlotPanel(object.AddComponent<SceneSlotPanel>());
   RovUIManager::Instance().SetRewardedAds(object.AddComponent<SceneRewardedAds>());
+  RovUIManager::Instance().SetBonusPanel(object.AddComponent<SceneBonusPanel>());
+  data.SetOffline(RovRewardOfflineMan::Instance());
 }
 
 }  // namespace rovane

@@ -8,6 +8,7 @@
 #include "app/scenes/GameSceneBuilder.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/MonotonicClock.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Camera.h"
@@ -49,7 +50,8 @@ class HeadlessGame {
   // Builds the scene and runs the first frame, which starts the game.
   void Start() {
     random_ = std::make_unique<Random>(seed_);
-    runtime_ = std::make_unique<Runtime>(RuntimeServices{store_.get(), &clock_, random_.get(), &resources_, &audio_});
+    runtime_ = std::make_unique<Runtime>(
+        RuntimeServices{store_.get(), &clock_, random_.get(), &resources_, &audio_, &monotonic_});
     // The game's network check does not depend on the machine the tests run on.
     ShellOptions shell;
     shell.networkReachable = [] { return true; };
@@ -61,6 +63,11 @@ class HeadlessGame {
   }
   void Restart() {
     runtime_->Quit();
+    runtime_.reset();
+    Start();
+  }
+  // The process is killed: nothing more reaches the store, then a new run starts on it.
+  void KillAndStart() {
     runtime_.reset();
     Start();
   }
@@ -98,6 +105,7 @@ class HeadlessGame {
   Runtime& runtime() { return *runtime_; }
   SettingsStore& store() { return *store_; }
   ManualWallClock& clock() { return clock_; }
+  ManualMonotonicClock& monotonic() { return monotonic_; }
   NullAudioDevice& audio() { return audio_; }
   RovGamePlay& board() { return RovGamePlay::Instance(); }
   RovMainUI& mainUI() { return *RovUIManager::Instance().mainUI; }
@@ -109,6 +117,7 @@ class HeadlessGame {
   GameTables tables_;
   std::unique_ptr<SettingsStore> store_;
   ManualWallClock clock_;
+  ManualMonotonicClock monotonic_;
   Resources resources_;
   NullAudioDevice audio_;
   std::unique_ptr<Random> random_;

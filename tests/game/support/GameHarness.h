@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/MonotonicClock.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
 #include "engine/store/SettingsStore.h"
@@ -43,7 +44,8 @@ class GameHarness {
   void Restart() {
     runtime_.reset();
     random_ = std::make_unique<Random>(kSeed);
-    runtime_ = std::make_unique<Runtime>(RuntimeServices{store_.get(), &clock_, random_.get(), nullptr});
+    runtime_ =
+        std::make_unique<Runtime>(RuntimeServices{store_.get(), &clock_, random_.get(), nullptr, nullptr, &monotonic_});
     Scene& scene = runtime_->LoadScene("Game");
     auto& data = scene.CreateObject("RovDataManager").AddComponent<RovDataManager>();
     data.SetTables(tables_);
@@ -64,6 +66,7 @@ class GameHarness {
   Runtime& runtime() { return *runtime_; }
   SettingsStore& store() { return *store_; }
   ManualWallClock& clock() { return clock_; }
+  ManualMonotonicClock& monotonic() { return monotonic_; }
   RovDataManager& data() { return RovDataManager::Instance(); }
   PlayerData& player() { return *RovDataManager::Instance().playerData; }
   RovGameManager& game() { return RovGameManager::Instance(); }
@@ -75,6 +78,7 @@ class GameHarness {
   GameTables tables_;
   std::unique_ptr<SettingsStore> store_;
   ManualWallClock clock_;
+  ManualMonotonicClock monotonic_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Runtime> runtime_;
 };

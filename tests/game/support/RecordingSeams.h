@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/BoardSeam.h"
+#include "game/core/OfflineReward.h"
 #include "game/core/OfflineSeam.h"
 #include "game/core/ScreenSeam.h"
 #include "game/core/SoundSeam.h"
@@ -40,6 +41,7 @@ class RecordingSeams : public BoardSeam, public ScreenSeam, public SoundSeam, pu
   }
   void UpdateBoxCountRewardsIfShowing() override {}
   void UpdateAllRedPoints() override { calls.push_back("UpdateAllRedPoints"); }
+  void ShowOfflineUI(const OfflineReward& reward) override { offlineRewards.push_back(reward); }
 
   void PlayMusic(const std::string& name, bool, float) override { calls.push_back("PlayMusic " + name); }
   void PlayAudio(const std::string& name) override { calls.push_back("PlayAudio " + name); }
@@ -51,6 +53,7 @@ class RecordingSeams : public BoardSeam, public ScreenSeam, public SoundSeam, pu
   std::vector<int> newEquipment;
   std::vector<int> openedBoxes;
   std::vector<std::vector<int>> drawnRunes;
+  std::vector<OfflineReward> offlineRewards;
   int outputRecomputes = 0;
   BigNumber totalOutputSpeed;
 };

@@ -1,0 +1,136 @@
+#include "game/core/RovRewardOfflineMan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/platform/WallClock.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/text/ParseNumber.h"
+#include "game/core/PlayerData.h"
+#include "game/core/RovDataManager.h"
+
+namespace rovane {
+
+namespace {
+
+constexpr int kSecondsPerDay = 86400;
+constexpr int kSecondsPerHour = 3600;
+// Up to this many hours earn one diamond; longer absences one a whole hour.
+constexpr int kOneDiamondHours = 2;
+
+int DiamondsFor(int rewardTime) {
+  const int hours = rewardTime % kSecondsPerDay / kSecondsPerHour;
+  return hours < kOneDiamondHours ? 1 : hours;
+}
+
+bool Ready() { return RovDataManager::Instance().initFinish; }
+
+}  // namespace
+
+long long RovRewardOfflineMan::Now() const { return runtime().clock().Now().SecondsSinceEpoch(); }
+
+double RovRewardOfflineMan::UnplayedSeconds() const {
+  return runtime().monotonic().Seconds() - runtime().time().time();
+}
+
+std::optional<long long> RovRewardOfflineMan::StoredBegin() const {
+  SettingsStore& store = runtime().store();
+  if (!store.HasKey(kRewardOfflineBegin)) return std::nullopt;
+  const std::string text = store.GetString(kRewardOfflineBegin);
+  const std::optional<long long> stored = ParseNumber<long long>(text);
+  if (!stored || *stored <= 0) {
+    Log::Error("stored " + std::string(kRewardOfflineBegin) + " is not a moment: \"" + text + "\"");
+    return std::nullopt;
+  }
+  return stored;
+}
+
+void RovRewardOfflineMan::StoreBegin(long long moment) {
+  const std::optional<long long> stored = StoredBegin();
+  if (stored && *stored > moment) {
+    Log::Warning("the clock is behind the last moment of leaving (" + std::to_string(*stored) + "), which is kept");
+    rewardTimeBegin = *stored;
+    return;
+  }
+  rewardTimeBegin = moment;
+  runtime().store().SetString(kRewardOfflineBegin, std::to_string(moment));
+}
+
+void RovRewardOfflineMan::SetBeginTime() {
+  // A waiting reward keeps the absence it pays for, so a kill before it is collected loses nothing.
+  if (!Ready() || pending_) return;
+  StoreBegin(Now());
+  leftAt_ = UnplayedSeconds();
+  Log::Info("离线开始的时间： " + std::to_string(rewardTimeBegin) + " " + runtime().clock().Now().Text());
+}
+
+std::optional<long long> RovRewardOfflineMan::Elapsed() {
+  if (leftAt_) {
+    const double away = UnplayedSeconds() - *leftAt_;
+    leftAt_.reset();
+    return static_cast<long long>(std::floor(away));
+  }
+  if (launchChecked_) return std::nullopt;
+  launchChecked_ = true;
+  const std::optional<long long> begin = StoredBegin();
+  if (!begin) return std::nullopt;
+  return Now() - *begin;
+}
+
+void RovRewardOfflineMan::RewardOfflineCheck() {
+  if (pending_) return;
+  RovDataManager& data = RovDataManager::Instance();
+  const BigNumber output = data.board().TotalOutputSpeed();
+  if (!(output.ToDouble() > 0.0)) {
+    Log::Info("噜啦啦-离线收益--- ---" + output.ToText());
+    return;
+  }
+  maxRewardTime = kMaxRewardTime;
+  const std::optional<long long> elapsed = Elapsed();
+  if (!elapsed) return;
+  if (*elapsed <= kFreeSeconds) {
+    Log::Info("离线时长不足");
+    return;
+  }
+  const int rewardTime = static_cast<int>(std::min<long long>(*elapsed - kFreeSeconds, maxRewardTime));
+  pending_ =
+      OfflineReward{rewardTime, maxRewardTime, output * static_cast<double>(rewardTime), DiamondsFor(rewardTime)};
+  data.screens().ShowOfflineUI(*pending_);
+}
+
+bool RovRewardOfflineMan::CollectReward(bool doubled) {
+  if (!pending_) return false;
+  const int times = doubled ? 2 : 1;
+  PlayerData& player = *RovDataManager::Instance().playerData;
+  {
+    // The payout and the new moment of leaving land together: a kill neither pays twice nor loses it.
+    SettingsStore::Batch batch = runtime().store().BeginBatch();
+    player.AddGold(pending_->gold * static_cast<double>(times), true);
+    player.AddDiamond(pending_->diamonds * times, true);
+    player.SaveGold();
+    player.SaveDiamond();
+    StoreBegin(Now());
+  }
+  pending_.reset();
+  leftAt_.reset();
+  return true;
+}
+
+void RovRewardOfflineMan::OnApplicationFocus(bool focused) {
+  if (!Ready()) return;
+  if (focused) {
+    RewardOfflineCheck();
+    return;
+  }
+  SetBeginTime();
+}
+
+void RovRewardOfflineMan::OnApplicationPause(bool paused) {
+  if (paused) SetBeginTime();
+}
+
+void RovRewardOfflineMan::OnApplicationQuit() { SetBeginTime(); }
+
+}  // namespace rovane
