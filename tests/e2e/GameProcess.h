@@ -98,7 +98,7 @@ inline std::string Shell(const std::string& command) {
 
 // An X server of the test's own (Xvfb) on a display no other server holds, so window tests running
 // side by side never meet: a display whose lock file exists, or that another server takes first
-// (Xvfb then exits), is passed over for the next.
+// (Xvfb then exits), is passed over for the next. It counts as started once it answers a client.
 class XServer {
  public:
   explicit XServer(const fs::path& log) {
@@ -109,9 +109,11 @@ class XServer {
       auto server = std::make_unique<Process>(std::vector<std::string>{"Xvfb", ":" + std::to_string(number), "-screen",
                                                                        "0", "1080x1920x24", "-nolisten", "tcp"},
                                               std::vector<std::string>{}, log);
+      // Up once it answers a client; a server that lost the display to another has exited by then.
+      const std::string probe = "DISPLAY=:" + std::to_string(number) + " xdotool getdisplaygeometry 2>/dev/null";
       const auto deadline = Clock::now() + kStartPatience;
-      while (Clock::now() < deadline && server->Running() && !fs::exists(lock)) std::this_thread::sleep_for(kPoll);
-      if (!server->Running()) continue;
+      while (Clock::now() < deadline && server->Running() && Shell(probe).empty()) std::this_thread::sleep_for(kPoll);
+      if (!server->Running() || Shell(probe).empty()) continue;
       display_ = ":" + std::to_string(number);
       process_ = std::move(server);
     }
