@@ -14,6 +14,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
+#include "framework/localization/Localization.h"
 #include "shell/compliance/HykbSDK.h"
 #include "shell/giftcode/GiftCodeManager.h"
 #include "shell/startup/Main.h"
@@ -157,7 +158,7 @@ struct AnswerCase {
   const char* name;
   int status;
   std::string body;
-  // The fly tip shown; empty: the generic failure line (empty here, no language loaded).
+  // The fly tip shown; empty: the generic failure line.
   const char* tip;
 };
 
@@ -170,7 +171,9 @@ TEST_P(GiftCodeAnswerTest, PaysNothingAndTellsThePlayer) {
   EXPECT_EQ(requests.load(), 1);
   EXPECT_TRUE(paid.empty());
   ASSERT_EQ(tips.size(), 1U);
-  EXPECT_EQ(tips[0], c.tip);
+  const std::string generic = Localization::Instance().GetString(GiftCodeManager::kFailedTipKey);
+  ASSERT_FALSE(generic.empty());
+  EXPECT_EQ(tips[0], c.tip[0] == '\0' ? generic : std::string(c.tip));
 }
 
 const std::string kOneGold = R"([{"name":"金币","number":100}])";
