@@ -14,7 +14,7 @@ namespace rovane {
 // The gift-code service's answer to a redeemed code. Only an answer that passes `Parse` is handed
 // to whoever pays it, so a payer never sees a refusal, a broken body or an amount out of bounds.
 struct GCResponseData {
-  static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+  static constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024;
 
   std::string activity_id;
   std::string nonce_str;
