@@ -308,7 +308,8 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   running = &runtime;
   const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
   const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
-  const ShellOptions shell{!options.headless, options.offline, options.debug, options.channel, {}};
+  Http http(runtime.mainThread());
+  const ShellOptions shell{!options.headless, options.offline, options.debug, options.channel, {}, &http};
   const LaunchFlow::BuildGame buildGame = [&]() -> std::optional<std::string> {
     if (std::optional<std::string> broken = GameSceneBuilder::Build(runtime, std::move(*tables), width, height, shell))
       return broken;
@@ -322,7 +323,6 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
     }
     return PlayScene(runtime, *screen, options, keeper, err);
   }
-  Http http(runtime.mainThread());
   const std::string stored = store->GetString(Localization::kSystemLanguageKey);
   const bool chinese = stored.empty() ? AdTips::IsChinese(SystemLanguageOf(SystemLocale::FromEnvironment()))
                                       : stored.starts_with("Chinese");

@@ -6,6 +6,8 @@
 
 namespace rovane {
 
+class Http;
+
 // What the command line tells the app shell: whether a window shows the game (the ad network then
 // delivers on a thread of its own and shows its overlay), the channel, the network and debug flags.
 struct ShellOptions {
@@ -15,6 +17,8 @@ struct ShellOptions {
   std::optional<std::string> channel;
   // What the network check asks; tests give their own answer. Empty: the desktop's reachability.
   std::function<bool()> networkReachable;
+  // The web requests of the run (gift codes); none: codes cannot be redeemed.
+  Http* http = nullptr;
 };
 
 }  // namespace rovane

@@ -24,6 +24,7 @@
 #include "shell/ads/TopOnRewardVideo.h"
 #include "shell/ads/TopOnSDK.h"
 #include "shell/compliance/ComplianceStartup.h"
+#include "shell/giftcode/GiftCodeManager.h"
 #include "shell/startup/Main.h"
 #include "shell/startup/SDKManagerV2.h"
 #include "shell/taptap/DuloTapSDK.h"
@@ -83,6 +84,16 @@ void ConfigureMain(Main& main, const Settings& settings, const ShellOptions& opt
   main.keepAwake = [](bool awake) { ScreenSaver::SetAllowed(!awake); };
   main.systemLanguageIsChinese = [] { return AdTips::IsChinese(Localization::Instance().systemLanguage()); };
   main.quitApplication = [&runtime] { runtime.Quit(); };
+}
+
+void ConfigureGiftCodes(GiftCodeManager& codes, const Settings& settings, Http* http) {
+  const std::string host = settings.GetString("giftcode.host");
+  if (!host.empty()) codes.SetHost(host);
+  codes.nonceStr = settings.GetString("giftcode.nonceStr");
+  codes.caFile = settings.GetString("giftcode.caFile");
+  codes.timeoutMs = settings.GetInt("giftcode.timeoutMs", static_cast<int>(codes.timeoutMs));
+  codes.maxNumber = settings.GetInt("giftcode.maxNumber", codes.maxNumber);
+  codes.http = http;
 }
 
 std::optional<std::string> BuildThanks(Runtime& runtime, Canvas& common, UIManager& manager) {
@@ -178,6 +189,8 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
     const SDKDataV2& data = sdk.SdkData();
     DuloTapSDK::Instance().InitTap(data.tapClientId, data.tapClientToken, data.tapServerUrl);
   };
+
+  ConfigureGiftCodes(scene.CreateObject("GiftCodeManager").AddComponent<GiftCodeManager>(), *settings, options.http);
 
   if (std::optional<std::string> broken = BuildThanks(runtime, common, manager)) return broken;
   if (options.windowed) {

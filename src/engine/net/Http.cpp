@@ -10,9 +10,22 @@ namespace {
 
 using CurlPtr = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
-std::size_t Append(char* data, std::size_t size, std::size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
-  return size * count;
+struct BodySink {
+  std::string& body;
+  std::size_t maxBytes;
+  bool overflowed = false;
+};
+
+// Taking fewer bytes than offered makes libcurl end the transfer with a write error.
+std::size_t Append(char* data, std::size_t size, std::size_t count, void* sink) {
+  auto& into = *static_cast<BodySink*>(sink);
+  const std::size_t bytes = size * count;
+  if (into.maxBytes > 0 && into.body.size() + bytes > into.maxBytes) {
+    into.overflowed = true;
+    return 0;
+  }
+  into.body.append(data, bytes);
+  return bytes;
 }
 
 std::string Escaped(CURL* curl, const std::string& text) {
@@ -71,10 +84,12 @@ Http::Response Http::PostNow(const FormPost& request) {
   if (!request.caFile.empty()) curl_easy_setopt(curl.get(), CURLOPT_CAINFO, request.caFile.c_str());
   curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &Append);
-  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &response.body);
+  BodySink sink{response.body, request.maxBodyBytes};
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
   const CURLcode code = curl_easy_perform(curl.get());
   if (code != CURLE_OK) {
-    response.transportError = curl_easy_strerror(code);
+    response.transportError = sink.overflowed ? "answer over " + std::to_string(request.maxBodyBytes) + " bytes"
+                                              : std::string(curl_easy_strerror(code));
     response.body.clear();
     return response;
   }

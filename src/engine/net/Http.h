@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -25,6 +26,8 @@ class Http {
     long timeoutMs = kDefaultTimeoutMs;
     // The certificates a TLS peer is checked against; empty: the system's.
     std::string caFile;
+    // An answer longer than this ends the request with a transport error; 0: no limit.
+    std::size_t maxBodyBytes = 0;
   };
   struct Response {
     // Empty when the request reached the server and came back.

@@ -259,6 +259,13 @@ std::string Util::GetMD5HashFromText(std::string_view text) {
   return FinalHex(context.get());
 }
 
+std::string Util::GetSHA1HashFromText(std::string_view text) {
+  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  EVP_DigestInit_ex(context.get(), EVP_sha1(), nullptr);
+  EVP_DigestUpdate(context.get(), text.data(), text.size());
+  return FinalHex(context.get());
+}
+
 std::string Util::FinalHex(EVP_MD_CTX* context) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;

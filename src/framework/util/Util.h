@@ -122,6 +122,8 @@ class Util {
   static std::string GetMD5HashFromFile(const std::filesystem::path& filePath);
   // The MD5 digest of `text`'s bytes (UTF-8) as 32 lower-case hexadecimal digits.
   static std::string GetMD5HashFromText(std::string_view text);
+  // The SHA-1 digest of `text`'s bytes (UTF-8) as 40 lower-case hexadecimal digits.
+  static std::string GetSHA1HashFromText(std::string_view text);
 
   static float SqrDistance(const Vector3& a, const Vector3& b);
   // The length of the path from `currentPos` through the points of `vList` in order.

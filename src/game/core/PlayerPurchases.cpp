@@ -6,6 +6,7 @@
 #include "game/core/PlayerData.h"
 #include "game/core/RovGameManager.h"
 #include "game/db/GameTables.h"
+#include "shell/giftcode/GCResponseData.h"
 
 namespace rovane {
 
@@ -129,6 +130,21 @@ PurchaseResult PlayerPurchases::EarnBonus(BonusType bonus) {
   }
   profile_->SaveBonusTime();
   return PurchaseResult::Done;
+}
+
+void PlayerPurchases::RedeemGiftCode(const GCResponseData& answer) {
+  SettingsStore::Batch batch = context_.store->BeginBatch();
+  for (const GCResponseContent& item : answer.content_obj) {
+    if (item.name == "金币") {
+      profile_->AddGold(item.number, true);
+      profile_->SaveGold();
+    } else if (item.name == "钻石") {
+      profile_->AddDiamond(item.number, true);
+      profile_->SaveDiamond();
+    } else if (item.name == "传奇") {
+      context_.game->OpenBox(kGiftCodeBoxId);
+    }
+  }
 }
 
 }  // namespace rovane

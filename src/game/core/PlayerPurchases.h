@@ -11,6 +11,7 @@ class PlayerData;
 class PlayerRunesData;
 class PlayerSlotInfoData;
 class PlayerUpgradeStanardData;
+struct GCResponseData;
 struct LevelDBData;
 
 // The purchases and claims of the progression screens, checked and then applied to the profile.
@@ -19,6 +20,7 @@ struct LevelDBData;
 class PlayerPurchases {
  public:
   static constexpr int kAdDiamondReward = 100;
+  static constexpr int kGiftCodeBoxId = 5;
 
   PlayerPurchases(const ProfileContext& context, PlayerData& profile) : context_(context), profile_(&profile) {}
 
@@ -51,6 +53,9 @@ class PlayerPurchases {
   // The timed bonus a watched advertisement pays (300 s more of x2, or the current bonus), its
   // timers stored at once.
   PurchaseResult EarnBonus(BonusType bonus);
+  // Pays the items of a checked gift-code answer in order, in one transaction: "金币" gold and
+  // "钻石" diamonds with a fly tip, "传奇" one free lucky box kGiftCodeBoxId; other names are passed over.
+  void RedeemGiftCode(const GCResponseData& answer);
 
  private:
   ProfileContext context_;

@@ -1,0 +1,82 @@
+#include "shell/giftcode/GCResponseData.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace rovane {
+
+namespace {
+
+std::string Text(const nlohmann::json& object, const char* name) {
+  const auto found = object.find(name);
+  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::int32_t Int32(const nlohmann::json& object, const char* name) {
+  const auto found = object.find(name);
+  if (found == object.end() || !found->is_number_integer()) return 0;
+  const auto value = found->get<std::int64_t>();
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) return 0;
+  return static_cast<std::int32_t>(value);
+}
+
+// An item as it may be paid: a name and a whole amount in 1..maxNumber.
+std::optional<GCResponseContent> Item(const nlohmann::json& item, std::int32_t maxNumber) {
+  if (!item.is_object()) return std::nullopt;
+  const auto name = item.find("name");
+  const auto number = item.find("number");
+  if (name == item.end() || !name->is_string() || number == item.end() || !number->is_number_integer()) {
+    return std::nullopt;
+  }
+  const auto amount = number->get<std::int64_t>();
+  if (amount < 1 || amount > maxNumber) return std::nullopt;
+  return GCResponseContent{name->get<std::string>(), static_cast<std::int32_t>(amount)};
+}
+
+}  // namespace
+
+std::optional<GCResponseData> GCResponseData::Parse(std::string_view body, std::int32_t maxNumber, std::string& why) {
+  if (body.size() > kMaxBodyBytes) {
+    why = "answer over " + std::to_string(kMaxBodyBytes) + " bytes";
+    return std::nullopt;
+  }
+  const nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+  if (!parsed.is_object()) {
+    why = "answer is not a JSON object";
+    return std::nullopt;
+  }
+  GCResponseData data;
+  const auto success = parsed.find("success");
+  data.success = success != parsed.end() && success->is_boolean() && success->get<bool>();
+  const auto error = parsed.find("error");
+  if (!data.success || error == parsed.end() || !error->is_number_integer() || error->get<std::int64_t>() != 0) {
+    why = "answer does not say success";
+    return std::nullopt;
+  }
+  const auto items = parsed.find("content_obj");
+  if (items == parsed.end() || !items->is_array() || items->empty()) {
+    why = "answer has no reward items";
+    return std::nullopt;
+  }
+  for (const nlohmann::json& item : *items) {
+    std::optional<GCResponseContent> paid = Item(item, maxNumber);
+    if (!paid) {
+      why = "reward item out of bounds: " + item.dump();
+      return std::nullopt;
+    }
+    data.content_obj.push_back(std::move(*paid));
+  }
+  data.activity_id = Text(parsed, "activity_id");
+  data.nonce_str = Text(parsed, "nonce_str");
+  data.timestamp = Int32(parsed, "timestamp");
+  data.sign = Text(parsed, "sign");
+  data.c_sign = Text(parsed, "c_sign");
+  const auto content = parsed.find("content");
+  if (content != parsed.end() && content->is_object()) {
+    data.content.name = Text(*content, "name");
+    data.content.number = Int32(*content, "number");
+  }
+  return data;
+}
+
+}  // namespace rovane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "framework/ui/BasePanelUI.h"
+#include "shell/giftcode/GiftCodeCallBack.h"
+
+namespace rovane {
+
+class Button;
+class InputField;
+class Text;
+
+// The gift-code panel: takes a code, turns down one of the wrong length at once and hands the rest
+// to GiftCodeManager; the caller's callback pays the answer and closes the panel.
+class GiftCodeUI : public BasePanelUI {
+ public:
+  static constexpr std::size_t kMinCodeLength = 10;
+  static constexpr std::size_t kMaxCodeLength = 15;
+  static constexpr float kTipSeconds = 2.0f;
+
+  Button* backBtn = nullptr;
+  Button* okBtn = nullptr;
+  InputField* inputField = nullptr;
+  GiftCodeCallBack gcCallBack;
+  Text* okText = nullptr;
+  Text* tipText = nullptr;
+
+  using BasePanelUI::Show;
+  void Show(GiftCodeCallBack cb);
+  void BtnEvent() override;
+  static std::string CodeErrorTip();
+  // The typed code without surrounding white space, or empty when its length (in characters) is
+  // outside kMinCodeLength..kMaxCodeLength.
+  static std::string AcceptedCode(std::string_view typed);
+
+ private:
+  static bool ChineseShown();
+  void OnOk();
+};
+
+}  // namespace rovane

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "shell/startup/EChannelType.h"
+
+namespace rovane {
+
+class SettingsStore;
+
+// The player's privacy consent, asked once per install before any ad or analytics SDK starts and
+// remembered under "showPrivacy": 1 agreed, -1 refused, absent not asked yet. Its `Gate` is the SDK
+// manager's consent gate. A refusal is remembered too, so the player plays on without being asked
+// again and without the SDKs.
+class PrivacyConsent {
+ public:
+  static constexpr const char* kShowPrivacyKey = "showPrivacy";
+  static constexpr int kAgreed = 1;
+  static constexpr int kRefused = -1;
+  static constexpr const char* kAgreeLabel = "同意";
+  static constexpr const char* kRefuseLabel = "拒绝";
+
+  using Answer = std::function<void()>;
+  // Shows the consent panel with the two labels; the panel calls one of the answers.
+  using AskPanel = std::function<void(const std::string& ok, const std::string& cancel, Answer agree, Answer refuse)>;
+
+  // Without `ask` (no consent panel in this build) the SDKs start at once.
+  PrivacyConsent(SettingsStore& store, EChannelType channel, AskPanel ask);
+
+  // Runs `start` now when consent is not needed or was given, after the player agrees otherwise,
+  // and never after a refusal.
+  void Gate(const std::function<void()>& start);
+
+ private:
+  SettingsStore& store_;
+  EChannelType channel_;
+  AskPanel ask_;
+};
+
+}  // namespace rovane
