@@ -96,6 +96,27 @@ inline std::string Shell(const std::string& command) {
   return output;
 }
 
+// Whether the tools the window tests drive the game with are installed.
+inline bool HasWindowTools() { return !Shell("command -v Xvfb").empty() && !Shell("command -v xdotool").empty(); }
+
+// A test's own folder under the temporary directory, emptied, with an empty "save" folder in it.
+inline fs::path FreshTestFolder(const std::string& name) {
+  const fs::path dir = fs::temp_directory_path() / ("rovane-e2e-" + name + "-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "save");
+  return dir;
+}
+
+// The command line of the game in a 540x960 window saving into dir/save, its UI tree in
+// dir/ui-tree.json, with `extra` arguments after.
+inline std::vector<std::string> WindowedGameArgs(const fs::path& dir, const std::vector<std::string>& extra = {}) {
+  std::vector<std::string> args{
+      ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree", (dir / "ui-tree.json").string(),
+      "--window",    "540x960"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
+}
+
 // An X server of the test's own (Xvfb) on a display no other server holds, so window tests running
 // side by side never meet: a display whose lock file exists, or that another server takes first
 // (Xvfb then exits), is passed over for the next. It counts as started once it answers a client.

@@ -20,17 +20,13 @@ using namespace e2e;
 constexpr auto kAdPatience = std::chrono::seconds(45);
 
 TEST(WindowAdTest, WatchingTheMergeAdToItsEndInTheWindowUnlocksMergingForGood) {
-  if (Shell("command -v Xvfb").empty() || Shell("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
-  const fs::path dir = fs::temp_directory_path() / ("rovane-e2e-ad-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "save");
+  if (!HasWindowTools()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const fs::path dir = FreshTestFolder("ad");
   const XServer xvfb(dir / "xvfb.log");
   ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
   const std::string& display = xvfb.display();
   const fs::path tree = dir / "ui-tree.json";
-  Process game({ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree", tree.string(), "--window", "540x960",
-                "--lang", "English"},
-               xvfb.Environment(), dir / "game.log");
+  Process game(WindowedGameArgs(dir, {"--lang", "English"}), xvfb.Environment(), dir / "game.log");
   ASSERT_TRUE(game.started());
   UiTreeScreen screen(tree, game, kAdPatience);
 

@@ -39,9 +39,7 @@ class WindowRun {
   WindowRun(const fs::path& dir, const XServer& xvfb)
       : dir_(dir),
         display_(xvfb.display()),
-        game_({ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree", (dir / "ui-tree.json").string(),
-               "--window", "540x960", "--lang", "English"},
-              xvfb.Environment(), dir / "game.log"),
+        game_(WindowedGameArgs(dir, {"--lang", "English"}), xvfb.Environment(), dir / "game.log"),
         screen(dir / "ui-tree.json", game_, kAdPatience) {}
 
   bool started() const { return game_.started(); }
@@ -77,10 +75,8 @@ std::unique_ptr<SettingsStore> OpenStore(const fs::path& dir) {
 }
 
 TEST(WindowBonusTest, TheBonusOfferRunsAfterItsAdAndTheNextStartPaysTheTimeAway) {
-  if (Shell("command -v Xvfb").empty() || Shell("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
-  const fs::path dir = fs::temp_directory_path() / ("rovane-e2e-rewards-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "save");
+  if (!HasWindowTools()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const fs::path dir = FreshTestFolder("rewards");
   OpenStore(dir)->SetString("slotEquInfo", kBoard);
   const XServer xvfb(dir / "xvfb.log");
   ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";

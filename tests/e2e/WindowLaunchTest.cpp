@@ -14,8 +14,7 @@ constexpr auto kLaunchPatience = std::chrono::seconds(20);
 class WindowLaunchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (Shell("command -v Xvfb").empty() || Shell("command -v xdotool").empty())
-      GTEST_SKIP() << "needs Xvfb and xdotool";
+    if (!HasWindowTools()) GTEST_SKIP() << "needs Xvfb and xdotool";
     fs::remove_all(dir);
     fs::create_directories(dir / "save");
     xvfb = std::make_unique<XServer>(dir / "xvfb.log");
@@ -24,11 +23,9 @@ class WindowLaunchTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
   std::unique_ptr<Process> Start(const std::vector<std::string>& extra) {
-    std::vector<std::string> args{ROVANE_BINARY, "--data-dir",  (dir / "save").string(),
-                                  "--ui-tree",   tree.string(), "--window",
-                                  "540x960",     "--lang",      "English"};
+    std::vector<std::string> args{"--lang", "English"};
     args.insert(args.end(), extra.begin(), extra.end());
-    return std::make_unique<Process>(args, xvfb->Environment(), dir / "game.log");
+    return std::make_unique<Process>(WindowedGameArgs(dir, args), xvfb->Environment(), dir / "game.log");
   }
 
   fs::path dir = fs::temp_directory_path() / ("rovane-e2e-launch-" + std::to_string(getpid()));

@@ -83,10 +83,7 @@ class LinkPanelsWindow {
   std::unique_ptr<Process> Start(const fs::path& dir, const std::string& lang) {
     std::vector<std::string> environment = xvfb_.Environment();
     environment.push_back("ROVANE_LINK_LOG=" + (dir / "links.txt").string());
-    return std::make_unique<Process>(
-        std::vector<std::string>{ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree",
-                                 (dir / "ui-tree.json").string(), "--window", "540x960", "--lang", lang},
-        environment, dir / "game.log");
+    return std::make_unique<Process>(WindowedGameArgs(dir, {"--lang", lang}), environment, dir / "game.log");
   }
 
   fs::path dir_;
@@ -116,10 +113,8 @@ struct LanguageCase {
 class WindowLinkPanelsTest : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(WindowLinkPanelsTest, TheRatingAndPromotionPanelsOpenTheirLinksAndTheScreenshotKeySavesAPng) {
-  if (Shell("command -v Xvfb").empty() || Shell("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
-  const fs::path dir = fs::temp_directory_path() / ("rovane-e2e-links-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "save");
+  if (!HasWindowTools()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const fs::path dir = FreshTestFolder("links");
   LinkPanelsWindow window(dir, GetParam().lang);
   std::vector<fs::path> shots;
   ASSERT_TRUE(window.started());

@@ -61,10 +61,8 @@ std::map<int, Slot> SlotsOnScreen(const nlohmann::json& tree) {
 }
 
 TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
-  if (Shell("command -v Xvfb").empty() || Shell("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
-  const fs::path dir = fs::temp_directory_path() / ("rovane-e2e-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "save");
+  if (!HasWindowTools()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const fs::path dir = FreshTestFolder("merge");
   {
     std::string error;
     auto store = SettingsStore::OpenFile(dir / "save", error);
@@ -75,9 +73,7 @@ TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
   ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
   const std::string& display = xvfb.display();
   const fs::path tree = dir / "ui-tree.json";
-  Process game(
-      {ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree", tree.string(), "--window", "540x960"},
-      xvfb.Environment(), dir / "game.log");
+  Process game(WindowedGameArgs(dir), xvfb.Environment(), dir / "game.log");
   ASSERT_TRUE(game.started());
 
   std::map<int, Slot> slots;

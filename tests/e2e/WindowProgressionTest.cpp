@@ -26,10 +26,8 @@ namespace {
 using namespace e2e;
 
 TEST(WindowProgressionTest, UpgradeLevelSocketAndBoxEachReachTheStore) {
-  if (Shell("command -v Xvfb").empty() || Shell("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
-  const fs::path dir = fs::temp_directory_path() / ("rovane-e2e-progression-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "save");
+  if (!HasWindowTools()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const fs::path dir = FreshTestFolder("progression");
   {
     std::string error;
     auto store = SettingsStore::OpenFile(dir / "save", error);
@@ -43,9 +41,7 @@ TEST(WindowProgressionTest, UpgradeLevelSocketAndBoxEachReachTheStore) {
   ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
   const std::string& display = xvfb.display();
   const fs::path tree = dir / "ui-tree.json";
-  Process game(
-      {ROVANE_BINARY, "--data-dir", (dir / "save").string(), "--ui-tree", tree.string(), "--window", "540x960"},
-      xvfb.Environment(), dir / "game.log");
+  Process game(WindowedGameArgs(dir), xvfb.Environment(), dir / "game.log");
   ASSERT_TRUE(game.started());
   const std::string id = FindGameWindow(display, game);
   ASSERT_FALSE(id.empty()) << "no window named Rovane\n" << GameLog(dir);
