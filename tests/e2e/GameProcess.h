@@ -101,7 +101,7 @@ inline bool HasWindowTools() { return !Shell("command -v Xvfb").empty() && !Shel
 
 // A test's own folder under the temporary directory, emptied, with an empty "save" folder in it.
 inline fs::path FreshTestFolder(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("rovane-e2e-" + name + "-" + std::to_string(getpid()));
+  fs::path dir = fs::temp_directory_path() / ("rovane-e2e-" + name + "-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "save");
   return dir;

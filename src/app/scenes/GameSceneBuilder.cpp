@@ -7,6 +7,7 @@
 #include "app/scenes/BonusPanels.h"
 #include "app/scenes/ProgressionPanels.h"
 #include "app/scenes/RewardPanels.h"
+#include "app/scenes/SceneParts.h"
 #include "app/scenes/ShellSceneBuilder.h"
 #include "app/scenes/UiLayout.h"
 #include "engine/core/Color.h"
@@ -55,8 +56,6 @@ constexpr const char* kSlotTile = "UI/Art/Main/Slot_Tile";
 constexpr const char* kMainLayout = "ui/main.toml";
 constexpr const char* kCommonLayout = "ui/common.toml";
 constexpr const char* kFlyTipLayout = "ui/flytip.toml";
-constexpr float kReferenceWidth = 1080.0f;
-constexpr float kReferenceHeight = 1920.0f;
 // Where a fly tip floats, in canvas units from the canvas centre, and how long it takes.
 constexpr float kFlyTipRise = 260.0f;
 constexpr float kFlyTipSeconds = 1.2f;
@@ -191,34 +190,6 @@ Prefab EquipmentTemplate(const RovTool& tool) {
   });
 }
 
-// The widgets of one layout file, built under `root`; a broken file fails the build.
-std::optional<UiLayout> LoadLayout(Runtime& runtime, const char* file, GameObject& root, std::string& error) {
-  const std::optional<std::string> text = runtime.resources().LoadText(file);
-  if (!text) {
-    error = std::string(file) + " is missing";
-    return std::nullopt;
-  }
-  return UiLayout::Build(*text, file, root, runtime.resources(), error);
-}
-
-GameObject& Stretched(Scene& scene, const char* name, GameObject* parent) {
-  GameObject& object = scene.CreateObject(name, parent);
-  auto& rect = object.AddComponent<RectTransform>();
-  rect.anchorMin = Vector3{0.0f, 0.0f, 0.0f};
-  rect.anchorMax = Vector3{1.0f, 1.0f, 0.0f};
-  rect.sizeDelta = Vector3{};
-  return object;
-}
-
-Canvas& AddCanvas(Scene& scene, const char* name, int order, int screenWidth, int screenHeight) {
-  GameObject& object = Stretched(scene, name, nullptr);
-  auto& canvas = object.AddComponent<Canvas>();
-  canvas.referenceResolution = Vector3{kReferenceWidth, kReferenceHeight, 0.0f};
-  canvas.sortingOrder = order;
-  canvas.SetScreenSize(screenWidth, screenHeight);
-  return canvas;
-}
-
 void BindMainScreen(const UiLayout& layout, RovMainUI& ui, std::string& missing) {
   ui.autoBtnText = layout.Get<Text>("autoBtnText", missing);
   ui.guideBtnText = layout.Get<Text>("guideBtnText", missing);
@@ -347,7 +318,7 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
                                                    int screenHeight, const ShellOptions& shell) {
   Scene& scene = runtime.LoadScene(kGameSceneName);
 
-  Canvas& canvas = AddCanvas(scene, "Canvas", 0, screenWidth, screenHeight);
+  Canvas& canvas = SceneParts::AddCanvas(scene, "Canvas", 0, screenWidth, screenHeight);
   auto& camera = scene.CreateObject("Main Camera").AddComponent<Camera>();
   camera.isMain = true;
   camera.pixelWidth = screenWidth;
@@ -367,13 +338,13 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
 
   std::string error;
   auto& registry = scene.CreateObject("RovUIManager").AddComponent<RovUIManager>();
-  GameObject& uiRoot = Stretched(scene, "RovUIRoot", &canvas.gameObject());
+  GameObject& uiRoot = SceneParts::Stretched(scene, "RovUIRoot", &canvas.gameObject());
   registry.rovUIRootTsf = uiRoot.GetComponent<RectTransform>();
-  GameObject& mainRoot = Stretched(scene, "MainUI", &uiRoot);
+  GameObject& mainRoot = SceneParts::Stretched(scene, "MainUI", &uiRoot);
   auto& mainUI = mainRoot.AddComponent<RovMainUI>();
   mainUI.rootRect = mainRoot.GetComponent<RectTransform>();
   registry.mainUI = &mainUI;
-  const std::optional<UiLayout> main = LoadLayout(runtime, kMainLayout, mainRoot, error);
+  const std::optional<UiLayout> main = SceneParts::LoadLayout(runtime, kMainLayout, mainRoot, error);
   if (!main) return error;
   std::string missing;
   BindMainScreen(*main, mainUI, missing);
@@ -385,11 +356,11 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
   auto& layout = scene.CreateObject("SlotPosCtrl").AddComponent<SlotPosCtrl>();
   BindBoardArea(*main, layout, missing);
 
-  Canvas& common = AddCanvas(scene, "CommonCanvas", kCommonCanvasOrder, screenWidth, screenHeight);
+  Canvas& common = SceneParts::AddCanvas(scene, "CommonCanvas", kCommonCanvasOrder, screenWidth, screenHeight);
   auto& manager = scene.CreateObject("UIManager").AddComponent<UIManager>();
   manager.canvasScaler = &canvas;
   manager.rootCanvas = &common;
-  const std::optional<UiLayout> widgets = LoadLayout(runtime, kCommonLayout, common.gameObject(), error);
+  const std::optional<UiLayout> widgets = SceneParts::LoadLayout(runtime, kCommonLayout, common.gameObject(), error);
   if (!widgets) return error;
   BindMessageWidgets(*widgets, manager, missing);
   std::string tipLayout;

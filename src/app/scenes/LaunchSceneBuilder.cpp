@@ -1,5 +1,7 @@
 #include "app/scenes/LaunchSceneBuilder.h"
 
+#include "app/scenes/SceneParts.h"
+
 #include "app/scenes/UiLayout.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
@@ -20,23 +22,10 @@ namespace rovane {
 
 namespace {
 
-constexpr float kReferenceWidth = 1080.0f;
-constexpr float kReferenceHeight = 1920.0f;
 constexpr const char* kSceneNames[] = {"Logo", "Splash", "Launch"};
 constexpr const char* kLogo = "launch/logo";
 constexpr const char* kSplash = "launch/splash";
 constexpr const char* kIntro = "launch/intro";
-
-Canvas& AddCanvas(Scene& scene, int width, int height) {
-  GameObject& object = scene.CreateObject("LaunchCanvas");
-  auto& rect = object.AddComponent<RectTransform>();
-  rect.anchorMin = Vector3{0.0f, 0.0f, 0.0f};
-  rect.anchorMax = Vector3{1.0f, 1.0f, 0.0f};
-  auto& canvas = object.AddComponent<Canvas>();
-  canvas.referenceResolution = Vector3{kReferenceWidth, kReferenceHeight, 0.0f};
-  canvas.SetScreenSize(width, height);
-  return canvas;
-}
 
 // The animation `path` played in the layout's image `name`.
 AnimatedImage* Animate(Runtime& runtime, const UiLayout& layout, const char* name, const char* path,
@@ -77,7 +66,7 @@ void ConfigureLauncher(HYKBManager& launcher, const LaunchSceneBuilder::Context&
 std::optional<std::string> LaunchSceneBuilder::Build(Runtime& runtime, Phase phase, const Context& context,
                                                      const std::function<void()>& advance) {
   Scene& scene = runtime.LoadScene(kSceneNames[static_cast<int>(phase)]);
-  Canvas& canvas = AddCanvas(scene, context.screenWidth, context.screenHeight);
+  Canvas& canvas = SceneParts::AddCanvas(scene, "LaunchCanvas", 0, context.screenWidth, context.screenHeight);
   const std::optional<std::string> text = runtime.resources().LoadText(kLayout);
   if (!text) return std::string(kLayout) + " is missing";
   std::string error;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/scenes/SceneParts.h"
 #include "app/scenes/UiLayout.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
@@ -92,10 +93,7 @@ std::optional<std::string> LinkPanelsBuilder::Build(Runtime& runtime, const Sett
   const std::optional<std::string> text = runtime.resources().LoadText(kPromoLayout);
   if (!text) return std::string(kPromoLayout) + " is missing";
   GameObject& root = scene.CreateObject("PromoUI", canvas);
-  auto& rect = root.AddComponent<RectTransform>();
-  rect.anchorMin = Vector3{};
-  rect.anchorMax = Vector3{1.0f, 1.0f, 0.0f};
-  rect.sizeDelta = Vector3{};
+  SceneParts::FillParent(root);
   const std::optional<UiLayout> layout = UiLayout::Build(*text, kPromoLayout, root, runtime.resources(), error);
   if (!layout) return error;
 

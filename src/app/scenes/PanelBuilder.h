@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/scenes/SceneParts.h"
 #include "app/scenes/UiLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -19,6 +20,9 @@ namespace rovane {
 // that went wrong, so that a scene builder can build every panel and then fail once.
 class PanelBuilder {
  public:
+  // The name of the k-th (from 0) of a row of widgets named name1, name2, ...
+  static std::string Numbered(const char* name, std::size_t k) { return name + std::to_string(k + 1); }
+
   // Whether the layout must have the close button and the closing backdrop.
   enum class Closing { ByButtons, Never };
 
@@ -49,7 +53,7 @@ class PanelBuilder {
   template <typename Panel>
   std::pair<Panel*, std::optional<UiLayout>> AddPanel(const char* name, const char* file,
                                                       Closing closing = Closing::ByButtons) {
-    GameObject& object = Stretched(uiRoot_.scene().CreateObject(name, &uiRoot_));
+    GameObject& object = SceneParts::Stretched(uiRoot_.scene(), name, &uiRoot_);
     auto& panel = object.AddComponent<Panel>();
     std::optional<UiLayout> layout = Layout(file, object);
     if (layout) {
@@ -71,13 +75,13 @@ class PanelBuilder {
                       std::function<void(const UiLayout&, Item&, std::string&)> bind) {
     const std::optional<std::string> text = Text(file);
     if (!text) return {};
-    GameObject& probe = Stretched(uiRoot_.scene().CreateObject(std::string(name) + "Check", &uiRoot_));
+    GameObject& probe = SceneParts::Stretched(uiRoot_.scene(), (std::string(name) + "Check").c_str(), &uiRoot_);
     probe.SetActive(false);
     if (std::optional<UiLayout> check = Layout(*text, file, probe)) bind(*check, probe.AddComponent<Item>(), missing);
     runtime_.Destroy(probe);
     Runtime& runtime = runtime_;
     return Prefab(name, [&runtime, text = *text, file, bind](GameObject& object) {
-      Stretched(object);
+      SceneParts::FillParent(object);
       std::string error;
       std::optional<UiLayout> layout = UiLayout::Build(text, file, object, runtime.resources(), error);
       if (!layout) return;  // checked when the template was made
@@ -98,15 +102,6 @@ class PanelBuilder {
   std::optional<std::string> error;
 
  private:
-  // `object` given a rectangle over its whole parent.
-  static GameObject& Stretched(GameObject& object) {
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.anchorMin = Vector3{0.0f, 0.0f, 0.0f};
-    rect.anchorMax = Vector3{1.0f, 1.0f, 0.0f};
-    rect.sizeDelta = Vector3{};
-    return object;
-  }
-
   Runtime& runtime_;
   GameObject& uiRoot_;
 };

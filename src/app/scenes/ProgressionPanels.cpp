@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/scenes/PanelBuilder.h"
+#include "app/scenes/SceneParts.h"
 #include "app/scenes/UiLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -45,8 +46,6 @@ constexpr int kBoxPlaces = 5;
 constexpr int kBoxRunes = 6;
 constexpr int kSockets = 3;
 
-std::string Numbered(const char* name, std::size_t k) { return name + std::to_string(k + 1); }
-
 using Builder = PanelBuilder;
 
 void BindUpgradeItem(const UiLayout& layout, RovUpgradeUIItem& item, std::string& missing) {
@@ -63,10 +62,7 @@ void BindUpgradeItem(const UiLayout& layout, RovUpgradeUIItem& item, std::string
 // Upgrade entries are stamped from their layout when the panel first needs them.
 Prefab UpgradeItemTemplate(Runtime& runtime, const std::string& text) {
   return Prefab("UpgradeItem", [&runtime, text](GameObject& object) {
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.anchorMin = Vector3{0.0f, 0.0f, 0.0f};
-    rect.anchorMax = Vector3{1.0f, 1.0f, 0.0f};
-    rect.sizeDelta = Vector3{};
+    SceneParts::FillParent(object);
     std::string error;
     std::optional<UiLayout> layout = UiLayout::Build(text, "ui/upgrade_item.toml", object, runtime.resources(), error);
     if (!layout) return;  // checked when the panel was built
@@ -105,7 +101,7 @@ void BuildLevels(PanelBuilder& b, RovUIManager& registry) {
   panel->infoBtn = layout->Get<Button>("infoBtn", b.missing);
   panel->levelInfoUI = info;
   for (std::size_t k = 0; k < kLevelTypes.size(); ++k) {
-    GameObject* place = layout->Object(Numbered("levelSlot", k), b.missing);
+    GameObject* place = layout->Object(PanelBuilder::Numbered("levelSlot", k), b.missing);
     if (place == nullptr) continue;
     std::optional<UiLayout> entry = b.Layout("ui/level_item.toml", *place);
     if (!entry) return;
@@ -165,7 +161,7 @@ void BuildBoxes(PanelBuilder& b, RovUIManager& registry) {
   panel->ad2DiamondBtnText = layout->Get<Text>("ad2DiamondBtnText", b.missing);
   panel->ad2DiamondCountText = layout->Get<Text>("ad2DiamondCountText", b.missing);
   for (std::size_t k = 0; k < kBoxPlaces; ++k) {
-    GameObject* place = layout->Object(Numbered("boxSlot", k), b.missing);
+    GameObject* place = layout->Object(PanelBuilder::Numbered("boxSlot", k), b.missing);
     if (place == nullptr) continue;
     std::optional<UiLayout> entry = b.Layout("ui/box_item.toml", *place);
     if (!entry) return;
@@ -189,10 +185,10 @@ void BuildBoxes(PanelBuilder& b, RovUIManager& registry) {
   open->okBtn = openLayout->Get<Button>("okBtn", b.missing);
   open->okText = openLayout->Get<Text>("okText", b.missing);
   for (std::size_t k = 0; k < kBoxRunes; ++k) {
-    GameObject* place = openLayout->Object(Numbered("runeItem", k), b.missing);
+    GameObject* place = openLayout->Object(PanelBuilder::Numbered("runeItem", k), b.missing);
     if (place == nullptr) continue;
     auto& item = place->AddComponent<RovBoxRuneItem>();
-    item.runeIcon = openLayout->Get<Image>(Numbered("runeIcon", k), b.missing);
+    item.runeIcon = openLayout->Get<Image>(PanelBuilder::Numbered("runeIcon", k), b.missing);
     open->runeItemList.push_back(&item);
   }
   registry.openBoxUI = open;
@@ -206,12 +202,12 @@ RunesUIGroupItem* RunesGroup(PanelBuilder& b, GameObject* place) {
   group.runesNameText = entry->Get<Text>("runesNameText", b.missing);
   group.runesDescText = entry->Get<Text>("runesDescText", b.missing);
   for (std::size_t k = 0; k < RunesUIGroupItem::kKinds; ++k) {
-    GameObject* kind = entry->Object(Numbered("item", k), b.missing);
+    GameObject* kind = entry->Object(PanelBuilder::Numbered("item", k), b.missing);
     if (kind == nullptr) return nullptr;
     auto& item = kind->AddComponent<RunesUIItem>();
     item.btn = kind->GetComponent<Button>();
-    item.iconImage = entry->Get<Image>(Numbered("item", k) + "Icon", b.missing);
-    item.runesCountText = entry->Get<Text>(Numbered("item", k) + "Count", b.missing);
+    item.iconImage = entry->Get<Image>(PanelBuilder::Numbered("item", k) + "Icon", b.missing);
+    item.runesCountText = entry->Get<Text>(PanelBuilder::Numbered("item", k) + "Count", b.missing);
     group.itemList[k] = &item;
   }
   return &group;
@@ -233,11 +229,11 @@ void BuildSlotAndRunes(PanelBuilder& b, RovUIManager& registry) {
   slot->upgradeCostText = layout->Get<Text>("upgradeCostText", b.missing);
   slot->upgradeTipText = layout->Get<Text>("upgradeTipText", b.missing);
   for (std::size_t k = 0; k < kSockets; ++k) {
-    GameObject* socket = layout->Object(Numbered("socket", k), b.missing);
+    GameObject* socket = layout->Object(PanelBuilder::Numbered("socket", k), b.missing);
     if (socket == nullptr) return;
     auto& item = socket->AddComponent<SlotUIRunesItem>();
     item.btn = socket->GetComponent<Button>();
-    item.runeIcon = layout->Get<Image>(Numbered("socketIcon", k), b.missing);
+    item.runeIcon = layout->Get<Image>(PanelBuilder::Numbered("socketIcon", k), b.missing);
     slot->runesItemList[k] = &item;
   }
   registry.slotUI = slot;

@@ -31,8 +31,6 @@ constexpr std::array kHandBookTypes = {EquipmentType::Weapon, EquipmentType::Shi
                                        EquipmentType::Amulet};
 constexpr const char* kBadgeLayout = "ui/red_point.toml";
 
-std::string Numbered(const char* name, std::size_t k) { return name + std::to_string(k + 1); }
-
 void BindDailyItem(const UiLayout& layout, RovDailyRewardUIItem& item, std::string& missing) {
   item.iconImage = layout.Get<Image>("iconImage", missing);
   item.getImage = layout.Get<Image>("getImage", missing);
@@ -102,14 +100,14 @@ void BuildHandBook(PanelBuilder& b, RovUIManager& registry) {
   panel->titleText = layout->Get<Text>("titleText", b.missing);
   panel->gridTsf = layout->Object("gridTsf", b.missing);
   for (std::size_t k = 0; k < kHandBookTypes.size(); ++k) {
-    GameObject* place = layout->Object(Numbered("tab", k), b.missing);
+    GameObject* place = layout->Object(PanelBuilder::Numbered("tab", k), b.missing);
     if (place == nullptr) return;
     auto& tab = place->AddComponent<RovHandBookTabBtn>();
     tab.equipType = kHandBookTypes[k];
-    tab.btn = layout->Get<Button>(Numbered("tab", k), b.missing);
-    tab.btnBg = layout->Get<Image>(Numbered("tab", k), b.missing);
-    tab.btnText = layout->Get<Text>(Numbered("tab", k) + "Text", b.missing);
-    tab.icon = layout->Get<Image>(Numbered("tab", k) + "Icon", b.missing);
+    tab.btn = layout->Get<Button>(PanelBuilder::Numbered("tab", k), b.missing);
+    tab.btnBg = layout->Get<Image>(PanelBuilder::Numbered("tab", k), b.missing);
+    tab.btnText = layout->Get<Text>(PanelBuilder::Numbered("tab", k) + "Text", b.missing);
+    tab.icon = layout->Get<Image>(PanelBuilder::Numbered("tab", k) + "Icon", b.missing);
     if (tab.icon != nullptr) tab.icon->sprite = RovTool::Instance().GetEquipTypeIcon(tab.equipType);
     panel->tabBtnList.push_back(&tab);
   }

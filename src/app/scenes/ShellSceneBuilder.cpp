@@ -1,5 +1,7 @@
 #include "app/scenes/ShellSceneBuilder.h"
 
+#include "app/scenes/SceneParts.h"
+
 #include "app/scenes/UiLayout.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
@@ -35,19 +37,8 @@ namespace rovane {
 namespace {
 
 constexpr const char* kSettingsFile = "config/settings.toml";
-constexpr float kReferenceWidth = 1080.0f;
-constexpr float kReferenceHeight = 1920.0f;
 // Over every other canvas: an ad covers the whole game.
 constexpr int kAdCanvasOrder = 100;
-
-std::optional<UiLayout> LoadLayout(Runtime& runtime, const char* file, GameObject& root, std::string& error) {
-  const std::optional<std::string> text = runtime.resources().LoadText(file);
-  if (!text) {
-    error = std::string(file) + " is missing";
-    return std::nullopt;
-  }
-  return UiLayout::Build(*text, file, root, runtime.resources(), error);
-}
 
 template <typename T>
 T& Adapter(Scene& scene, const char* name, GameObject* parent = nullptr) {
@@ -99,7 +90,7 @@ void ConfigureGiftCodes(GiftCodeManager& codes, const Settings& settings, Http* 
 std::optional<std::string> BuildThanks(Runtime& runtime, Canvas& common, UIManager& manager) {
   std::string error;
   const std::optional<UiLayout> layout =
-      LoadLayout(runtime, ShellSceneBuilder::kThanksLayout, common.gameObject(), error);
+      SceneParts::LoadLayout(runtime, ShellSceneBuilder::kThanksLayout, common.gameObject(), error);
   if (!layout) return error;
   std::string missing;
   GameObject* object = layout->Object("ThanksUI", missing);
@@ -120,17 +111,12 @@ std::optional<std::string> BuildThanks(Runtime& runtime, Canvas& common, UIManag
 }
 
 std::optional<std::string> BuildOverlay(Runtime& runtime, Canvas& common, SimulatedAdNetwork& network) {
-  Scene& scene = runtime.activeScene();
-  GameObject& object = scene.CreateObject("AdCanvas");
-  auto& rect = object.AddComponent<RectTransform>();
-  rect.anchorMin = Vector3{0.0f, 0.0f, 0.0f};
-  rect.anchorMax = Vector3{1.0f, 1.0f, 0.0f};
-  auto& canvas = object.AddComponent<Canvas>();
-  canvas.referenceResolution = Vector3{kReferenceWidth, kReferenceHeight, 0.0f};
-  canvas.sortingOrder = kAdCanvasOrder;
-  canvas.SetScreenSize(common.screenWidth, common.screenHeight);
+  Canvas& canvas =
+      SceneParts::AddCanvas(runtime.activeScene(), "AdCanvas", kAdCanvasOrder, common.screenWidth, common.screenHeight);
+  GameObject& object = canvas.gameObject();
   std::string error;
-  const std::optional<UiLayout> layout = LoadLayout(runtime, ShellSceneBuilder::kAdOverlayLayout, object, error);
+  const std::optional<UiLayout> layout =
+      SceneParts::LoadLayout(runtime, ShellSceneBuilder::kAdOverlayLayout, object, error);
   if (!layout) return error;
   std::string missing;
   GameObject* host = layout->Object("AdOverlay", missing);
