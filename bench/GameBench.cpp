@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "app/scenes/GameSceneBuilder.h"
+#include "app/scenes/ShellOptions.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
@@ -36,6 +38,18 @@ struct Services {
   RuntimeServices For(SettingsStore& store) { return {&store, &clock, &random, &resources, &audio}; }
 };
 
+ShellOptions ShippedShell() {
+  static const Settings settings = [] {
+    std::string error;
+    auto loaded = Settings::Load(fs::path(ROVANE_DATA_DIR) / "config" / "settings.toml", error);
+    if (!loaded) throw std::runtime_error(error);
+    return std::move(*loaded);
+  }();
+  ShellOptions shell;
+  shell.settings = &settings;
+  return shell;
+}
+
 GameTables LoadTables() {
   std::string error;
   auto tables = GameTables::Load(fs::path(ROVANE_DATA_DIR) / "tables", error);
@@ -54,7 +68,8 @@ void BM_SaveGame(benchmark::State& state) {
   Services services;
   Runtime runtime(services.For(*store));
   services.runtime = &runtime;
-  if (const auto broken = GameSceneBuilder::Build(runtime, LoadTables())) {
+  if (const auto broken = GameSceneBuilder::Build(runtime, LoadTables(), GameSceneBuilder::kScreenWidth,
+                                                  GameSceneBuilder::kScreenHeight, ShippedShell())) {
     state.SkipWithError(broken->c_str());
     return;
   }
@@ -79,7 +94,8 @@ void BM_HeadlessStartToFirstTick(benchmark::State& state) {
     }
     Runtime runtime(services.For(*store));
     services.runtime = &runtime;
-    if (const auto broken = GameSceneBuilder::Build(runtime, std::move(*tables))) {
+    if (const auto broken = GameSceneBuilder::Build(runtime, std::move(*tables), GameSceneBuilder::kScreenWidth,
+                                                    GameSceneBuilder::kScreenHeight, ShippedShell())) {
       state.SkipWithError(broken->c_str());
       break;
     }

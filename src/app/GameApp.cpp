@@ -309,7 +309,7 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
   const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
   Http http(runtime.mainThread());
-  const ShellOptions shell{!options.headless, options.offline, options.debug, options.channel, {}, &http};
+  const ShellOptions shell{!options.headless, options.offline, options.debug, options.channel, {}, &http, &*settings};
   const LaunchFlow::BuildGame buildGame = [&]() -> std::optional<std::string> {
     if (std::optional<std::string> broken = GameSceneBuilder::Build(runtime, std::move(*tables), width, height, shell))
       return broken;

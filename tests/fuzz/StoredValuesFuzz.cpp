@@ -10,7 +10,9 @@
 #include <string_view>
 
 #include "app/scenes/GameSceneBuilder.h"
+#include "app/scenes/ShellOptions.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
@@ -32,6 +34,22 @@ namespace {
 constexpr double kPlaySeconds = 10.0;
 constexpr std::uint32_t kSeed = 20261223;
 constexpr int kUiTopPosMax = 100;
+
+const ShellOptions& ShippedShell() {
+  static const Settings settings = [] {
+    std::string error;
+    std::optional<Settings> loaded =
+        Settings::Load(std::filesystem::path(ROVANE_DATA_DIR) / "config" / "settings.toml", error);
+    ROVANE_FUZZ_CHECK(loaded.has_value());
+    return std::move(*loaded);
+  }();
+  static const ShellOptions shell = [] {
+    ShellOptions options;
+    options.settings = &settings;
+    return options;
+  }();
+  return shell;
+}
 
 const GameTables& ShippedTables() {
   static const GameTables tables = [] {
@@ -109,7 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   NullAudioDevice audio([&playing] { return playing != nullptr ? playing->time().time() : 0.0; });
   auto runtime = std::make_unique<Runtime>(RuntimeServices{store.get(), &clock, &random, &resources, &audio});
   playing = runtime.get();
-  ROVANE_FUZZ_CHECK(!GameSceneBuilder::Build(*runtime, tables).has_value());
+  ROVANE_FUZZ_CHECK(!GameSceneBuilder::Build(*runtime, tables, GameSceneBuilder::kScreenWidth,
+                                             GameSceneBuilder::kScreenHeight, ShippedShell())
+                         .has_value());
   runtime->Frame(0.0f);
   VirtualTimeDriver(*runtime).RunFastFor(kPlaySeconds);
   CheckProfile(*RovDataManager::Instance().playerData, tables);

@@ -7,6 +7,7 @@
 namespace rovane {
 
 class Http;
+class Settings;
 
 // What the command line tells the app shell: whether a window shows the game (the ad network then
 // delivers on a thread of its own and shows its overlay), the channel, the network and debug flags.
@@ -19,6 +20,8 @@ struct ShellOptions {
   std::function<bool()> networkReachable;
   // The web requests of the run (gift codes); none: codes cannot be redeemed.
   Http* http = nullptr;
+  // The settings file the app read at start; the shell is configured from it.
+  const Settings* settings = nullptr;
 };
 
 }  // namespace rovane

@@ -36,7 +36,6 @@ namespace rovane {
 
 namespace {
 
-constexpr const char* kSettingsFile = "config/settings.toml";
 // Over every other canvas: an ad covers the whole game.
 constexpr int kAdCanvasOrder = 100;
 
@@ -139,11 +138,8 @@ std::optional<std::string> BuildOverlay(Runtime& runtime, Canvas& common, Simula
 
 std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& common, UIManager& manager,
                                                     const ShellOptions& options) {
-  const std::optional<std::string> text = runtime.resources().LoadText(kSettingsFile);
-  if (!text) return std::string(kSettingsFile) + " is missing";
-  std::string error;
-  const std::optional<Settings> settings = Settings::Parse(*text, kSettingsFile, error);
-  if (!settings) return error;
+  if (options.settings == nullptr) return "the app shell needs the settings it is configured from";
+  const Settings* const settings = options.settings;
 
   Scene& scene = runtime.activeScene();
   auto& host = scene.CreateObject("SimulatedAdNetwork").AddComponent<AdNetworkHost>();

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/scenes/GameSceneBuilder.h"
+#include "app/scenes/ShellOptions.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/MonotonicClock.h"
 #include "engine/platform/Random.h"
@@ -25,6 +27,15 @@
 #include "game/ui/RovUIManager.h"
 
 namespace rovane {
+
+// The settings file the game ships, as the app reads it at start.
+inline std::optional<Settings> ShippedSettings() {
+  std::string error;
+  std::optional<Settings> settings =
+      Settings::Load(std::filesystem::path(ROVANE_DATA_DIR) / "config" / "settings.toml", error);
+  if (!settings) ADD_FAILURE() << error;
+  return settings;
+}
 
 // The real game scene, headless, on virtual time over an in-memory store, a set clock and a fixed
 // seed. `Restart` quits (the game saves) and starts a new run on the same store.
@@ -55,6 +66,7 @@ class HeadlessGame {
     // The game's network check does not depend on the machine the tests run on.
     ShellOptions shell;
     shell.networkReachable = [] { return true; };
+    shell.settings = settings_ ? &*settings_ : nullptr;
     if (const std::optional<std::string> error = GameSceneBuilder::Build(
             *runtime_, tables_, GameSceneBuilder::kScreenWidth, GameSceneBuilder::kScreenHeight, shell)) {
       ADD_FAILURE() << *error;
@@ -115,6 +127,7 @@ class HeadlessGame {
  private:
   std::uint32_t seed_;
   GameTables tables_;
+  std::optional<Settings> settings_ = ShippedSettings();
   std::unique_ptr<SettingsStore> store_;
   ManualWallClock clock_;
   ManualMonotonicClock monotonic_;
