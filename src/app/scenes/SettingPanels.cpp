@@ -3,16 +3,23 @@
 #include <array>
 
 #include "app/scenes/PanelBuilder.h"
+#include "engine/config/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LanguageBtn.h"
+#include "game/ui/RovBagUI.h"
+#include "game/ui/RovJobUI.h"
+#include "game/ui/RovQDUI.h"
 #include "game/ui/RovSettingUI.h"
 #include "game/ui/RovUIManager.h"
 
 namespace rovane {
 
 namespace {
+
+// The game's page on the TapTap store, which the daily store prompt leads to.
+constexpr const char* kStoreLinkSetting = "links.tapTapStore";
 
 // The languages the game ships, in the order their buttons stand.
 constexpr std::array kLanguages = {SystemLanguage::Chinese, SystemLanguage::ChineseTraditional, SystemLanguage::English,
@@ -68,12 +75,46 @@ void BuildSetting(PanelBuilder& b, RovUIManager& registry) {
   registry.settingUI = panel;
 }
 
+void BuildQD(PanelBuilder& b, RovUIManager& registry, const Settings* settings) {
+  auto [panel, layout] = b.AddPanel<RovQDUI>("QDUI", "ui/qd.toml");
+  if (!layout) return;
+  panel->qdTitleText = layout->Get<Text>("qdTitleText", b.missing);
+  panel->qdNeiRongText = layout->Get<Text>("qdNeiRongText", b.missing);
+  panel->goBtn = layout->Get<Button>("goBtn", b.missing);
+  panel->noBtn = layout->Get<Button>("noBtn", b.missing);
+  panel->goText = layout->Get<Text>("goText", b.missing);
+  panel->noText = layout->Get<Text>("noText", b.missing);
+  if (settings != nullptr) panel->storeLink = settings->GetString(kStoreLinkSetting);
+  registry.qdUI = panel;
+}
+
+void BuildBag(PanelBuilder& b, RovUIManager& registry) {
+  auto [panel, layout] = b.AddPanel<RovBagUI>("BagUI", "ui/bag.toml");
+  if (!layout) return;
+  panel->changeJobBtn = layout->Get<Button>("changeJobBtn", b.missing);
+  panel->jobIcon = layout->Get<Image>("jobIcon", b.missing);
+  panel->titleText = layout->Get<Text>("titleText", b.missing);
+  panel->changeJobText = layout->Get<Text>("changeJobText", b.missing);
+  registry.bagUI = panel;
+}
+
+void BuildJob(PanelBuilder& b, RovUIManager& registry) {
+  auto [panel, layout] = b.AddPanel<RovJobUI>("JobUI", "ui/job.toml");
+  if (!layout) return;
+  panel->titleText = layout->Get<Text>("titleText", b.missing);
+  registry.jobUI = panel;
+}
+
 }  // namespace
 
 std::optional<std::string> SettingPanels::Build(Runtime& runtime, GameObject& uiRoot, RovUIManager& registry,
-                                                const Settings* /*settings*/) {
+                                                const Settings* settings) {
   PanelBuilder builder(runtime, uiRoot);
+  BuildBag(builder, registry);
+  BuildJob(builder, registry);
   BuildSetting(builder, registry);
+  // Last: over the others, as the main screen shows it at start.
+  BuildQD(builder, registry, settings);
   return builder.Result();
 }
 

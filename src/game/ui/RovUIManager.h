@@ -14,6 +14,7 @@ class RovBonusUI;
 class RovMainUI;
 class RovOfflineUI;
 class RovOpenBoxUI;
+class RovQDUI;
 class RovRunesInfoUI;
 class RovRunesUI;
 class RovSlotUI;
@@ -36,7 +37,7 @@ class RovUIManager : public Singleton<RovUIManager> {
   DocumentSeam& documents() const { return *documents_; }
 
   RectTransform* rovUIRootTsf = nullptr;
-  BasePanelV2* qdUI = nullptr;
+  RovQDUI* qdUI = nullptr;
   BasePanelV2* guideUI = nullptr;
   RovMainUI* mainUI = nullptr;
   BasePanelV2* upgradeUi = nullptr;
