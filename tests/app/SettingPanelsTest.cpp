@@ -187,6 +187,7 @@ TEST_F(SettingPanelsTest, ALanguageButtonStoresTheChoiceAndTheCaptionsFollowIt) 
   LanguageBtn& chinese = *settings().languageBtns[0];
   ASSERT_EQ(english.curSystemLanguage, SystemLanguage::English);
   EXPECT_EQ(english.languageText->text, "English");
+  EXPECT_EQ(settings().languageBtns[3]->languageText->text, "Español");
   EXPECT_TRUE(Shown(&chinese.selectImage->gameObject()));
   EXPECT_FALSE(Shown(&english.selectImage->gameObject()));
 

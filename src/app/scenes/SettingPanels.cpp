@@ -21,6 +21,9 @@ namespace {
 // The game's page on the TapTap store, which the daily store prompt leads to.
 constexpr const char* kStoreLinkSetting = "links.tapTapStore";
 
+// Spanish has no display name of its own ("......"); its button says what it is.
+constexpr const char* kSpanishShowName = "Español";
+
 // The languages the game ships, in the order their buttons stand.
 constexpr std::array kLanguages = {SystemLanguage::Chinese, SystemLanguage::ChineseTraditional, SystemLanguage::English,
                                    SystemLanguage::Spanish};
@@ -42,6 +45,7 @@ void BindLanguageButtons(PanelBuilder& b, const UiLayout& layout, RovSettingUI& 
     // A mark under the chosen language only.
     language.selectHide = false;
     language.curSystemLanguage = kLanguages[k];
+    if (kLanguages[k] == SystemLanguage::Spanish) language.showName = kSpanishShowName;
     panel.languageBtns.push_back(&language);
   }
 }
