@@ -21,7 +21,7 @@ namespace rovane {
 namespace {
 
 constexpr const char* kStoreLink = "https://tap.example/rovane?channel=TapTap";
-constexpr long long kDaySeconds = 24 * 60 * 60;
+constexpr long long kDaySeconds = 24LL * 60 * 60;
 
 // The shipped settings with the store channel and the store page of the case.
 Settings SettingsFor(const std::string& channel, const std::string& storeLink) {

@@ -32,7 +32,7 @@ constexpr int kBoxRunes = 6;
 // The shipped data with settings of the test's own: the gift-code service at `host`, trusted through
 // the test's authority `ca`. Everything but the settings is a link to the shipped folder.
 fs::path AssetsFor(const fs::path& dir, const std::string& host, const fs::path& ca) {
-  const fs::path assets = dir / "assets";
+  fs::path assets = dir / "assets";
   fs::create_directories(assets / "config");
   for (const auto& entry : fs::directory_iterator(ROVANE_DATA_DIR)) {
     if (entry.path().filename() != "config")
