@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "engine/files/ReadWholeFile.h"
+#include "engine/store/SettingsStore.h"
+#include "shell/privacy/PrivacyConsent.h"
 
 extern char** environ;
 
@@ -99,11 +101,20 @@ inline std::string Shell(const std::string& command) {
 // Whether the tools the window tests drive the game with are installed.
 inline bool HasWindowTools() { return !Shell("command -v Xvfb").empty() && !Shell("command -v xdotool").empty(); }
 
-// A test's own folder under the temporary directory, emptied, with an empty "save" folder in it.
-inline fs::path FreshTestFolder(const std::string& name) {
+// Whether the player of a fresh test folder has already agreed to the privacy consent, as a player
+// on the second day has; only the consent's own tests start where it is still to be asked.
+enum class Consent { Given, NotAsked };
+
+// A test's own folder under the temporary directory, emptied, with a "save" folder in it that holds
+// nothing but, with `Consent::Given`, the store's record of the player's agreement.
+inline fs::path FreshTestFolder(const std::string& name, Consent consent = Consent::Given) {
   fs::path dir = fs::temp_directory_path() / ("rovane-e2e-" + name + "-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "save");
+  if (consent == Consent::NotAsked) return dir;
+  std::string error;
+  const std::unique_ptr<SettingsStore> store = SettingsStore::OpenFile(dir / "save", error);
+  if (store) store->SetInt(PrivacyConsent::kShowPrivacyKey, PrivacyConsent::kAgreed);
   return dir;
 }
 
