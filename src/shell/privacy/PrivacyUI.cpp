@@ -54,6 +54,8 @@ void PrivacyUI::ShowPrivacyUI(const std::string& ok, const std::string& cancel, 
   CancelCallBack = std::move(cancelCallBack);
   if (okText != nullptr && !ok.empty()) okText->text = ok;
   if (cancelText != nullptr && !cancel.empty()) cancelText->text = cancel;
+  // Over every panel built after it: nothing else can be pressed before the answer.
+  SetAsLast();
   Show();
 }
 

@@ -82,10 +82,13 @@ class PrivacyUITest : public ::testing::Test {
   int refused = 0;
 };
 
-TEST_F(PrivacyUITest, ShowingPutsTheGamesChineseNameInEveryPlaceAndTheGivenLabels) {
+TEST_F(PrivacyUITest, ShowingPutsTheGamesChineseNameInEveryPlaceAndTheGivenLabelsOverEveryPanel) {
+  GameObject& canvas = *panel->gameObject().parent();
+  scene.runtime().activeScene().CreateObject("PanelBuiltLater", &canvas).AddComponent<RectTransform>();
   panel->ShowPrivacyUI(
       "同意", "", [this] { ++agreed; }, [this] { ++refused; });
   EXPECT_TRUE(panel->IsShow());
+  EXPECT_EQ(canvas.children().back(), &panel->gameObject()) << "drawn over the panels built after it";
   EXPECT_EQ(panel->privacyText->text, "欢迎来到罗万！请阅读《用户协议》和《隐私政策》。罗万祝您愉快！");
   EXPECT_EQ(panel->okText->text, "同意");
   EXPECT_EQ(panel->cancelText->text, "Decline") << "an empty label keeps the configured one";
