@@ -27,7 +27,7 @@ constexpr const char* kAgreementUrl = "https://docs.example/agreement";
 
 // The shipped data with the documents' addresses set, as the studio's build sets them.
 fs::path AssetsWithDocuments(const fs::path& dir) {
-  const fs::path assets = dir / "assets";
+  fs::path assets = dir / "assets";
   fs::copy(ROVANE_DATA_DIR, assets, fs::copy_options::recursive);
   const fs::path file = assets / "config" / "settings.toml";
   std::string settings = ReadWholeFile(file).bytes.value_or("");
