@@ -38,10 +38,13 @@ SEED = [
     ("todayBoxCount", "int", 6),
     ("hbmaxEquipId", "int", 6),
     ("achCVMergeItems", "string", "25"),
+    # A player who agreed to the privacy consent: the consent panel stays away.
+    ("showPrivacy", "int", 1),
 ]
 # What a panel needs on top of the common profile.
 PANEL_SEED = {
     "new_equipment": [("slotEquInfo", "string", "0-5|1-4|2-4|3-3|4-2|5-6|6-6|")],
+    "privacy": [("showPrivacy", "int", 0)],
 }
 # Each panel: what to press, in order. A press names the path parts of an active widget; a drag is
 # ("drag", from, to), from one widget to another.
@@ -68,6 +71,8 @@ PANELS = {
     "gift_code": [["/settingBtn"], ["SettingUI/", "/giftCodeBtn"]],
     "bag": [["/bagBtn"]],
     "qd": [],
+    # Not asked yet: the consent panel shows as the game starts.
+    "privacy": [],
 }
 # What a panel needs in the settings file, as (text in the shipped file, its replacement): the daily
 # store prompt shows at the first start of the day on TapTap once it has a store page.

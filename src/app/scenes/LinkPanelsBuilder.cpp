@@ -24,6 +24,7 @@
 #include "shell/letters/AdsPanel.h"
 #include "shell/letters/RateUsPanel.h"
 #include "shell/links/DesktopUrlHandler.h"
+#include "shell/privacy/PrivacyUI.h"
 #include "shell/promo/DuloGames.h"
 
 namespace rovane {
@@ -81,6 +82,7 @@ std::optional<std::string> LinkPanelsBuilder::Build(Runtime& runtime, const Sett
   if (!games) return std::string(DuloGames::kCatalogueFile) + " is missing";
   std::string error;
   if (!catalogue.games.InitDuloGameData(*games, error)) return error;
+  if (auto* privacy = runtime.FindObjectOfType<PrivacyUI>()) privacy->games = &catalogue.games;
 
   auto& shot = scene.CreateObject("ScreenShot").AddComponent<ScreenShot>();
   shot.prefix = "rovane";

@@ -1,5 +1,6 @@
 #include "app/scenes/ShellSceneBuilder.h"
 
+#include "app/scenes/PrivacyPanelBuilder.h"
 #include "app/scenes/SceneParts.h"
 
 #include "app/scenes/UiLayout.h"
@@ -65,13 +66,30 @@ void ConfigureManager(SDKManagerV2& manager, const Settings& settings) {
   manager.Game4399 = settings.GetBool("ads.flags.Game4399");
 }
 
+EChannelType ChannelOf(const Settings& settings, const ShellOptions& options) {
+  return ConfiguredChannel(options.channel.value_or(settings.GetString("app.channel", "None")));
+}
+
+void ConfigureDocuments(Main& main, const Settings& settings) {
+  main.privacyUrl = settings.GetString("documents.privacy");
+  main.privacyGlobalUrl = settings.GetString("documents.privacyGlobal");
+  main.userAgreementUrl = settings.GetString("documents.userAgreement");
+  main.privacyVeltoUrl = settings.GetString("documents.tapPrivacy");
+  main.userAgreementVeltoUrl = settings.GetString("documents.tapUserAgreement");
+  for (int type = 0; type <= Main::kGameTypeNone; ++type) {
+    const std::string url = settings.GetString("documents.ageTip." + std::to_string(type));
+    if (!url.empty()) main.ageTipUrls[type] = url;
+  }
+}
+
 void ConfigureMain(Main& main, const Settings& settings, const ShellOptions& options, Runtime& runtime) {
   main.isDebug = options.debug || settings.GetBool("app.debug");
   main.showVersion = settings.GetString("app.showVersion", main.showVersion);
   main.curVersion = settings.GetInt("app.curVersion", main.curVersion);
   main.identifier = settings.GetString("app.identifier", main.identifier);
   main.gameType = settings.GetInt("app.gameType", main.gameType);
-  main.channelType = ConfiguredChannel(options.channel.value_or(settings.GetString("app.channel", "None")));
+  main.channelType = ChannelOf(settings, options);
+  ConfigureDocuments(main, settings);
   const bool offline = options.offline;
   const std::function<bool()> reachable =
       options.networkReachable ? options.networkReachable : std::function<bool()>(&NetworkReachability::Reachable);
@@ -204,6 +222,9 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   };
 
   ConfigureGiftCodes(scene.CreateObject("GiftCodeManager").AddComponent<GiftCodeManager>(), *settings, options.http);
+  if (std::optional<std::string> broken =
+          PrivacyPanelBuilder::Build(runtime, common, sdk, ChannelOf(*settings, options)))
+    return broken;
 
   if (std::optional<std::string> broken = BuildThanks(runtime, common, manager)) return broken;
   if (std::optional<std::string> broken = BuildGiftCode(runtime, common, manager)) return broken;

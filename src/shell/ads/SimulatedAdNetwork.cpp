@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kSecondsPerMs = 0.001;
 constexpr int kInitFailCode = 1001;
+constexpr int kNotStartedCode = 1002;
 constexpr int kPercentRange = 100;
 
 }  // namespace
@@ -44,7 +45,26 @@ std::string SimulatedAdNetwork::channel() const {
   return channel_;
 }
 
+void SimulatedAdNetwork::SetConsent(AdConsent consent) {
+  const std::scoped_lock lock(mutex_);
+  consent_ = consent;
+}
+
+AdConsent SimulatedAdNetwork::consent() const {
+  const std::scoped_lock lock(mutex_);
+  return consent_;
+}
+
+std::vector<SimulatedAdNetwork::AdRequest> SimulatedAdNetwork::requests() const {
+  const std::scoped_lock lock(mutex_);
+  return {requests_.begin(), requests_.end()};
+}
+
 void SimulatedAdNetwork::Init(const std::string& appId, const std::string& appKey, Listener listener) {
+  {
+    const std::scoped_lock lock(mutex_);
+    started_ = true;
+  }
   AdEvent event;
   if (appId.empty() || appKey.empty()) {
     event = AdEvent{AdEventKind::InitFailed, "", kInitFailCode, "application id or key missing"};
@@ -94,11 +114,23 @@ void SimulatedAdNetwork::ShowInter(const std::string& placementId) { Show(Kind::
 void SimulatedAdNetwork::Load(Kind kind, const std::string& placementId) {
   // The fill is drawn on the calling (main) thread, so a seeded run repeats.
   const bool fills = config_.fillRate > random_.Range(0, kPercentRange);
+  bool started = false;
+  {
+    const std::scoped_lock lock(mutex_);
+    started = started_;
+  }
+  if (!started) {
+    Deliver(kind, AdEvent{AdEventKind::LoadFailed, placementId, kNotStartedCode, "the SDK is not started"},
+            clock_.Now());
+    return;
+  }
   {
     const std::scoped_lock lock(mutex_);
     Placement& placement = PlacementsOf(kind)[placementId];
     if (placement.loading || placement.ready) return;
     placement.loading = true;
+    requests_.push_back(AdRequest{placementId, consent_});
+    if (requests_.size() > kKeptRequests) requests_.pop_front();
   }
   const double when = clock_.Now() + config_.loadDelayMs * kSecondsPerMs;
   clock_.At(when, [this, kind, placementId, fills, when] {

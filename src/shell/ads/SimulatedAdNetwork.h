@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
+#include "shell/ads/AdConsent.h"
 #include "shell/ads/AdEvent.h"
 #include "shell/ads/SimulatedAdConfig.h"
 
@@ -31,6 +34,13 @@ class SimulatedAdNetwork {
     bool granted = false;
     double secondsLeft = 0.0;
   };
+  // An ad request that went out to be filled, with the consent it carried.
+  struct AdRequest {
+    std::string placementId;
+    AdConsent consent = AdConsent::Unknown;
+  };
+  // The newest requests are kept, so a long run does not grow the record.
+  static constexpr std::size_t kKeptRequests = 64;
 
   SimulatedAdNetwork(SimulatedAdConfig config, AdEventClock& clock, Random& random);
 
@@ -39,7 +49,13 @@ class SimulatedAdNetwork {
   void SetCustomData(std::map<std::string, std::string> data);
   void SetDebug(bool debug);
   std::string channel() const;
-  // Reports success through `listener` unless no application id or key is given.
+  // The player's consent, sent with every ad request from then on.
+  void SetConsent(AdConsent consent);
+  AdConsent consent() const;
+  // The newest requests, oldest first.
+  std::vector<AdRequest> requests() const;
+  // Reports success through `listener` unless no application id or key is given. Before it is
+  // called the network is not started: a load fails and nothing is requested.
   void Init(const std::string& appId, const std::string& appKey, Listener listener);
 
   void SetRewardedListener(Listener listener);
@@ -79,6 +95,9 @@ class SimulatedAdNetwork {
   std::string subChannel_;
   std::map<std::string, std::string> customData_;
   bool debug_ = false;
+  bool started_ = false;
+  AdConsent consent_ = AdConsent::Unknown;
+  std::deque<AdRequest> requests_;
   Listener rewardedListener_;
   Listener interListener_;
   AdPresenter* presenter_ = nullptr;

@@ -11,7 +11,7 @@
 
 namespace rovane {
 
-void TopOnSDK::InitTopOn(const SDKDataV2& data, const std::string& channel, bool debug) {
+void TopOnSDK::InitTopOn(const SDKDataV2& data, const std::string& channel, bool debug, AdConsent consent) {
   appId = data.topOnAndroidAppId;
   appKey = data.topOnAndroidAppKey;
   interId = data.topOnAndroidInterPlacementId;
@@ -26,6 +26,8 @@ void TopOnSDK::InitTopOn(const SDKDataV2& data, const std::string& channel, bool
   network->SetSubChannel(kSubChannel);
   network->SetCustomData({{kCustomKey, kCustomValue}});
   network->SetDebug(debug);
+  network->SetConsent(consent);
+  Log::Info(std::string("TopOn consent: ") + AdConsentName(network->consent()));
   network->Init(appId, appKey, [](const AdEvent& event) {
     if (event.kind == AdEventKind::InitSucceeded) {
       Log::Info("TopOn init succeeded");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Singleton.h"
+#include "shell/ads/AdConsent.h"
 #include "shell/ads/RewardVideoCallBack.h"
 
 namespace rovane {
@@ -29,8 +30,9 @@ class TopOnSDK : public Singleton<TopOnSDK> {
   TopOnRewardVideo* rewardVideo = nullptr;
   SimulatedAdNetwork* network = nullptr;
 
-  // `channel` is the store channel's name, `debug` the build's debug flag.
-  void InitTopOn(const SDKDataV2& data, const std::string& channel, bool debug);
+  // `channel` is the store channel's name, `debug` the build's debug flag, `consent` the player's
+  // answer, which the network is given before its first request.
+  void InitTopOn(const SDKDataV2& data, const std::string& channel, bool debug, AdConsent consent);
   void LoadRewardVideo();
   // Shows a ready ad paying through `callBack`; with none ready, starts a load and tells the player.
   void ShowRewardVideo(RewardVideoCallBack callBack);

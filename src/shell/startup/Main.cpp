@@ -10,6 +10,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/store/SettingsStore.h"
 #include "framework/ui/UIManager.h"
+#include "shell/links/LinkOpener.h"
 #include "shell/startup/SDKManagerV2.h"
 
 namespace rovane {
@@ -79,6 +80,27 @@ void Main::SetEnterGameNumber() {
 
 void Main::CallGameLogicCB() const {
   for (const std::function<void()>& listener : gameLogicCB) listener();
+}
+
+// The international stores get the international policy.
+bool Main::OpenPrivacy() const {
+  const bool global = channelType == EChannelType::GooglePlay || channelType == EChannelType::AppleStore;
+  return LinkOpener::Open(global ? privacyGlobalUrl : privacyUrl, "the privacy policy");
+}
+
+bool Main::OpenUserAgreement() const { return LinkOpener::Open(userAgreementUrl, "the user agreement"); }
+
+bool Main::OpenPrivacyVelto() const { return LinkOpener::Open(privacyVeltoUrl, "the TapTap privacy policy"); }
+
+bool Main::OpenUserAgreementVelto() const {
+  return LinkOpener::Open(userAgreementVeltoUrl, "the TapTap user agreement");
+}
+
+bool Main::OpenAgeTip() const {
+  const auto found = ageTipUrls.find(gameType);
+  const std::string url = found == ageTipUrls.end() ? std::string() : found->second;
+  if (url.empty()) Log::Error("暂未设置适龄提示URL，，请设置");
+  return LinkOpener::Open(url, "the age-rating notice");
 }
 
 void Main::ShowNoNetwork() {

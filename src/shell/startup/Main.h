@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ class Main : public Singleton<Main> {
   int enterGameNumber = 0;
   bool sdkCallGameLigic = true;
   std::vector<std::function<void()>> gameLogicCB;
+  // Document addresses (settings): the privacy policy in Chinese and for the international stores,
+  // the user agreement, the TapTap channel's two documents, and each game type's age-rating notice.
+  std::string privacyUrl;
+  std::string privacyGlobalUrl;
+  std::string userAgreementUrl;
+  std::string privacyVeltoUrl;
+  std::string userAgreementVeltoUrl;
+  std::map<int, std::string> ageTipUrls;
 
   // The desktop's stand-ins for the platform: reachability, keeping the screen awake, the system
   // language's Chinese-ness and quitting. The scene sets them; the defaults are for tests.
@@ -49,6 +58,14 @@ class Main : public Singleton<Main> {
   int EnterGameNumber() const { return enterGameNumber; }
   void CallGameLogicCB() const;
   void SetCurGameType(int type) { gameType = type; }
+
+  // Open a document in the browser; false (logged, and told to the player) when its address is not
+  // set, as an empty address is never opened.
+  bool OpenPrivacy() const;
+  bool OpenUserAgreement() const;
+  bool OpenPrivacyVelto() const;
+  bool OpenUserAgreementVelto() const;
+  bool OpenAgeTip() const;
 
  private:
   std::string NewUtid() const;

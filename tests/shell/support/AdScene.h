@@ -62,6 +62,7 @@ class AdScene {
     manager = &scene.CreateObject("SDKManagerV2").AddComponent<SDKManagerV2>();
     manager->TopOn = true;
     manager->useThanks = useThanks;
+    if (consentGate) manager->consentGate = consentGate;
     manager->topOnSDK = topOn;
     SDKDataV2 data;
     data.topOnAndroidAppId = "a_test";
@@ -96,6 +97,8 @@ class AdScene {
   PanelScene panels;
   bool useThanks = false;
   bool online = true;
+  // The SDK manager's consent gate, when the test sets one before Start.
+  ConsentGate consentGate;
   TopOnSDK* topOn = nullptr;
   SDKManagerV2* manager = nullptr;
   ThanksUI* letter = nullptr;
