@@ -113,6 +113,8 @@ std::optional<std::string> LaunchSceneBuilder::Build(Runtime& runtime, Phase pha
       if (launcher.videoPlayer == nullptr) return error;
       launcher.bgImage = layout->Get<Image>("introBackground", missing);
       launcher.uiRoot = layout->Object("introCaption", missing);
+      launcher.touch = layout->Get<Button>("introBackground", missing);
+      launcher.gameScene = context.prepareGame;
       launcher.allowSceneActivation = advance;
       if (context.settings != nullptr) ConfigureLauncher(launcher, context);
       object.SetActive(true);

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/text/ParseNumber.h"
 #include "engine/ui/AnimatedImage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/event/EventManager.h"
 #include "framework/util/Util.h"
@@ -44,12 +45,18 @@ void HYKBManager::Start() {
     LoadMainScene();
     return;
   }
+  if (touch != nullptr) touch->onClick.Subscribe([this] { EndMovie(); });
   videoPlayer->gameObject().SetActive(true);
-  videoPlayer->onFinished = [this] {
-    if (bgImage != nullptr) bgImage->color = Color{};
-    LoadMainScene();
-  };
+  videoPlayer->onFinished = [this] { EndMovie(); };
   videoPlayer->Play();
+}
+
+void HYKBManager::EndMovie() {
+  if (movieEnded_) return;
+  movieEnded_ = true;
+  videoPlayer->Stop();
+  if (bgImage != nullptr) bgImage->color = Color{};
+  LoadMainScene();
 }
 
 void HYKBManager::LoadMainScene() {

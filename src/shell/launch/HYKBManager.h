@@ -11,6 +11,7 @@
 namespace rovane {
 
 class AnimatedImage;
+class Button;
 class GameObject;
 class Image;
 struct CheckUpdateData;
@@ -31,6 +32,8 @@ class HYKBManager : public Singleton<HYKBManager> {
   std::string checkUpdateUrl;
   bool isInit = false;
   AnimatedImage* videoPlayer = nullptr;
+  // A full-screen button over the intro: a touch anywhere ends it.
+  Button* touch = nullptr;
   // Starts preparing the game scene without switching to it; then lets it replace this scene.
   std::function<void()> gameScene;
   std::function<void()> allowSceneActivation;
@@ -58,9 +61,12 @@ class HYKBManager : public Singleton<HYKBManager> {
   Http::FormPost CheckUpdateRequest(std::int64_t ts) const;
 
  private:
+  void EndMovie();
   void CheckUpdate();
   void OnCheckUpdate(const Http::Response& response);
   void Compare(const CheckUpdateData& data);
+
+  bool movieEnded_ = false;
 };
 
 }  // namespace rovane
