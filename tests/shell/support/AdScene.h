@@ -75,6 +75,7 @@ class AdScene {
     mainObject.SetActive(false);
     main = &mainObject.AddComponent<Main>();
     main->channelType = EChannelType::TapTap;
+    main->isDebug = debug;
     main->networkReachable = [this] { return online; };
     mainObject.SetActive(true);
     Frame();
@@ -96,6 +97,8 @@ class AdScene {
   PanelScene panels;
   bool useThanks = false;
   bool online = true;
+  // The build's debug flag, handed to the network as it starts.
+  bool debug = false;
   TopOnSDK* topOn = nullptr;
   SDKManagerV2* manager = nullptr;
   ThanksUI* letter = nullptr;
