@@ -27,6 +27,7 @@
 #include "shell/ads/TopOnSDK.h"
 #include "shell/compliance/ComplianceStartup.h"
 #include "shell/giftcode/GiftCodeManager.h"
+#include "shell/startup/InterstitialKey.h"
 #include "shell/startup/Main.h"
 #include "shell/startup/SDKManagerV2.h"
 #include "shell/taptap/DuloTapSDK.h"
@@ -129,6 +130,7 @@ std::optional<std::string> BuildOverlay(Runtime& runtime, Canvas& common, Simula
   overlay.skipText = layout->Get<Text>("adSkipText", missing);
   overlay.closeBtn = layout->Get<Button>("adCloseBtn", missing);
   overlay.closeText = layout->Get<Text>("adCloseText", missing);
+  overlay.bannerBtn = layout->Get<Button>("adBanner", missing);
   overlay.network = &network;
   if (!missing.empty()) return missing;
   return std::nullopt;
@@ -184,6 +186,8 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   main.SetActive(false);
   ConfigureMain(main.AddComponent<Main>(), *settings, options, runtime);
   main.SetActive(true);
+  // After Main: its start gives the placements their ids before the key's first load.
+  if (options.debug) scene.CreateObject("InterstitialKey").AddComponent<InterstitialKey>().manager = &sdk;
   return std::nullopt;
 }
 
