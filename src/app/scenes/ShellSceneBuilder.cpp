@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
+#include "framework/util/Util.h"
+#include "sdl/Clipboard.h"
 #include "sdl/ScreenSaver.h"
 #include "shell/ads/AdNetworkHost.h"
 #include "shell/ads/AdOverlay.h"
@@ -27,6 +29,7 @@
 #include "shell/ads/TopOnSDK.h"
 #include "shell/compliance/ComplianceStartup.h"
 #include "shell/giftcode/GiftCodeManager.h"
+#include "shell/promo/DuloGames.h"
 #include "shell/startup/InterstitialKey.h"
 #include "shell/startup/Main.h"
 #include "shell/startup/SDKManagerV2.h"
@@ -75,6 +78,25 @@ void ConfigureMain(Main& main, const Settings& settings, const ShellOptions& opt
   main.keepAwake = [](bool awake) { ScreenSaver::SetAllowed(!awake); };
   main.systemLanguageIsChinese = [] { return AdTips::IsChinese(Localization::Instance().systemLanguage()); };
   main.quitApplication = [&runtime] { runtime.Quit(); };
+  if (options.windowed) {
+    main.shareText = [](const std::string& text) {
+      std::string error;
+      if (!Clipboard::SetText(text, error)) Log::Error("share: the clipboard refused the text: " + error);
+    };
+  }
+}
+
+// The studio's games are built once here, so a broken catalogue stops start-up and the panels
+// built after can use them; Main builds them again before its first frame.
+std::optional<std::string> ConfigureGames(Main& main, Runtime& runtime, ThanksUI& letter, const Settings& settings) {
+  const std::optional<std::string> catalogue = runtime.resources().LoadText(DuloGames::kCatalogueFile);
+  if (!catalogue) return std::string(DuloGames::kCatalogueFile) + " is missing";
+  main.duloGameCatalogue = *catalogue;
+  std::string error;
+  if (!main.InitDuloGameData(error)) return error;
+  letter.games = &main.duloGames;
+  letter.qqGroup = settings.GetString(Util::kQQGroupLink);
+  return std::nullopt;
 }
 
 void ConfigureGiftCodes(GiftCodeManager& codes, const Settings& settings, Http* http) {
@@ -184,7 +206,9 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   // Configured before it wakes: it reads its channel as it is created.
   GameObject& main = scene.CreateObject("Main");
   main.SetActive(false);
-  ConfigureMain(main.AddComponent<Main>(), *settings, options, runtime);
+  auto& shell = main.AddComponent<Main>();
+  ConfigureMain(shell, *settings, options, runtime);
+  if (std::optional<std::string> broken = ConfigureGames(shell, runtime, *manager.thanksUI, *settings)) return broken;
   main.SetActive(true);
   // After Main: its start gives the placements their ids before the key's first load.
   if (options.debug) scene.CreateObject("InterstitialKey").AddComponent<InterstitialKey>().manager = &sdk;

@@ -1,6 +1,9 @@
 #include "shell/launch/HYKBManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -12,6 +15,7 @@
 #include "framework/event/EventManager.h"
 #include "framework/util/Util.h"
 #include "shell/launch/CheckUpdateData.h"
+#include "shell/links/LinkOpener.h"
 
 namespace rovane {
 
@@ -19,6 +23,7 @@ namespace {
 
 constexpr const char* kSuccess = "100";
 constexpr const char* kNoUpdateDemanded = "-1";
+constexpr const char* kGameIdSlot = "{0}";
 
 // The last piece of a dotted version, 0 when it is not a number.
 int LastVersionNumber(const std::string& version) {
@@ -61,6 +66,21 @@ void HYKBManager::EndMovie() {
 
 void HYKBManager::LoadMainScene() {
   if (allowSceneActivation) allowSceneActivation();
+}
+
+bool HYKBManager::OpenOnHYKBApp(const std::string& gameId) {
+  const bool plain = !gameId.empty() && std::all_of(gameId.begin(), gameId.end(), [](unsigned char c) {
+    return std::isalnum(c) != 0 || c == '-' || c == '_';
+  });
+  if (!plain) {
+    Log::Error("OpenOnHYKB: not a game id: \"" + gameId + "\"");
+    return false;
+  }
+  const std::size_t slot = gamePage.find(kGameIdSlot);
+  if (slot == std::string::npos) return LinkOpener::Open("", "the HYKB page of game " + gameId);
+  std::string url = gamePage;
+  url.replace(slot, std::string_view(kGameIdSlot).size(), gameId);
+  return LinkOpener::Open(url, "the HYKB page of game " + gameId);
 }
 
 void HYKBManager::Init() {

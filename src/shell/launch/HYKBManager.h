@@ -46,6 +46,8 @@ class HYKBManager : public Singleton<HYKBManager> {
   // The certificates the service's TLS is checked against; empty: the system's.
   std::string caFile;
   Http* http = nullptr;
+  // A game's page on HYKB, "{0}" standing for its id: what the desktop opens for the HYKB app.
+  std::string gamePage;
   std::function<bool()> networkReachable = [] { return true; };
   // Seconds since 1970-01-01 00:00:00 UTC.
   std::function<std::int64_t()> unixTime;
@@ -57,6 +59,9 @@ class HYKBManager : public Singleton<HYKBManager> {
   void HideUIRoot();
   void HideHYKBUIRoot();
   void LoadMainScene();
+  // Opens game `gameId`'s HYKB page through the link service; an id that is not plain letters,
+  // digits, "-" or "_" is refused, so it cannot change where the address leads.
+  bool OpenOnHYKBApp(const std::string& gameId);
   // The check's signed form, for the time `ts`.
   Http::FormPost CheckUpdateRequest(std::int64_t ts) const;
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/startup/EChannelType.h"
+#include "shell/config/EChannelType.h"
 
 namespace rovane {
 

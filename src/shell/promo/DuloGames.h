@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/promo/DuloGameData.h"
-#include "shell/startup/EChannelType.h"
+#include "shell/config/EChannelType.h"
 
 namespace rovane {
 

@@ -76,6 +76,8 @@ class AdScene {
     main = &mainObject.AddComponent<Main>();
     main->channelType = EChannelType::TapTap;
     main->isDebug = debug;
+    main->duloGameCatalogue = catalogue;
+    main->gameType = gameType;
     main->networkReachable = [this] { return online; };
     mainObject.SetActive(true);
     Frame();
@@ -99,6 +101,9 @@ class AdScene {
   bool online = true;
   // The build's debug flag, handed to the network as it starts.
   bool debug = false;
+  // This game and the studio's games as config/games.toml lists them; Main builds them as it starts.
+  int gameType = Main::kGameTypeNone;
+  std::string catalogue;
   TopOnSDK* topOn = nullptr;
   SDKManagerV2* manager = nullptr;
   ThanksUI* letter = nullptr;
