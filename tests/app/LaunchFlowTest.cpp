@@ -30,7 +30,7 @@ class LaunchFlowTest : public ::testing::Test {
       data.tables = GameTables::Load(std::filesystem::path(ROVANE_DATA_DIR) / "tables", data.error);
       return data;
     };
-    const LaunchFlow::BuildGame build = [this](GameTables tables) -> std::optional<std::string> {
+    const LaunchFlow::BuildGame build = [this](const GameTables& tables) -> std::optional<std::string> {
       builtAt = runtime.time().time();
       builtLevels = tables.levelDB.dataList.size();
       runtime.LoadScene("Game");
@@ -119,7 +119,8 @@ TEST_F(LaunchFlowTest, ABrokenTableFoundByTheWorkerStopsTheLaunchNamingIt) {
   const LaunchFlow::LoadGame broken = [] {
     return LaunchFlow::GameData{std::nullopt, "LevelDB.csv:9: a second level"};
   };
-  LaunchFlow flow(runtime, context, broken, [](GameTables) -> std::optional<std::string> { return std::nullopt; });
+  LaunchFlow flow(runtime, context, broken,
+                  [](const GameTables&) -> std::optional<std::string> { return std::nullopt; });
   ASSERT_FALSE(flow.Start());
   PlayUntil(flow, Phase::Intro);
   Frame(flow);
