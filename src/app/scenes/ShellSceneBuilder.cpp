@@ -81,7 +81,9 @@ void ConfigureMain(Main& main, const Settings& settings, const ShellOptions& opt
   if (options.windowed) {
     main.shareText = [](const std::string& text) {
       std::string error;
-      if (!Clipboard::SetText(text, error)) Log::Error("share: the clipboard refused the text: " + error);
+      if (Clipboard::SetText(text, error)) return true;
+      Log::Error("share: the clipboard refused the text: " + error);
+      return false;
     };
   }
 }

@@ -92,7 +92,7 @@ void Main::AndroidNativeShare(const std::string& text) {
     Log::Error("share: this platform cannot share");
     return;
   }
-  shareText(text);
+  if (!shareText(text)) return;
   const bool chinese = AdTips::IsChinese(Localization::Instance().curLanguage);
   UIManager::Instance().ShowFlyTip(chinese ? "已复制到剪贴板" : "Copied to the clipboard", kShareTipSeconds);
 }

@@ -41,8 +41,9 @@ class Main : public Singleton<Main> {
   std::function<void(bool)> keepAwake = [](bool) {};
   std::function<bool()> systemLanguageIsChinese = [] { return false; };
   std::function<void()> quitApplication;
-  // Where a shared text goes: the desktop puts it on the clipboard. The scene sets it.
-  std::function<void(const std::string&)> shareText;
+  // Where a shared text goes: the desktop puts it on the clipboard; false when it was refused (and
+  // said so). The scene sets it.
+  std::function<bool(const std::string&)> shareText;
 
   void Awake() override;
   void Start() override;

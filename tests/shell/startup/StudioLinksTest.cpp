@@ -99,7 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StudioLinksTest, SharingPutsTheTextWhereThePlatformSharesAndSaysSo) {
   Start();
   std::vector<std::string> shared;
-  scene.main->shareText = [&shared](const std::string& text) { shared.push_back(text); };
+  scene.main->shareText = [&shared](const std::string& text) {
+    shared.push_back(text);
+    return true;
+  };
   scene.main->AndroidNativeShare("Come and forge with me");
   scene.Frame();
   EXPECT_EQ(shared, std::vector<std::string>{"Come and forge with me"});
@@ -111,6 +114,14 @@ TEST_F(StudioLinksTest, WithoutASharePlatformSharingIsAnErrorAndTellsNothing) {
   scene.main->AndroidNativeShare("Come and forge with me");
   scene.Frame();
   EXPECT_EQ(log.errors, std::vector<std::string>{"share: this platform cannot share"});
+  EXPECT_TRUE(scene.Tips().empty());
+}
+
+TEST_F(StudioLinksTest, ARefusedShareClaimsNoCopy) {
+  Start();
+  scene.main->shareText = [](const std::string&) { return false; };
+  scene.main->AndroidNativeShare("Come and forge with me");
+  scene.Frame();
   EXPECT_TRUE(scene.Tips().empty());
 }
 
