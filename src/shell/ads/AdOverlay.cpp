@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "shell/ads/AdTips.h"
@@ -12,6 +13,14 @@
 namespace rovane {
 
 namespace {
+
+constexpr const char* kInterstitialBanner = "#7FD1C7";
+
+Color InterstitialBanner() {
+  Color color;
+  Color::TryParseHtmlString(kInterstitialBanner, color);
+  return color;
+}
 
 void SetText(Text* label, const std::string& text) {
   if (label != nullptr) label->text = text;
@@ -27,6 +36,8 @@ void AdOverlay::Start() {
   if (skipBtn != nullptr) skipBtn->onClick.Subscribe(close);
   if (closeBtn != nullptr) closeBtn->onClick.Subscribe(close);
   if (bannerBtn != nullptr) {
+    bannerImage_ = bannerBtn->gameObject().GetComponent<Image>();
+    if (bannerImage_ != nullptr) rewardedBanner_ = bannerImage_->color;
     bannerBtn->onClick.Subscribe([this] {
       if (network != nullptr) network->ClickAd();
     });
@@ -47,6 +58,7 @@ void AdOverlay::Present() {
 }
 
 void AdOverlay::SetAdvert(bool rewarded, bool zh) {
+  if (bannerImage_ != nullptr) bannerImage_->color = rewarded ? rewardedBanner_ : InterstitialBanner();
   if (!rewarded) {
     SetText(headline, zh ? "月影铁匠铺" : "Moonlit Smithy");
     SetText(tagline, zh ? "夜色中的炉火，等你来点燃。\n（Rovane 模拟广告网络 · 插屏）"

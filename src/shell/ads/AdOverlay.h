@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "shell/ads/AdPresenter.h"
 
@@ -7,6 +8,7 @@ namespace rovane {
 
 class Button;
 class GameObject;
+class Image;
 class SimulatedAdNetwork;
 class Text;
 
@@ -39,6 +41,9 @@ class AdOverlay : public Component, public AdPresenter {
   void SetAdvert(bool rewarded, bool zh);
 
   bool rewarded_ = true;
+  // The banner's colour as laid out is the rewarded advert's; the interstitial's is its own.
+  Image* bannerImage_ = nullptr;
+  Color rewardedBanner_;
 };
 
 }  // namespace rovane

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+
 #include <algorithm>
 
 #include "shell/support/AdScene.h"
@@ -27,6 +29,8 @@ class AdOverlayTest : public ::testing::Test {
     overlay->closeBtn = &ButtonOf(*overlay->root, "adCloseBtn", overlay->closeText);
     Text* unused = nullptr;
     overlay->bannerBtn = &ButtonOf(*overlay->root, "adBanner", unused);
+    banner = &overlay->bannerBtn->gameObject().AddComponent<Image>();
+    banner->color = kGold;
     overlay->network = scene.network.get();
     overlay->root->SetActive(false);
     scene.Frame();
@@ -43,7 +47,9 @@ class AdOverlayTest : public ::testing::Test {
 
   LogLines log;
   AdScene scene;
+  static constexpr Color kGold{0.95f, 0.76f, 0.31f, 1.0f};
   AdOverlay* overlay = nullptr;
+  Image* banner = nullptr;
 };
 
 TEST_F(AdOverlayTest, AnInterstitialHasItsOwnAdvertClosesAtOnceAndPaysNothing) {
@@ -52,6 +58,7 @@ TEST_F(AdOverlayTest, AnInterstitialHasItsOwnAdvertClosesAtOnceAndPaysNothing) {
   scene.manager->ShowInterAd();
   ASSERT_TRUE(Shown());
   EXPECT_EQ(overlay->headline->text, "Moonlit Smithy");
+  EXPECT_NE(banner->color, kGold) << "a banner of its own colour";
   EXPECT_TRUE(overlay->closeBtn->gameObject().activeSelf()) << "closable from the start";
   EXPECT_EQ(overlay->closeText->text, "Close");
   EXPECT_FALSE(overlay->skipBtn->gameObject().activeSelf());
@@ -72,6 +79,7 @@ TEST_F(AdOverlayTest, ARewardedAdOffersOnlySkipUntilItsRewardThenClosePays) {
   scene.Request();
   ASSERT_TRUE(Shown());
   EXPECT_EQ(overlay->headline->text, "Starforge Workshop");
+  EXPECT_EQ(banner->color, kGold);
   EXPECT_TRUE(overlay->skipBtn->gameObject().activeSelf());
   EXPECT_FALSE(overlay->closeBtn->gameObject().activeSelf());
   scene.RunFor(AdScene::kAdLength + 0.1);
