@@ -213,7 +213,8 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   if (std::optional<std::string> broken = ConfigureGames(shell, runtime, *manager.thanksUI, *settings)) return broken;
   main.SetActive(true);
   // After Main: its start gives the placements their ids before the key's first load.
-  if (options.debug) scene.CreateObject("InterstitialKey").AddComponent<InterstitialKey>().manager = &sdk;
+  if (options.debug && options.windowed)
+    scene.CreateObject("InterstitialKey").AddComponent<InterstitialKey>().manager = &sdk;
   return std::nullopt;
 }
 
