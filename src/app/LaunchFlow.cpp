@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/core/Runtime.h"
+#include "shell/launch/HYKBManager.h"
+
 namespace rovane {
 
 namespace {
@@ -48,6 +51,7 @@ std::optional<std::string> LaunchFlow::Build() {
 }
 
 std::optional<std::string> LaunchFlow::BuildGameScene() {
+  if (auto* launcher = runtime_.FindObjectOfType<HYKBManager>()) launcher->LeaveLaunchScene();
   GameData data = gameData_->Take();
   if (!data.tables) return "broken table: " + data.error;
   return buildGame_(std::move(*data.tables));

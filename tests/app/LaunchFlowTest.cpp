@@ -13,6 +13,7 @@
 #include "engine/time/VirtualTimeDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "shell/launch/HYKBManager.h"
 
 namespace rovane {
 namespace {
@@ -95,6 +96,9 @@ TEST_F(LaunchFlowTest, TheIntroKeepsPlayingWhileTheGameLoadsAndTheGameFollowsOnc
   EXPECT_EQ(runtime.activeScene().name(), "Game");
   EXPECT_EQ(builtAt, loadedAt) << "built between the same two frames";
   EXPECT_GT(builtLevels, 0u) << "the game got the tables the worker read";
+  const HYKBManager* launcher = runtime.FindObjectOfType<HYKBManager>();
+  ASSERT_NE(launcher, nullptr) << "the launcher outlives its scene";
+  EXPECT_EQ(launcher->uiRoot, nullptr) << "and forgets the widgets that went with it";
 }
 
 TEST_F(LaunchFlowTest, ATouchOnTheIntroShowsTheLoadedGameBeforeTheNextFrame) {

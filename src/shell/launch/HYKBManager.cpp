@@ -68,6 +68,13 @@ void HYKBManager::LoadMainScene() {
   if (allowSceneActivation) allowSceneActivation();
 }
 
+void HYKBManager::LeaveLaunchScene() {
+  bgImage = nullptr;
+  uiRoot = nullptr;
+  videoPlayer = nullptr;
+  touch = nullptr;
+}
+
 bool HYKBManager::OpenOnHYKBApp(const std::string& gameId) {
   const bool plain = !gameId.empty() && std::all_of(gameId.begin(), gameId.end(), [](unsigned char c) {
     return std::isalnum(c) != 0 || c == '-' || c == '_';

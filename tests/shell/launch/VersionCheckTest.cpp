@@ -210,6 +210,36 @@ TEST_F(VersionCheckTest, AServiceTheCaDidNotSignIsRefusedAndTheGameStarts) {
   EXPECT_EQ(finished.count, 1);
 }
 
+// The launcher outlives its scene: an answer that comes after the game scene took over touches
+// none of the launch scene's widgets, and the game is still told the launcher is done.
+TEST_F(VersionCheckTest, AnAnswerAfterTheLaunchSceneWentStillFinishes) {
+  VersionServer server(certificates, [](const httplib::Request&, httplib::Response& response) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    response.set_content(Answer("100", "0", "1.0.1"), "application/json");
+  });
+  ASSERT_TRUE(server.valid());
+  Scene& scene = runtime.activeScene();
+  GameObject& caption = scene.CreateObject("Caption");
+  launcher = &scene.CreateObject("HYKBManager").AddComponent<HYKBManager>();
+  launcher->uiRoot = &caption;
+  launcher->checkUpdateUrl = server.url();
+  launcher->caFile = caFile.string();
+  launcher->http = &http;
+  EventManager::Instance().Register(HYKBManager::kLogicFinish,
+                                    EventManager::EventHandler::Bind(finished, &Finished::On));
+  launcher->Init();
+  launcher->LeaveLaunchScene();
+  runtime.Destroy(caption);
+  runtime.Frame(1.0f / 30.0f);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (finished.count == 0 && std::chrono::steady_clock::now() < until) {
+    runtime.Frame(1.0f / 30.0f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(finished.count, 1);
+  EXPECT_EQ(launcher->uiRoot, nullptr);
+}
+
 TEST_F(VersionCheckTest, WithoutANetworkTheOverlayGoesAndNoRequestIsMade) {
   Scene& scene = runtime.activeScene();
   overlay = &scene.CreateObject("Overlay");
