@@ -5,6 +5,7 @@
 
 #include "app/AssetFolder.h"
 #include "app/DataDirectory.h"
+#include "app/LaunchFlow.h"
 #include "app/StoreCommands.h"
 #include "app/StoreKeeper.h"
 #include "app/StoreRecovery.h"
@@ -151,40 +152,6 @@ void PlayRealTime(Runtime& runtime, const std::optional<double>& runFor, EventSo
   driver.Run(runFor);
 }
 
-// The launch scenes in order (logo, splash, intro), then the game scene. A scene says when it is
-// over during a frame; the next is built between frames, never while one runs.
-class LaunchFlow {
- public:
-  using BuildGame = std::function<std::optional<std::string>()>;
-
-  LaunchFlow(Runtime& runtime, LaunchSceneBuilder::Context context, BuildGame buildGame)
-      : runtime_(runtime), context_(context), buildGame_(std::move(buildGame)) {}
-
-  std::optional<std::string> Start() { return Build(); }
-  // False when the next scene could not be built; `error` says why.
-  bool Step(std::string& error) {
-    if (!over_) return true;
-    over_ = false;
-    phase_ = static_cast<LaunchSceneBuilder::Phase>(static_cast<int>(phase_) + 1);
-    const std::optional<std::string> broken = Build();
-    if (!broken) return true;
-    error = *broken;
-    return false;
-  }
-
- private:
-  std::optional<std::string> Build() {
-    if (phase_ == LaunchSceneBuilder::Phase::Game) return buildGame_();
-    return LaunchSceneBuilder::Build(runtime_, phase_, context_, [this] { over_ = true; });
-  }
-
-  Runtime& runtime_;
-  LaunchSceneBuilder::Context context_;
-  BuildGame buildGame_;
-  LaunchSceneBuilder::Phase phase_ = LaunchSceneBuilder::Phase::Logo;
-  bool over_ = false;
-};
-
 // Headless games play silently on game time; a played game falls back to silence when no sound
 // output opens.
 std::unique_ptr<AudioDevice> OpenAudio(bool headless, const Runtime* const& runtime) {
@@ -273,10 +240,15 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   }
   Log::SetEnabled(options.debug || settings->GetBool("app.debug", false));
 
-  std::optional<GameTables> tables = GameTables::Load(*assetRoot / kTablesFolder, error);
-  if (!tables) {
-    err << "rovane: broken table: " << error << '\n';
-    return kExitStartupFailure;
+  // In a window the tables are read on a worker while the intro plays.
+  const std::filesystem::path tablesDir = *assetRoot / kTablesFolder;
+  std::optional<GameTables> tables;
+  if (options.headless) {
+    tables = GameTables::Load(tablesDir, error);
+    if (!tables) {
+      err << "rovane: broken table: " << error << '\n';
+      return kExitStartupFailure;
+    }
   }
 
   const std::optional<std::filesystem::path> dataDir = DataDirectory::Resolve(options.dataDir);
@@ -310,14 +282,14 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
   Http http(runtime.mainThread());
   const ShellOptions shell{!options.headless, options.offline, options.debug, options.channel, {}, &http, &*settings};
-  const LaunchFlow::BuildGame buildGame = [&]() -> std::optional<std::string> {
-    if (std::optional<std::string> broken = GameSceneBuilder::Build(runtime, std::move(*tables), width, height, shell))
+  const LaunchFlow::BuildGame buildGame = [&](GameTables loaded) -> std::optional<std::string> {
+    if (std::optional<std::string> broken = GameSceneBuilder::Build(runtime, std::move(loaded), width, height, shell))
       return broken;
     return LinkPanelsBuilder::Build(runtime, *settings, *screen->renderer, *dataDir);
   };
   StoreKeeper keeper(*store, *dataDir, clock, *opened);
   if (options.headless) {
-    if (const std::optional<std::string> broken = buildGame()) {
+    if (const std::optional<std::string> broken = buildGame(std::move(*tables))) {
       err << "rovane: " << *broken << '\n';
       return kExitStartupFailure;
     }
@@ -326,7 +298,12 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   const std::string stored = store->GetString(Localization::kSystemLanguageKey);
   const bool chinese = stored.empty() ? AdTips::IsChinese(SystemLanguageOf(SystemLocale::FromEnvironment()))
                                       : stored.starts_with("Chinese");
-  LaunchFlow launch(runtime, {width, height, chinese, options.offline, &*settings, &http}, buildGame);
+  const LaunchFlow::LoadGame loadGame = [tablesDir] {
+    LaunchFlow::GameData data;
+    data.tables = GameTables::Load(tablesDir, data.error);
+    return data;
+  };
+  LaunchFlow launch(runtime, {width, height, chinese, options.offline, &*settings, &http, {}}, loadGame, buildGame);
   if (const std::optional<std::string> broken = launch.Start()) {
     err << "rovane: " << *broken << '\n';
     return kExitStartupFailure;

@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -174,8 +176,7 @@ class XServer {
   explicit XServer(const fs::path& log) {
     for (int tries = 0; tries < kTries && !process_; ++tries) {
       const int number = kFirstDisplay + static_cast<int>((getpid() + tries * kStride) % kDisplays);
-      const fs::path lock = "/tmp/.X" + std::to_string(number) + "-lock";
-      if (fs::exists(lock)) continue;
+      if (HeldByLiveServer("/tmp/.X" + std::to_string(number) + "-lock")) continue;
       auto server = std::make_unique<Process>(std::vector<std::string>{"Xvfb", ":" + std::to_string(number), "-screen",
                                                                        "0", "1080x1920x24", "-nolisten", "tcp"},
                                               std::vector<std::string>{}, log);
@@ -194,6 +195,17 @@ class XServer {
   std::vector<std::string> Environment() const { return {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy"}; }
 
  private:
+  // A lock file names its server's pid; one left by a server that died is stale, and Xvfb takes
+  // the display over, so only a live holder rules a display out.
+  static bool HeldByLiveServer(const fs::path& lock) {
+    if (!fs::exists(lock)) return false;
+    const std::optional<std::string> text = ReadWholeFile(lock).bytes;
+    const std::size_t start = text ? text->find_first_not_of(' ') : std::string::npos;
+    if (start == std::string::npos) return true;
+    const pid_t holder = static_cast<pid_t>(std::strtol(text->c_str() + start, nullptr, 10));
+    return holder <= 0 || kill(holder, 0) == 0 || errno == EPERM;
+  }
+
   static constexpr int kFirstDisplay = 100;
   static constexpr int kDisplays = 800;
   static constexpr int kStride = 97;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/startup/EChannelType.h"
+#include "shell/config/EChannelType.h"
 
 namespace rovane {
 

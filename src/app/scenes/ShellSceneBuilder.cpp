@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
+#include "framework/util/Util.h"
+#include "sdl/Clipboard.h"
 #include "sdl/ScreenSaver.h"
 #include "shell/ads/AdNetworkHost.h"
 #include "shell/ads/AdOverlay.h"
@@ -30,6 +32,8 @@
 #include "shell/compliance/ComplianceStartup.h"
 #include "shell/giftcode/GiftCodeManager.h"
 #include "shell/giftcode/GiftCodeUI.h"
+#include "shell/promo/DuloGames.h"
+#include "shell/startup/InterstitialKey.h"
 #include "shell/startup/Main.h"
 #include "shell/startup/SDKManagerV2.h"
 #include "shell/taptap/DuloTapSDK.h"
@@ -97,6 +101,27 @@ void ConfigureMain(Main& main, const Settings& settings, const ShellOptions& opt
   main.keepAwake = [](bool awake) { ScreenSaver::SetAllowed(!awake); };
   main.systemLanguageIsChinese = [] { return AdTips::IsChinese(Localization::Instance().systemLanguage()); };
   main.quitApplication = [&runtime] { runtime.Quit(); };
+  if (options.windowed) {
+    main.shareText = [](const std::string& text) {
+      std::string error;
+      if (Clipboard::SetText(text, error)) return true;
+      Log::Error("share: the clipboard refused the text: " + error);
+      return false;
+    };
+  }
+}
+
+// The studio's games are built once here, so a broken catalogue stops start-up and the panels
+// built after can use them; Main builds them again before its first frame.
+std::optional<std::string> ConfigureGames(Main& main, Runtime& runtime, ThanksUI& letter, const Settings& settings) {
+  const std::optional<std::string> catalogue = runtime.resources().LoadText(DuloGames::kCatalogueFile);
+  if (!catalogue) return std::string(DuloGames::kCatalogueFile) + " is missing";
+  main.duloGameCatalogue = *catalogue;
+  std::string error;
+  if (!main.InitDuloGameData(error)) return error;
+  letter.games = &main.duloGames;
+  letter.qqGroup = settings.GetString(Util::kQQGroupLink);
+  return std::nullopt;
 }
 
 void ConfigureGiftCodes(GiftCodeManager& codes, const Settings& settings, Http* http) {
@@ -178,6 +203,7 @@ std::optional<std::string> BuildOverlay(Runtime& runtime, Canvas& common, Simula
   overlay.skipText = layout->Get<Text>("adSkipText", missing);
   overlay.closeBtn = layout->Get<Button>("adCloseBtn", missing);
   overlay.closeText = layout->Get<Text>("adCloseText", missing);
+  overlay.bannerBtn = layout->Get<Button>("adBanner", missing);
   overlay.network = &network;
   if (!missing.empty()) return missing;
   return std::nullopt;
@@ -235,8 +261,13 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   // Configured before it wakes: it reads its channel as it is created.
   GameObject& main = scene.CreateObject("Main");
   main.SetActive(false);
-  ConfigureMain(main.AddComponent<Main>(), *settings, options, runtime);
+  auto& shell = main.AddComponent<Main>();
+  ConfigureMain(shell, *settings, options, runtime);
+  if (std::optional<std::string> broken = ConfigureGames(shell, runtime, *manager.thanksUI, *settings)) return broken;
   main.SetActive(true);
+  // After Main: its start gives the placements their ids before the key's first load.
+  if (options.debug && options.windowed)
+    scene.CreateObject("InterstitialKey").AddComponent<InterstitialKey>().manager = &sdk;
   return std::nullopt;
 }
 

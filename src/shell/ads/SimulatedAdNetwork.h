@@ -42,6 +42,19 @@ class SimulatedAdNetwork {
   // The newest requests are kept, so a long run does not grow the record.
   static constexpr std::size_t kKeptRequests = 64;
 
+  // What the network reports of every ad it shows: the placement and the build's reporting labels.
+  struct Impression {
+    std::string placementId;
+    std::string channel;
+    std::string subChannel;
+    std::map<std::string, std::string> customData;
+  };
+
+  // The location codes the network answers with.
+  static constexpr int kLocationUnknown = 0;
+  static constexpr int kLocationInEU = 1;
+  static constexpr int kLocationOutOfEU = 2;
+
   SimulatedAdNetwork(SimulatedAdConfig config, AdEventClock& clock, Random& random);
 
   void SetChannel(std::string channel);
@@ -74,6 +87,15 @@ class SimulatedAdNetwork {
   Showing showing() const;
   const SimulatedAdConfig& config() const { return config_; }
 
+  // Answers once, through `listener`, with the location of the configured region.
+  void RequestLocation(Listener listener);
+  static int LocationOf(const std::string& region);
+  // The viewer clicks the ad being shown: a click event, and the advertised app downloads and
+  // installs, its progress told to the download listener.
+  void ClickAd();
+  void SetDownloadListener(Listener listener);
+  std::vector<Impression> impressions() const;
+
  private:
   struct Placement {
     bool loading = false;
@@ -86,6 +108,9 @@ class SimulatedAdNetwork {
   void Deliver(Kind kind, AdEvent event, double when);
   void GrantReward(std::uint64_t show);
   std::map<std::string, Placement>& PlacementsOf(Kind kind) { return kind == Kind::Rewarded ? rewarded_ : inters_; }
+  void Report(const std::string& placementId);
+  void Download(const std::string& placementId);
+  void DeliverDownload(AdEvent event, double when);
 
   SimulatedAdConfig config_;
   AdEventClock& clock_;
@@ -110,6 +135,9 @@ class SimulatedAdNetwork {
   bool showingGranted_ = false;
   double showingEnds_ = 0.0;
   std::uint64_t showSerial_ = 0;
+  Listener downloadListener_;
+  bool downloading_ = false;
+  std::vector<Impression> impressions_;
 };
 
 }  // namespace rovane

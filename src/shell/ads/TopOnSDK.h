@@ -1,13 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Singleton.h"
 #include "shell/ads/AdConsent.h"
+#include "shell/ads/MainThreadHandoff.h"
 #include "shell/ads/RewardVideoCallBack.h"
 
 namespace rovane {
 
+struct AdEvent;
 class SimulatedAdNetwork;
 class TopOnInter;
 class TopOnRewardVideo;
@@ -38,6 +41,14 @@ class TopOnSDK : public Singleton<TopOnSDK> {
   void ShowRewardVideo(RewardVideoCallBack callBack);
   void LoadInter();
   void ShowInter();
+
+  void OnDestroy() override;
+
+ private:
+  void OnLocation(const AdEvent& event);
+  static void OnDownload(const AdEvent& event);
+
+  std::unique_ptr<MainThreadHandoff> handoff_;
 };
 
 }  // namespace rovane

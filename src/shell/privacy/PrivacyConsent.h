@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shell/ads/AdConsent.h"
-#include "shell/startup/EChannelType.h"
+#include "shell/config/EChannelType.h"
 
 namespace rovane {
 

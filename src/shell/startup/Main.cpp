@@ -9,8 +9,10 @@
 #include "engine/platform/LocalDateTime.h"
 #include "engine/platform/WallClock.h"
 #include "engine/store/SettingsStore.h"
+#include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
 #include "shell/links/LinkOpener.h"
+#include "shell/ads/AdTips.h"
 #include "shell/startup/SDKManagerV2.h"
 
 namespace rovane {
@@ -20,6 +22,7 @@ namespace {
 constexpr int kRandomPartMax = 999;
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
 constexpr LocalDateTime kUnixEpoch{1970, 1, 1, 0, 0, 0};
+constexpr float kShareTipSeconds = 2.0f;
 
 }  // namespace
 
@@ -32,6 +35,8 @@ void Main::Awake() {
 void Main::Start() {
   InitUtid();
   keepAwake(true);
+  std::string error;
+  if (!InitDuloGameData(error)) Log::Error(error);
   if (networkReachable()) {
     SDKManagerV2::Instance().InitSDKManager();
     return;
@@ -76,6 +81,21 @@ std::string Main::NewUtid() const {
 void Main::SetEnterGameNumber() {
   enterGameNumber = runtime().store().GetInt(kEnterGameNumberKey, 0) + 1;
   runtime().store().SetInt(kEnterGameNumberKey, enterGameNumber);
+}
+
+bool Main::InitDuloGameData(std::string& error) {
+  duloGames = DuloGames(static_cast<EGameType>(gameType), channelType);
+  return duloGames.InitDuloGameData(duloGameCatalogue, error);
+}
+
+void Main::AndroidNativeShare(const std::string& text) {
+  if (!shareText) {
+    Log::Error("share: this platform cannot share");
+    return;
+  }
+  if (!shareText(text)) return;
+  const bool chinese = AdTips::IsChinese(Localization::Instance().curLanguage);
+  UIManager::Instance().ShowFlyTip(chinese ? "已复制到剪贴板" : "Copied to the clipboard", kShareTipSeconds);
 }
 
 void Main::CallGameLogicCB() const {

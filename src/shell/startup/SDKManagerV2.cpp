@@ -11,7 +11,7 @@
 #include "shell/ads/TopOnInter.h"
 #include "shell/ads/TopOnRewardVideo.h"
 #include "shell/ads/TopOnSDK.h"
-#include "shell/startup/EChannelType.h"
+#include "shell/config/EChannelType.h"
 #include "shell/startup/Main.h"
 #include "shell/thanks/ThanksUI.h"
 

@@ -76,6 +76,9 @@ class AdScene {
     mainObject.SetActive(false);
     main = &mainObject.AddComponent<Main>();
     main->channelType = EChannelType::TapTap;
+    main->isDebug = debug;
+    main->duloGameCatalogue = catalogue;
+    main->gameType = gameType;
     main->networkReachable = [this] { return online; };
     mainObject.SetActive(true);
     Frame();
@@ -99,6 +102,11 @@ class AdScene {
   bool online = true;
   // The SDK manager's consent gate, when the test sets one before Start.
   ConsentGate consentGate;
+  // The build's debug flag, handed to the network as it starts.
+  bool debug = false;
+  // This game and the studio's games as config/games.toml lists them; Main builds them as it starts.
+  int gameType = Main::kGameTypeNone;
+  std::string catalogue;
   TopOnSDK* topOn = nullptr;
   SDKManagerV2* manager = nullptr;
   ThanksUI* letter = nullptr;
