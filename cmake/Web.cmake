@@ -1,9 +1,12 @@
 # The browser build (Emscripten): the libraries come from scripts/build-web-deps, which builds them
 # from Debian's sources into a cache outside the tree; header-only libraries are the host's.
-set(ROVANE_WEB_PREFIX "" CACHE PATH "The prefix scripts/build-web-deps printed")
+set(ROVANE_WEB_PREFIX "" CACHE PATH "Where scripts/build-web-deps put the libraries (default: its cache)")
+if(NOT ROVANE_WEB_PREFIX)
+  execute_process(COMMAND bash "${CMAKE_SOURCE_DIR}/scripts/build-web-deps" --print-prefix
+                  OUTPUT_VARIABLE ROVANE_WEB_PREFIX OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endif()
 if(NOT EXISTS "${ROVANE_WEB_PREFIX}/lib/libSDL2.a")
-  message(FATAL_ERROR "no web libraries at '${ROVANE_WEB_PREFIX}': run scripts/build-web-deps and pass "
-                      "-DROVANE_WEB_PREFIX=<the prefix it printed>")
+  message(FATAL_ERROR "no web libraries at '${ROVANE_WEB_PREFIX}': run scripts/build-web-deps first")
 endif()
 
 # The exceptions the parsers (toml++, CLI11) throw are caught: Emscripten's JavaScript-based ones.

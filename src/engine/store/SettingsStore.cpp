@@ -13,6 +13,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/store/StoreJournal.h"
+#include "engine/text/FloatChars.h"
 
 namespace rovane {
 namespace {
@@ -92,7 +93,7 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 
 std::string FloatText(float value) {
   std::array<char, kFloatTextCapacity> buffer{};
-  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  const auto [end, error] = FloatChars::To(buffer.data(), buffer.data() + buffer.size(), value);
   assert(error == std::errc());
   return std::string(buffer.data(), end);
 }
