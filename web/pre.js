@@ -6,6 +6,20 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 var kSaveFolder = '/save';
 
 Module.arguments = ['--data-dir', kSaveFolder, '--assets', '/assets'];
+// For automation: "?uitree" keeps the UI tree's JSON at /tmp/ui-tree.json (read with FS.readFile),
+// "?lang=English" plays in that language, "?debug" logs the information lines too.
+var pageQuery = new URLSearchParams(location.search);
+if (pageQuery.has('uitree')) Module.arguments.push('--ui-tree', '/tmp/ui-tree.json');
+if (pageQuery.get('lang')) Module.arguments.push('--lang', pageQuery.get('lang'));
+if (pageQuery.has('debug')) Module.arguments.push('--debug');
+
+// Frames the game has run, and when the first came (ms since the page's start): the browser test's
+// figures.
+Module.rovaneFrames = 0;
+Module.rovaneFrameShown = function () {
+  Module.rovaneFrames += 1;
+  if (Module.rovaneFrames === 1) Module.rovaneFirstFrameMs = performance.now();
+};
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {

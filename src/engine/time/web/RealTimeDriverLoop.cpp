@@ -10,6 +10,9 @@
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 
+// Counts the frame for the page (web/library.js).
+extern "C" void rovane_frame_shown();
+
 namespace rovane {
 
 namespace {
@@ -57,6 +60,7 @@ void RealTimeDriver::Run(std::optional<double> gameSeconds) {
           emscripten_set_main_loop_timing(EM_TIMING_RAF, kDisplayFramesPerGameFrame);
         const std::uint64_t writesBefore = self->runtime_.store().WriteCount();
         const bool goesOn = self->Step();
+        rovane_frame_shown();
         // Every transaction is committed by the end of the frame that wrote it.
         if (self->runtime_.store().WriteCount() != writesBefore) SyncStoreToBrowser();
         if (goesOn) return;
