@@ -248,7 +248,7 @@ bool ReadNumber(std::string_view number, const NumberScan& scan, double& value) 
 char* WriteExact(char* out, char* last, double coefficient) {
   std::array<char, kTextCapacity> scientific{};
   const auto written = FloatChars::To(scientific.data(), scientific.data() + scientific.size(), coefficient,
-                                     std::chars_format::scientific, kExactDigits - 1);
+                                      std::chars_format::scientific, kExactDigits - 1);
   const std::string_view text(scientific.data(), static_cast<std::size_t>(written.ptr - scientific.data()));
   int exponent = 0;
   const std::string_view exponentText = text.substr(text.find('e') + 1);

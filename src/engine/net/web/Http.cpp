@@ -93,8 +93,7 @@ void Http::Post(FormPost request, Callback done) {
   std::strcpy(attributes.requestMethod, "POST");
   attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
   attributes.timeoutMSecs = static_cast<unsigned long>(request.timeoutMs);
-  static constexpr std::array<const char*, 3> kHeaders = {"Content-Type", "application/x-www-form-urlencoded",
-                                                          nullptr};
+  static constexpr std::array<const char*, 3> kHeaders = {"Content-Type", "application/x-www-form-urlencoded", nullptr};
   attributes.requestHeaders = kHeaders.data();
   attributes.requestData = pending->form.data();
   attributes.requestDataSize = pending->form.size();

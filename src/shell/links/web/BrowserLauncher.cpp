@@ -7,7 +7,8 @@ namespace rovane {
 namespace {
 
 // "noopener": the page opened gets no handle on the game's page.
-EM_JS(int, OpenTab, (const char* address), { return window.open(UTF8ToString(address), '_blank', 'noopener') ? 1 : 0; });
+EM_JS(int, OpenTab, (const char* address),
+      { return window.open(UTF8ToString(address), '_blank', 'noopener') ? 1 : 0; });
 
 }  // namespace
 
