@@ -5,7 +5,8 @@
 //
 //   node --test tests/web/page.test.mjs      (ROVANE_WEB_PAGE: the page folder, default build/web;
 //                                             ROVANE_PLAYWRIGHT: the folder holding playwright-core;
-//                                             ROVANE_WEB_SHOT: where the page's screenshot goes)
+//                                             ROVANE_WEB_SHOT: where the page's screenshot goes;
+//                                             ROVANE_WEB_LANG: the language played, default English)
 import assert from 'node:assert/strict';
 import { createReadStream, readdirSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -17,6 +18,7 @@ import { gzipSync } from 'node:zlib';
 const root = resolve(new URL('../..', import.meta.url).pathname);
 const pageDir = process.env.ROVANE_WEB_PAGE ?? join(root, 'build/web');
 const shot = process.env.ROVANE_WEB_SHOT ?? join(root, 'build/web-test/page.png');
+const language = process.env.ROVANE_WEB_LANG ?? 'English';
 const { chromium } = createRequire(join(process.env.ROVANE_PLAYWRIGHT ?? root, 'index.js'))('playwright-core');
 
 const kPlaySeconds = 30;
@@ -119,7 +121,7 @@ async function toPage(page, slot) {
 
 test('the page plays, merges through the page and keeps the game over a reload', async () => {
   const server = await serve();
-  const url = `http://127.0.0.1:${server.address().port}/?uitree&lang=English`;
+  const url = `http://127.0.0.1:${server.address().port}/?uitree&lang=${language}`;
   const browser = await chromium.launch({
     executablePath: process.env.ROVANE_CHROMIUM ?? '/usr/bin/chromium',
     args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
