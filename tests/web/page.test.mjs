@@ -1,6 +1,6 @@
 // The browser build in a real browser: the page is served from this machine, opened in headless
-// Chromium, played for half a minute, one piece is dragged onto its equal through the page, and
-// after a reload the gold and the merged piece are still there. Prints the download size, the time
+// Chromium, played for half a minute, one piece is dragged onto its equal through the page, after a
+// reload the gold and the merged piece are still there, and a touch tap opens a slot's panel. Prints the download size, the time
 // to the first frame and the frames per second.
 //
 //   node --test tests/web/page.test.mjs      (ROVANE_WEB_PAGE: the page folder, default build/web;
@@ -119,7 +119,9 @@ async function toPage(page, slot) {
   return { x: box.left + slot.x * box.scale, y: box.top + slot.y * box.scale };
 }
 
-test('the page plays, merges through the page and keeps the game over a reload', async () => {
+const slotPanelOpen = (tree) => tree.some((node) => node.active && /\/SlotUI\/mainRoot$/.test(node.path));
+
+test('the page plays, merges through the page, keeps the game over a reload and answers touch', async () => {
   const server = await serve();
   const url = `http://127.0.0.1:${server.address().port}/?uitree&lang=${language}`;
   const browser = await chromium.launch({
@@ -127,7 +129,7 @@ test('the page plays, merges through the page and keeps the game over a reload',
     args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
   });
   try {
-    const page = await browser.newPage({ viewport: kViewport });
+    const page = await browser.newPage({ viewport: kViewport, hasTouch: true });
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     await page.goto(url);
@@ -173,6 +175,12 @@ test('the page plays, merges through the page and keeps the game over a reload',
     assert.equal(after.board.get(into).label, merged, 'the merged piece is kept');
     assert.ok(after.gold >= gold, `the gold is kept: ${after.gold} after the reload, ${gold} before`);
     await page.screenshot({ path: shot });
+
+    // A finger's tap on the merged piece's slot opens its panel, as a click does.
+    assert.ok(!slotPanelOpen(await treeOf(page)), "the slot's panel is closed before the tap");
+    const tapAt = await toPage(page, after.board.get(into));
+    await page.touchscreen.tap(tapAt.x, tapAt.y);
+    await waitFor(page, "the slot's panel after a tap", slotPanelOpen);
     assert.deepEqual(errors, []);
 
     const size = downloadSize();
