@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -22,7 +23,7 @@ using Buffer = std::array<char, kBufferSize>;
 
 std::string Text(const std::to_chars_result& result, const Buffer& buffer) {
   EXPECT_EQ(result.ec, std::errc());
-  return std::string(buffer.data(), result.ptr);
+  return std::string(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
 }
 
 template <typename Real>
@@ -49,11 +50,29 @@ std::string Library(Real value, std::chars_format format) {
   return Text(std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format), buffer);
 }
 
-const std::vector<double> kDoubles = {
-    0.0, -0.0, 1.0, -1.0, 0.1, 0.5, 1.0 / 3.0, 2.0 / 3.0, 100.0, 1234.5, 1e20, 1e21, 1e-7, 1.5e-7, 123456789.125,
-    9007199254740993.0, 1.1537, 1.1536999999999999, 5e-324, std::numeric_limits<double>::min(),
-    std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
-    -std::numeric_limits<double>::infinity()};
+const std::vector<double> kDoubles = {0.0,
+                                      -0.0,
+                                      1.0,
+                                      -1.0,
+                                      0.1,
+                                      0.5,
+                                      1.0 / 3.0,
+                                      2.0 / 3.0,
+                                      100.0,
+                                      1234.5,
+                                      1e20,
+                                      1e21,
+                                      1e-7,
+                                      1.5e-7,
+                                      123456789.125,
+                                      9007199254740993.0,
+                                      1.1537,
+                                      1.1536999999999999,
+                                      5e-324,
+                                      std::numeric_limits<double>::min(),
+                                      std::numeric_limits<double>::max(),
+                                      std::numeric_limits<double>::infinity(),
+                                      -std::numeric_limits<double>::infinity()};
 
 // Values of every size and precision: random bit patterns that are finite numbers.
 std::vector<double> RandomDoubles() {
@@ -119,14 +138,41 @@ void ExpectReadsAsLibrary(std::string_view text) {
   const auto b = std::from_chars(text.data(), text.data() + text.size(), library);
   EXPECT_EQ(a.ec, b.ec) << '"' << text << '"';
   EXPECT_EQ(a.ptr - text.data(), b.ptr - text.data()) << '"' << text << '"';
-  if (b.ec == std::errc() && library == library) EXPECT_EQ(ours, library) << '"' << text << '"';
+  if (b.ec != std::errc() || std::isnan(library)) return;
+  EXPECT_EQ(ours, library) << '"' << text << '"';
 }
 
 TEST(FloatCharsFallbackTest, ReadsAsTheLibraryDoes) {
-  for (const std::string_view text :
-       {"0", "-0", "1.5", "-0.25", ".5", "5.", "1e10", "1E-3", "1e", "1e+", "2.5x", "12 34", " 1", "+1", "-", ".", "",
-        "0x10", "-0x1p3", "abc", "inf", "-infinity", "nan", "1e400", "-1e400", "1.1536999999999999",
-        "123456789012345678901234567890"}) {
+  for (const std::string_view text : {"0",
+                                      "-0",
+                                      "1.5",
+                                      "-0.25",
+                                      ".5",
+                                      "5.",
+                                      "1e10",
+                                      "1E-3",
+                                      "1e",
+                                      "1e+",
+                                      "2.5x",
+                                      "12 34",
+                                      " 1",
+                                      "+1",
+                                      "-",
+                                      ".",
+                                      "",
+                                      "0x10",
+                                      "-0x1p3",
+                                      "abc",
+                                      "inf",
+                                      "-infinity",
+                                      "nan",
+                                      "1e400",
+                                      "-1e400",
+                                      "1e-400",
+                                      "2e-310",
+                                      "4e-45",
+                                      "1.1536999999999999",
+                                      "123456789012345678901234567890"}) {
     ExpectReadsAsLibrary<double>(text);
     ExpectReadsAsLibrary<float>(text);
   }

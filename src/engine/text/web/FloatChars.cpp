@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,7 +42,9 @@ std::from_chars_result FromText(const char* first, const char* last, Real& value
   const Real parsed = parse(text.c_str(), &end);
   if (end == text.c_str()) return {first, std::errc::invalid_argument};
   const char* stop = first + (end - text.c_str());
-  if (errno == ERANGE) return {stop, std::errc::result_out_of_range};
+  // Out of range is a value that overflowed or underflowed to zero; some C libraries say ERANGE
+  // for a subnormal result too, which from_chars reads as it is.
+  if (errno == ERANGE && (parsed == 0 || std::isinf(parsed))) return {stop, std::errc::result_out_of_range};
   value = parsed;
   return {stop, std::errc()};
 }
