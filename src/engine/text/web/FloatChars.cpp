@@ -1,12 +1,12 @@
 #include "engine/text/FloatChars.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -74,8 +74,7 @@ std::string Fixed(double value, int digits, const std::string& scientific) {
 
 std::to_chars_result Put(char* first, char* last, const std::string& text) {
   if (static_cast<std::ptrdiff_t>(text.size()) > last - first) return {last, std::errc::value_too_large};
-  std::memcpy(first, text.data(), text.size());
-  return {first + text.size(), std::errc()};
+  return {std::copy(text.begin(), text.end(), first), std::errc()};
 }
 
 template <typename Real, typename Parse>
