@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/platform/NetworkReachability.h"
+#include "engine/platform/WorkerThreads.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -215,12 +216,14 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
                                                     const ShellOptions& options) {
   if (options.settings == nullptr) return "the app shell needs the settings it is configured from";
   const Settings* const settings = options.settings;
+  // In a window the simulated services call back from threads of their own, as real SDKs do.
+  const bool ownThreads = options.windowed && WorkerThreads::Available();
 
   Scene& scene = runtime.activeScene();
   auto& host = scene.CreateObject("SimulatedAdNetwork").AddComponent<AdNetworkHost>();
   SimulatedAdNetwork& network =
       host.Open(SimulatedAdConfig::FromSettings(*settings),
-                options.windowed ? AdNetworkHost::Delivery::OwnThread : AdNetworkHost::Delivery::GameTime);
+                ownThreads ? AdNetworkHost::Delivery::OwnThread : AdNetworkHost::Delivery::GameTime);
 
   auto& topOn = Adapter<TopOnSDK>(scene, "TopOnSDK");
   topOn.network = &network;
@@ -236,7 +239,7 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   sdk.tapAdnSDK = &Adapter<TapAdn>(scene, "TapAdn");
   sdk.game4399SDK = &Adapter<Game4399SDK>(scene, "Game4399SDK");
   const SimulatedComplianceService::Clock complianceClock =
-      options.windowed ? SimulatedComplianceService::Clock::OwnThread : SimulatedComplianceService::Clock::GameTime;
+      ownThreads ? SimulatedComplianceService::Clock::OwnThread : SimulatedComplianceService::Clock::GameTime;
   sdk.hykbStart = [&scene, settings = *settings, complianceClock] {
     std::string startError;
     if (ComplianceStartup::StartHykb(scene, settings, complianceClock, startError) == nullptr)
