@@ -11,6 +11,7 @@
 #include "app/scenes/GameSceneBuilder.h"
 #include "app/scenes/LaunchSceneBuilder.h"
 #include "app/scenes/LinkPanelsBuilder.h"
+#include "app/sim/SimCommand.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
@@ -252,6 +253,8 @@ int GameApp::Run(const LaunchOptions& options, std::ostream& out, std::ostream& 
     case LaunchOptions::Command::StoreBackups:
     case LaunchOptions::Command::StoreRestore:
       return StoreCommands::Run(options, out, err);
+    case LaunchOptions::Command::Sim:
+      return SimCommand::Run(options.sim, out, err);
     case LaunchOptions::Command::Play:
       return Play(options, err);
   }

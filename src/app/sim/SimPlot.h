@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/sim/SimSeedResult.h"
+
+namespace rovane {
+
+// Draws the seeds' timelines as one SVG: gold and output per second on log scales, and the level,
+// over game hours, one line per seed.
+class SimPlot {
+ public:
+  static std::string Svg(const std::vector<SimSeedResult>& seeds, const std::string& title);
+};
+
+}  // namespace rovane
