@@ -55,7 +55,7 @@ SimRecorder::State Observe(int rebirths) {
 
 std::optional<std::string> SimRun::Play(const GameTables& tables, const Settings& settings, Resources& resources,
                                         SimStrategy strategy, double hours, int seed,
-                                        const std::filesystem::path& folder) {
+                                        const std::filesystem::path& folder, LocalDateTime start) {
   const std::filesystem::path dataDir = folder / "data";
   std::error_code failure;
   std::filesystem::remove_all(dataDir, failure);
@@ -70,7 +70,7 @@ std::optional<std::string> SimRun::Play(const GameTables& tables, const Settings
                           ++rebirths;
                           recorder.Reborn(t);
                         }});
-  SimGame game(tables, settings, resources, dataDir, static_cast<std::uint32_t>(seed), kStartTime);
+  SimGame game(tables, settings, resources, dataDir, static_cast<std::uint32_t>(seed), start);
   if (std::optional<std::string> broken = game.Start()) return broken;
   const double end = hours * kSecondsPerHour;
   int day = game.now().day;

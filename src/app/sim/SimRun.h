@@ -25,7 +25,7 @@ class SimRun {
   // The error, if the game could not start or a save failed.
   static std::optional<std::string> Play(const GameTables& tables, const Settings& settings, Resources& resources,
                                          SimStrategy strategy, double hours, int seed,
-                                         const std::filesystem::path& folder);
+                                         const std::filesystem::path& folder, LocalDateTime start = kStartTime);
 };
 
 }  // namespace rovane
