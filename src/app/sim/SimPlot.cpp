@@ -20,6 +20,8 @@ constexpr int kHueTurn = 360;
 constexpr int kHueStep = 137;  // far-apart hues for neighbouring seeds
 constexpr int kHourTicks = 12;
 constexpr int kLevels = 7;
+// Each line is thinned to about this many points; a minute's row each is more than a plot shows.
+constexpr std::size_t kMaxPoints = 600;
 
 std::string Format(const char* pattern, double a, double b = 0.0) {
   char text[128];
@@ -83,7 +85,10 @@ std::string Lines(const Panel& panel, const std::vector<SimSeedResult>& seeds, d
   std::string svg;
   for (std::size_t s = 0; s < seeds.size(); ++s) {
     std::string points;
-    for (const SimSeedResult::Row& row : seeds[s].rows) {
+    const std::vector<SimSeedResult::Row>& rows = seeds[s].rows;
+    const std::size_t stride = std::max<std::size_t>(1, (rows.size() + kMaxPoints - 1) / kMaxPoints);
+    for (std::size_t k = 0; k < rows.size(); k += stride) {
+      const SimSeedResult::Row& row = rows[k];
       const double x = kLeft + plotWidth * std::min(row.seconds / (hours * kHour), 1.0);
       const double fraction = (Scale(panel, panel.value(row)) - panel.low) / (panel.high - panel.low);
       const double y = top + kPanelHeight - kPanelHeight * std::clamp(fraction, 0.0, 1.0);

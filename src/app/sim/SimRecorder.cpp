@@ -77,6 +77,7 @@ void SimRecorder::Finish(double seconds) {
   Milestone("longest_quiet_2h", longestEarly_);
   Milestone("longest_quiet", longest_);
   Milestone("dead_ends", deadEnds_);
+  Milestone("rebirths", rebirths_);
 }
 
 std::string SimRecorder::TimelineCsv() const {

@@ -41,8 +41,8 @@ class SimRecorder {
 
   // "seconds,gold,output,diamonds,level,highest,rebirths,stones" lines with a header.
   std::string TimelineCsv() const;
-  // "milestone,value" lines with a header: seconds for moments, seconds for stretches, a count for
-  // the dead ends.
+  // "milestone,value" lines with a header: seconds for moments and stretches, counts for the dead
+  // ends and the rebirths.
   std::string MilestonesCsv() const;
   bool Write(const std::filesystem::path& folder, std::string& error) const;
 

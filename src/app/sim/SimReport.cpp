@@ -13,6 +13,9 @@ namespace {
 constexpr double kMinute = 60.0;
 constexpr double kHour = 3600.0;
 constexpr const char* kDeadEnds = "dead_ends";
+constexpr const char* kRebirths = "rebirths";
+// Later rebirths stay in milestones.csv; the table shows the first few.
+constexpr int kRebirthsShown = 3;
 constexpr int kNameWidth = 18;
 
 // The milestones in the order a run reaches them, then the stretches and counts.
@@ -26,7 +29,12 @@ int Order(const std::string& name) {
   return kAfter;
 }
 
-bool IsCount(const std::string& name) { return name == kDeadEnds; }
+bool IsCount(const std::string& name) { return name == kDeadEnds || name == kRebirths; }
+
+bool Shown(const std::string& name) {
+  if (!name.starts_with("rebirth_")) return true;
+  return std::stoi(name.substr(std::string("rebirth_").size())) <= kRebirthsShown;
+}
 
 std::string Value(const std::string& name, const std::optional<double>& value) {
   if (!value) return "never";
@@ -70,6 +78,7 @@ std::vector<SimReport::Line> SimReport::Build(const std::vector<SimSeedResult>& 
 
   std::vector<Line> lines;
   for (const std::string& name : ordered) {
+    if (!Shown(name)) continue;
     Line line;
     line.milestone = name;
     line.seeds = static_cast<int>(seeds.size());
