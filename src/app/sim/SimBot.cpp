@@ -132,8 +132,18 @@ double SimBot::SecondsToNextLevel() const {
   if (next == nullptr) return kInfinity;
   const double missing = std::max(0.0, BigNumber::Parse(next->unlockcost).ToDouble() - Player().goldCount.ToDouble());
   if (missing <= 0.0) return 0.0;
-  const double output = Output();
+  // While the player saves, the board fills with the level's highest pieces: the pace rises from
+  // today's output towards a full board's.
+  const double output = (Output() + FullBoardOutput()) / 2.0;
   return output > 0.0 ? missing / output : kInfinity;
+}
+
+double SimBot::FullBoardOutput() const {
+  const PlayerData& player = Player();
+  const EquipmentDBData* top =
+      RovDataManager::Instance().GetEquipmentDBData(player.curLevelDBdata->maxequipmentid, player.curEquipmentType);
+  if (top == nullptr) return 0.0;
+  return EquipmentItem::BaseOutput(*top).ToDouble() * (1.0 + player.prestigeProfit) * PlayerData::kSlotCount;
 }
 
 SimChoices::Rebirth SimBot::RebirthState(double seconds) const {

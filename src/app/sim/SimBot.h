@@ -62,6 +62,8 @@ class SimBot {
 
   // Seconds until the next level can be bought at the current output; infinite when none can.
   double SecondsToNextLevel() const;
+  // What a board full of the level's highest pieces pays a second, before runes and bonuses.
+  double FullBoardOutput() const;
   SimChoices::Forge ForgeNow() const;
   int FreeSockets() const;
 

@@ -33,6 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kKilobytesPerMegabyte = 1024.0;
+constexpr double kEarlyHours = 2.0;
 
 fs::path SeedFolder(const fs::path& out, int seed) { return out / "seeds" / std::to_string(seed); }
 
@@ -128,6 +129,40 @@ std::string CombinedMilestones(const std::vector<SimSeedResult>& seeds) {
   return text;
 }
 
+// The whole run, and its first hours, where the pacing targets lie, drawn large: SVG, then PNG.
+bool WritePlots(const std::vector<SimSeedResult>& seeds, const SimOptions& options, const std::string& title,
+                std::ostream& err) {
+  std::vector<std::pair<std::string, double>> plots = {{"plot", options.hours}};
+  if (options.hours > kEarlyHours) plots.emplace_back("plot-early", kEarlyHours);
+  for (const auto& [name, hours] : plots) {
+    const fs::path svg = options.out / (name + ".svg");
+    const fs::path png = options.out / (name + ".png");
+    const std::string caption = title + (hours < options.hours ? ", the first hours" : "");
+    if (!WriteText(svg, SimPlot::Svg(seeds, caption, hours), err)) return false;
+    if (RunProgram({"rsvg-convert", "-o", png.string(), svg.string()}) != 0) {
+      err << "rovane: rsvg-convert could not turn " << svg.string() << " into " << png.string()
+          << " (Debian: librsvg2-bin)\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+// The milestone table, then the wall time and the processes' peak memory.
+std::string Table(const std::vector<SimSeedResult>& seeds, const std::string& title, double wall, int jobs,
+                  std::vector<long> peaks) {
+  std::ostringstream table;
+  table << title << '\n';
+  SimReport::Print(SimReport::Build(seeds), table);
+  std::sort(peaks.begin(), peaks.end());
+  char figures[160];
+  std::snprintf(figures, sizeof figures,
+                "wall time %.1f s with %d jobs; peak memory per process %.0f MB median, %.0f MB most\n", wall, jobs,
+                peaks[peaks.size() / 2] / kKilobytesPerMegabyte, peaks.back() / kKilobytesPerMegabyte);
+  table << figures;
+  return table.str();
+}
+
 }  // namespace
 
 int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
@@ -209,28 +244,14 @@ int SimCommand::PlayAll(const SimOptions& options, std::ostream& out, std::ostre
   const std::string strategy = SimOptions::StrategyName(options.strategy);
   const std::string title = "Rovane, " + strategy + " play: " + std::to_string(options.seeds) + " seeds, " +
                             HoursText(options.hours) + " game hours";
-  const fs::path svg = options.out / "plot.svg";
-  const fs::path png = options.out / "plot.png";
   if (!WriteText(options.out / "timeline.csv", CombinedTimeline(seeds), err) ||
-      !WriteText(options.out / "milestones.csv", CombinedMilestones(seeds), err) ||
-      !WriteText(svg, SimPlot::Svg(seeds, title), err)) {
+      !WriteText(options.out / "milestones.csv", CombinedMilestones(seeds), err)) {
     return GameApp::kExitStartupFailure;
   }
-  std::ostringstream table;
-  table << title << '\n';
-  SimReport::Print(SimReport::Build(seeds), table);
-  std::sort(peaks.begin(), peaks.end());
-  char figures[160];
-  std::snprintf(figures, sizeof figures, "wall time %.1f s with %d jobs; peak memory per process %.0f MB median, %.0f MB most\n",
-                wall, jobs, peaks[peaks.size() / 2] / kKilobytesPerMegabyte, peaks.back() / kKilobytesPerMegabyte);
-  table << figures;
-  out << table.str();
-  if (!WriteText(options.out / "table.txt", table.str(), err)) return GameApp::kExitStartupFailure;
-  if (RunProgram({"rsvg-convert", "-o", png.string(), svg.string()}) != 0) {
-    err << "rovane: rsvg-convert could not turn " << svg.string() << " into " << png.string()
-        << " (Debian: librsvg2-bin)\n";
+  const std::string table = Table(seeds, title, wall, jobs, peaks);
+  out << table;
+  if (!WriteText(options.out / "table.txt", table, err) || !WritePlots(seeds, options, title, err))
     return GameApp::kExitStartupFailure;
-  }
   return GameApp::kExitOk;
 }
 

@@ -43,11 +43,13 @@ double Scale(const Panel& panel, double value) {
 }
 
 // The range of a panel's values over every seed, on its scale.
-void FitRange(Panel& panel, const std::vector<SimSeedResult>& seeds) {
+void FitRange(Panel& panel, const std::vector<SimSeedResult>& seeds, double hours) {
   if (!panel.log) return;
   double most = 1.0;
   for (const SimSeedResult& seed : seeds) {
-    for (const SimSeedResult::Row& row : seed.rows) most = std::max(most, Scale(panel, panel.value(row)));
+    for (const SimSeedResult::Row& row : seed.rows) {
+      if (row.seconds <= hours * kHour) most = std::max(most, Scale(panel, panel.value(row)));
+    }
   }
   panel.low = 0.0;
   panel.high = std::ceil(most);
@@ -86,9 +88,12 @@ std::string Lines(const Panel& panel, const std::vector<SimSeedResult>& seeds, d
   for (std::size_t s = 0; s < seeds.size(); ++s) {
     std::string points;
     const std::vector<SimSeedResult::Row>& rows = seeds[s].rows;
-    const std::size_t stride = std::max<std::size_t>(1, (rows.size() + kMaxPoints - 1) / kMaxPoints);
+    const auto shown = static_cast<std::size_t>(
+        std::count_if(rows.begin(), rows.end(), [hours](const auto& row) { return row.seconds <= hours * kHour; }));
+    const std::size_t stride = std::max<std::size_t>(1, (shown + kMaxPoints - 1) / kMaxPoints);
     for (std::size_t k = 0; k < rows.size(); k += stride) {
       const SimSeedResult::Row& row = rows[k];
+      if (row.seconds > hours * kHour) break;
       const double x = kLeft + plotWidth * std::min(row.seconds / (hours * kHour), 1.0);
       const double fraction = (Scale(panel, panel.value(row)) - panel.low) / (panel.high - panel.low);
       const double y = top + kPanelHeight - kPanelHeight * std::clamp(fraction, 0.0, 1.0);
@@ -103,11 +108,7 @@ std::string Lines(const Panel& panel, const std::vector<SimSeedResult>& seeds, d
 
 }  // namespace
 
-std::string SimPlot::Svg(const std::vector<SimSeedResult>& seeds, const std::string& title) {
-  double hours = 1.0;
-  for (const SimSeedResult& seed : seeds) {
-    if (!seed.rows.empty()) hours = std::max(hours, std::ceil(seed.rows.back().seconds / kHour));
-  }
+std::string SimPlot::Svg(const std::vector<SimSeedResult>& seeds, const std::string& title, double hours) {
   std::vector<Panel> panels = {
       {"gold (log scale)", 0.0, 1.0, true, [](const SimSeedResult::Row& r) { return r.gold; }},
       {"output per second (log scale)", 0.0, 1.0, true, [](const SimSeedResult::Row& r) { return r.output; }},
@@ -121,7 +122,7 @@ std::string SimPlot::Svg(const std::vector<SimSeedResult>& seeds, const std::str
   svg += Format(R"(<text x="%.1f" y="28" font-size="18" font-family="sans-serif">)", kLeft) + title + "</text>\n";
   for (std::size_t k = 0; k < panels.size(); ++k) {
     Panel& panel = panels[k];
-    FitRange(panel, seeds);
+    FitRange(panel, seeds, hours);
     const double top = kTop + k * (kPanelHeight + kGap) + kGap / 2;
     svg += Axes(panel, top, hours) + Lines(panel, seeds, top, hours);
   }

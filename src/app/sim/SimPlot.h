@@ -11,7 +11,8 @@ namespace rovane {
 // over game hours, one line per seed.
 class SimPlot {
  public:
-  static std::string Svg(const std::vector<SimSeedResult>& seeds, const std::string& title);
+  // The first `hours` of every seed's run.
+  static std::string Svg(const std::vector<SimSeedResult>& seeds, const std::string& title, double hours);
 };
 
 }  // namespace rovane

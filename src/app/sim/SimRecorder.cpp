@@ -29,7 +29,11 @@ void SimRecorder::Milestone(const std::string& name, double value) { milestones_
 
 void SimRecorder::Something(double seconds) {
   const double start = lastNew_;
-  if (start < kEarlySeconds) longestEarly_ = std::max(longestEarly_, std::min(seconds, kEarlySeconds) - start);
+  const double early = std::min(seconds, kEarlySeconds) - start;
+  if (start < kEarlySeconds && early > longestEarly_) {
+    longestEarly_ = early;
+    longestEarlyStart_ = start;
+  }
   longest_ = std::max(longest_, seconds - start);
   lastNew_ = seconds;
 }
@@ -75,6 +79,7 @@ void SimRecorder::Observe(double seconds, const State& state) {
 void SimRecorder::Finish(double seconds) {
   Something(seconds);
   Milestone("longest_quiet_2h", longestEarly_);
+  Milestone("longest_quiet_2h_from", longestEarlyStart_);
   Milestone("longest_quiet", longest_);
   Milestone("dead_ends", deadEnds_);
   Milestone("rebirths", rebirths_);

@@ -63,6 +63,7 @@ class SimRecorder {
   int affordable_ = 0;
   double lastNew_ = 0.0;
   double longestEarly_ = 0.0;
+  double longestEarlyStart_ = 0.0;
   double longest_ = 0.0;
   int deadEnds_ = 0;
   bool inDeadEnd_ = false;

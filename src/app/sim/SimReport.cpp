@@ -16,7 +16,7 @@ constexpr const char* kDeadEnds = "dead_ends";
 constexpr const char* kRebirths = "rebirths";
 // Later rebirths stay in milestones.csv; the table shows the first few.
 constexpr int kRebirthsShown = 3;
-constexpr int kNameWidth = 18;
+constexpr int kNameWidth = 22;
 
 // The milestones in the order a run reaches them, then the stretches and counts.
 int Order(const std::string& name) {
