@@ -1,5 +1,7 @@
 #include "app/sim/SimRun.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 
 #include "app/sim/SimBot.h"
@@ -56,12 +58,26 @@ SimRecorder::State Observe(int rebirths) {
 std::optional<std::string> SimRun::Play(const GameTables& tables, const Settings& settings, Resources& resources,
                                         SimStrategy strategy, double hours, int seed,
                                         const std::filesystem::path& folder, LocalDateTime start) {
-  const std::filesystem::path dataDir = folder / "data";
+  const std::filesystem::path kept = folder / "data";
   std::error_code failure;
-  std::filesystem::remove_all(dataDir, failure);
-  if (!failure) std::filesystem::create_directories(dataDir, failure);
-  if (failure) return "cannot make " + dataDir.string() + " afresh: " + failure.message();
-  Log::SetFile(dataDir / "rovane.log");
+  std::filesystem::remove_all(kept, failure);
+  if (!failure) std::filesystem::create_directories(kept, failure);
+  if (failure) return "cannot make " + kept.string() + " afresh: " + failure.message();
+  std::string error;
+  const std::optional<std::filesystem::path> dataDir = ScratchFolder(error);
+  if (!dataDir) return error;
+  Log::SetFile(*dataDir / "rovane.log");
+  std::optional<std::string> failed = PlayIn(tables, settings, resources, strategy, hours, seed, *dataDir, start, folder);
+  Log::SetFile({});
+  if (!failed) failed = KeepData(*dataDir, kept);
+  std::filesystem::remove_all(*dataDir, failure);
+  return failed;
+}
+
+std::optional<std::string> SimRun::PlayIn(const GameTables& tables, const Settings& settings, Resources& resources,
+                                          SimStrategy strategy, double hours, int seed,
+                                          const std::filesystem::path& dataDir, LocalDateTime start,
+                                          const std::filesystem::path& folder) {
 
   SimRecorder recorder;
   int rebirths = 0;
@@ -90,6 +106,31 @@ std::optional<std::string> SimRun::Play(const GameTables& tables, const Settings
   std::string error;
   if (!recorder.Write(folder, error)) return error;
   return std::nullopt;
+}
+
+std::optional<std::filesystem::path> SimRun::ScratchFolder(std::string& error) {
+  std::error_code failure;
+  const std::filesystem::path memory = kMemoryFolder;
+  const std::filesystem::path base =
+      std::filesystem::is_directory(memory, failure) ? memory : std::filesystem::temp_directory_path(failure);
+  std::string pattern = (base / "rovane-sim-XXXXXX").string();
+  if (failure || ::mkdtemp(pattern.data()) == nullptr) {
+    error = "cannot make a folder for the game's data in " + base.string();
+    return std::nullopt;
+  }
+  return std::filesystem::path(pattern);
+}
+
+std::optional<std::string> SimRun::KeepData(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code failure;
+  for (const auto& entry : std::filesystem::directory_iterator(from, failure)) {
+    if (!entry.is_regular_file()) continue;
+    std::filesystem::copy_file(entry.path(), to / entry.path().filename(),
+                               std::filesystem::copy_options::overwrite_existing, failure);
+    if (failure) break;
+  }
+  if (!failure) return std::nullopt;
+  return "cannot keep the game's data in " + to.string() + ": " + failure.message();
 }
 
 }  // namespace rovane
