@@ -16,6 +16,7 @@ constexpr double kGap = 40.0;
 constexpr double kLeft = 80.0;
 constexpr double kRight = 30.0;
 constexpr double kHour = 3600.0;
+constexpr long long kMinutesPerHour = 60;
 constexpr int kHueTurn = 360;
 constexpr int kHueStep = 137;  // far-apart hues for neighbouring seeds
 constexpr int kHourTicks = 12;
@@ -26,6 +27,15 @@ constexpr std::size_t kMaxPoints = 600;
 std::string Format(const char* pattern, double a, double b = 0.0) {
   char text[128];
   std::snprintf(text, sizeof text, pattern, a, b);
+  return text;
+}
+
+// Whole hours as "12h", anything finer as hours and minutes, "1:10".
+std::string HourLabel(double hours) {
+  const auto minutes = static_cast<long long>(std::llround(hours * kMinutesPerHour));
+  if (minutes % kMinutesPerHour == 0) return std::to_string(minutes / kMinutesPerHour) + "h";
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld:%02lld", minutes / kMinutesPerHour, minutes % kMinutesPerHour);
   return text;
 }
 
@@ -77,7 +87,7 @@ std::string Axes(const Panel& panel, double top, double hours) {
     const double x = kLeft + plotWidth * k / kHourTicks;
     svg += Format(R"(<text x="%.1f" y="%.1f" font-size="11" text-anchor="middle" font-family="sans-serif">)", x,
                   top + kPanelHeight + 14) +
-           Format("%.0fh", hours * k / kHourTicks) + "</text>\n";
+           HourLabel(hours * k / kHourTicks) + "</text>\n";
   }
   return svg;
 }
