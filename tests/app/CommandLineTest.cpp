@@ -84,8 +84,8 @@ constexpr std::size_t kShortLine = 200;
 
 TEST(CommandLineTest, ReadsTheSimCommand) {
   std::string error;
-  const auto sim = Parse({"sim", "--hours", "2.5", "--seeds", "4", "--strategy", "ads", "--out", "/tmp/s", "--jobs", "3"},
-                         error);
+  const auto sim =
+      Parse({"sim", "--hours", "2.5", "--seeds", "4", "--strategy", "ads", "--out", "/tmp/s", "--jobs", "3"}, error);
   ASSERT_TRUE(sim) << error;
   EXPECT_EQ(sim->command, LaunchOptions::Command::Sim);
   EXPECT_EQ(sim->sim.hours, 2.5);

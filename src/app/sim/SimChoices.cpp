@@ -60,8 +60,8 @@ double SimChoices::Gain(const Forge& forge, const Upgrade& upgrade) {
     }
     case UpgradeType::Diamond: {
       // Nearly every forged piece ends in a merge sooner or later.
-      const double forgesPerSecond = (1.0 + std::min(1.0, forge.doubleChance / kPercent)) /
-                                     (std::ceil(forge.spawnTime) + 1.0);
+      const double forgesPerSecond =
+          (1.0 + std::min(1.0, forge.doubleChance / kPercent)) / (std::ceil(forge.spawnTime) + 1.0);
       const double extraChance = static_cast<double>(upgrade.effectNext - upgrade.effectNow);
       return extraChance * forgesPerSecond * forge.outputPerSecond * kDiamondWorthSeconds;
     }
@@ -69,8 +69,7 @@ double SimChoices::Gain(const Forge& forge, const Upgrade& upgrade) {
   return 0.0;
 }
 
-std::optional<std::size_t> SimChoices::SoonestPayback(const std::vector<Option>& options, double gold,
-                                                      double output) {
+std::optional<std::size_t> SimChoices::SoonestPayback(const std::vector<Option>& options, double gold, double output) {
   std::optional<std::size_t> best;
   double bestSeconds = std::numeric_limits<double>::infinity();
   for (std::size_t k = 0; k < options.size(); ++k) {

@@ -78,10 +78,11 @@ std::optional<std::vector<Child>> RunChildren(const fs::path& exe, const SimOpti
   int next = 1;
   while (next <= options.seeds || !running.empty()) {
     while (next <= options.seeds && static_cast<int>(running.size()) < jobs) {
-      const std::vector<std::string> args = {exe.string(),  "sim",      "--seed",
-                                             std::to_string(next),  "--hours",  HoursText(options.hours),
-                                             "--strategy", SimOptions::StrategyName(options.strategy), "--out",
-                                             options.out.string()};
+      const std::vector<std::string> args = {exe.string(), "sim",
+                                             "--seed",     std::to_string(next),
+                                             "--hours",    HoursText(options.hours),
+                                             "--strategy", SimOptions::StrategyName(options.strategy),
+                                             "--out",      options.out.string()};
       std::vector<char*> argv;
       for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);
@@ -187,8 +188,8 @@ int SimCommand::PlaySeed(const SimOptions& options, std::ostream& err) {
   Log::SetEnabled(false);
   Log::SetSink([&lines](Log::Level level, std::string_view) { lines += level == Log::Level::Info ? 0 : 1; });
   Resources resources(*assets);
-  const std::optional<std::string> failed = SimRun::Play(*tables, *settings, resources, options.strategy,
-                                                         options.hours, *options.seed, folder);
+  const std::optional<std::string> failed =
+      SimRun::Play(*tables, *settings, resources, options.strategy, options.hours, *options.seed, folder);
   Log::Reset();
   if (failed) {
     err << "rovane: seed " << *options.seed << ": " << *failed << '\n';

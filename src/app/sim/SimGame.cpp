@@ -39,8 +39,8 @@ std::optional<std::string> SimGame::Start() {
   ShellOptions shell;
   shell.networkReachable = [] { return true; };
   shell.settings = &settings_;
-  if (std::optional<std::string> broken = GameSceneBuilder::Build(
-          *runtime_, tables_, GameSceneBuilder::kScreenWidth, GameSceneBuilder::kScreenHeight, shell)) {
+  if (std::optional<std::string> broken = GameSceneBuilder::Build(*runtime_, tables_, GameSceneBuilder::kScreenWidth,
+                                                                  GameSceneBuilder::kScreenHeight, shell)) {
     return broken;
   }
   ++starts_;

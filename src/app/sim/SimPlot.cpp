@@ -126,8 +126,8 @@ std::string SimPlot::Svg(const std::vector<SimSeedResult>& seeds, const std::str
        [](const SimSeedResult::Row& r) { return static_cast<double>(r.level); }},
   };
   const double height = kTop + panels.size() * (kPanelHeight + kGap) + kGap;
-  std::string svg = Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="%.0f" height="%.0f">)", kWidth, height) +
-                    "\n";
+  std::string svg =
+      Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="%.0f" height="%.0f">)", kWidth, height) + "\n";
   svg += Format(R"(<rect width="%.0f" height="%.0f" fill="white"/>)", kWidth, height) + "\n";
   svg += Format(R"(<text x="%.1f" y="28" font-size="18" font-family="sans-serif">)", kLeft) + title + "</text>\n";
   for (std::size_t k = 0; k < panels.size(); ++k) {

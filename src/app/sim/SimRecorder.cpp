@@ -71,9 +71,8 @@ void SimRecorder::Observe(double seconds, const State& state) {
   if (seconds < nextSample_) return;
   nextSample_ = seconds + kSampleSeconds;
   timeline_.push_back(Number(seconds) + ',' + Number(state.gold) + ',' + Number(state.output) + ',' +
-                      Number(state.diamonds) + ',' + std::to_string(state.level) + ',' +
-                      std::to_string(state.highest) + ',' + std::to_string(state.rebirths) + ',' +
-                      std::to_string(state.stones));
+                      Number(state.diamonds) + ',' + std::to_string(state.level) + ',' + std::to_string(state.highest) +
+                      ',' + std::to_string(state.rebirths) + ',' + std::to_string(state.stones));
 }
 
 void SimRecorder::Finish(double seconds) {

@@ -117,8 +117,8 @@ void SimReport::Print(const std::vector<Line>& lines, std::ostream& out) {
                 "reached", "target", "met");
   out << row;
   for (const Line& line : lines) {
-    const std::string range = line.reached == 0 ? "-" : Value(line.milestone, line.least) + " - " +
-                                                             Value(line.milestone, line.most);
+    const std::string range =
+        line.reached == 0 ? "-" : Value(line.milestone, line.least) + " - " + Value(line.milestone, line.most);
     const std::string reached = std::to_string(line.reached) + "/" + std::to_string(line.seeds);
     const std::string target = line.target ? line.target->text : "";
     const std::string met = line.target ? (line.met ? "yes" : "NO") : "";

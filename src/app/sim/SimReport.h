@@ -15,7 +15,7 @@ class SimReport {
  public:
   struct Target {
     std::string milestone;
-    std::string text;              // the target as a player reads it
+    std::string text;               // the target as a player reads it
     std::optional<double> atLeast;  // seconds (or a count)
     std::optional<double> atMost;
   };

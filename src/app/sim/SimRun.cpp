@@ -67,7 +67,8 @@ std::optional<std::string> SimRun::Play(const GameTables& tables, const Settings
   const std::optional<std::filesystem::path> dataDir = ScratchFolder(error);
   if (!dataDir) return error;
   Log::SetFile(*dataDir / "rovane.log");
-  std::optional<std::string> failed = PlayIn(tables, settings, resources, strategy, hours, seed, *dataDir, start, folder);
+  std::optional<std::string> failed =
+      PlayIn(tables, settings, resources, strategy, hours, seed, *dataDir, start, folder);
   Log::SetFile({});
   if (!failed) failed = KeepData(*dataDir, kept);
   std::filesystem::remove_all(*dataDir, failure);
@@ -78,7 +79,6 @@ std::optional<std::string> SimRun::PlayIn(const GameTables& tables, const Settin
                                           SimStrategy strategy, double hours, int seed,
                                           const std::filesystem::path& dataDir, LocalDateTime start,
                                           const std::filesystem::path& folder) {
-
   SimRecorder recorder;
   int rebirths = 0;
   SimBot bot(strategy, {[&recorder](double t) { recorder.Merged(t); }, [&recorder](double t) { recorder.Claimed(t); },
