@@ -12,8 +12,6 @@
 #include <sstream>
 #include <thread>
 
-#include "app/AssetFolder.h"
-#include "app/GameApp.h"
 #include "app/sim/SimPlot.h"
 #include "app/sim/SimReport.h"
 #include "app/sim/SimRun.h"
@@ -71,18 +69,19 @@ struct Child {
 };
 
 // Starts the seeds' processes, at most `jobs` at a time, and waits for them all.
-std::optional<std::vector<Child>> RunChildren(const fs::path& exe, const SimOptions& options, int jobs,
-                                              std::ostream& err) {
+std::optional<std::vector<Child>> RunChildren(const fs::path& exe, const fs::path& assets, const SimOptions& options,
+                                              int jobs, std::ostream& err) {
   std::map<pid_t, int> running;
   std::vector<Child> done;
   int next = 1;
   while (next <= options.seeds || !running.empty()) {
     while (next <= options.seeds && static_cast<int>(running.size()) < jobs) {
-      const std::vector<std::string> args = {exe.string(), "sim",
-                                             "--seed",     std::to_string(next),
-                                             "--hours",    HoursText(options.hours),
-                                             "--strategy", SimOptions::StrategyName(options.strategy),
-                                             "--out",      options.out.string()};
+      const std::vector<std::string> args = {exe.string(),    "--assets",
+                                             assets.string(), "sim",
+                                             "--seed",        std::to_string(next),
+                                             "--hours",       HoursText(options.hours),
+                                             "--strategy",    SimOptions::StrategyName(options.strategy),
+                                             "--out",         options.out.string()};
       std::vector<char*> argv;
       for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);
@@ -102,7 +101,7 @@ std::optional<std::vector<Child>> RunChildren(const fs::path& exe, const SimOpti
     }
     const auto found = running.find(pid);
     if (found == running.end()) continue;
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : GameApp::kExitStartupFailure;
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : SimCommand::kExitFailure;
     done.push_back({found->second, usage.ru_maxrss, code});
     running.erase(found);
   }
@@ -166,20 +165,18 @@ std::string Table(const std::vector<SimSeedResult>& seeds, const std::string& ti
 
 }  // namespace
 
-int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
-  if (options.seed) return PlaySeed(options, err);
-  return PlayAll(options, out, err);
+int SimCommand::Run(const SimOptions& options, const fs::path& assets, std::ostream& out, std::ostream& err) {
+  if (options.seed) return PlaySeed(options, assets, err);
+  return PlayAll(options, assets, out, err);
 }
 
-int SimCommand::PlaySeed(const SimOptions& options, std::ostream& err) {
+int SimCommand::PlaySeed(const SimOptions& options, const fs::path& assets, std::ostream& err) {
   std::string error;
-  const std::optional<fs::path> assets = AssetFolder::Resolve(std::nullopt, ExecutablePath::Find(), error);
-  const std::optional<Settings> settings =
-      assets ? Settings::Load(*assets / "config/settings.toml", error) : std::nullopt;
-  const std::optional<GameTables> tables = settings ? GameTables::Load(*assets / "tables", error) : std::nullopt;
+  const std::optional<Settings> settings = Settings::Load(assets / "config/settings.toml", error);
+  const std::optional<GameTables> tables = settings ? GameTables::Load(assets / "tables", error) : std::nullopt;
   if (!tables) {
     err << "rovane: " << error << '\n';
-    return GameApp::kExitStartupFailure;
+    return kExitFailure;
   }
   const fs::path folder = SeedFolder(options.out, *options.seed);
   // The game writes some diagnostics at error level; a seed keeps every line in its game's log and
@@ -187,46 +184,46 @@ int SimCommand::PlaySeed(const SimOptions& options, std::ostream& err) {
   int lines = 0;
   Log::SetEnabled(false);
   Log::SetSink([&lines](Log::Level level, std::string_view) { lines += level == Log::Level::Info ? 0 : 1; });
-  Resources resources(*assets);
+  Resources resources(assets);
   const std::optional<std::string> failed =
       SimRun::Play(*tables, *settings, resources, options.strategy, options.hours, *options.seed, folder);
   Log::Reset();
   if (failed) {
     err << "rovane: seed " << *options.seed << ": " << *failed << '\n';
-    return GameApp::kExitStartupFailure;
+    return kExitFailure;
   }
   if (lines > 0) {
     err << "rovane: seed " << *options.seed << ": " << lines << " warning and error lines in "
         << (folder / "data" / "rovane.log").string() << '\n';
   }
-  return GameApp::kExitOk;
+  return kExitOk;
 }
 
-int SimCommand::PlayAll(const SimOptions& options, std::ostream& out, std::ostream& err) {
+int SimCommand::PlayAll(const SimOptions& options, const fs::path& assets, std::ostream& out, std::ostream& err) {
   const std::optional<fs::path> exe = ExecutablePath::Find();
   if (!exe) {
     err << "rovane: cannot tell where this executable is, to start the seeds\n";
-    return GameApp::kExitStartupFailure;
+    return kExitFailure;
   }
   std::error_code failure;
   fs::create_directories(options.out, failure);
   if (failure) {
     err << "rovane: cannot make " << options.out.string() << ": " << failure.message() << '\n';
-    return GameApp::kExitStartupFailure;
+    return kExitFailure;
   }
   const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
   const int jobs = options.jobs > 0 ? options.jobs : cores;
   const auto started = std::chrono::steady_clock::now();
-  const std::optional<std::vector<Child>> children = RunChildren(*exe, options, jobs, err);
+  const std::optional<std::vector<Child>> children = RunChildren(*exe, assets, options, jobs, err);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  if (!children) return GameApp::kExitStartupFailure;
+  if (!children) return kExitFailure;
 
   std::vector<SimSeedResult> seeds;
   std::vector<long> peaks;
   bool broken = false;
   for (const Child& child : *children) {
     peaks.push_back(child.peakKilobytes);
-    if (child.code != GameApp::kExitOk) {
+    if (child.code != kExitOk) {
       err << "rovane: seed " << child.seed << " failed (exit " << child.code << ")\n";
       broken = true;
       continue;
@@ -240,20 +237,19 @@ int SimCommand::PlayAll(const SimOptions& options, std::ostream& out, std::ostre
     }
     seeds.push_back(std::move(*result));
   }
-  if (broken) return GameApp::kExitStartupFailure;
+  if (broken) return kExitFailure;
 
   const std::string strategy = SimOptions::StrategyName(options.strategy);
   const std::string title = "Rovane, " + strategy + " play: " + std::to_string(options.seeds) + " seeds, " +
                             HoursText(options.hours) + " game hours";
   if (!WriteText(options.out / "timeline.csv", CombinedTimeline(seeds), err) ||
       !WriteText(options.out / "milestones.csv", CombinedMilestones(seeds), err)) {
-    return GameApp::kExitStartupFailure;
+    return kExitFailure;
   }
   const std::string table = Table(seeds, title, wall, jobs, peaks);
   out << table;
-  if (!WriteText(options.out / "table.txt", table, err) || !WritePlots(seeds, options, title, err))
-    return GameApp::kExitStartupFailure;
-  return GameApp::kExitOk;
+  if (!WriteText(options.out / "table.txt", table, err) || !WritePlots(seeds, options, title, err)) return kExitFailure;
+  return kExitOk;
 }
 
 }  // namespace rovane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 
 #include "app/sim/SimOptions.h"
@@ -11,11 +12,16 @@ namespace rovane {
 // the plot and the milestone table. A child (--seed) plays its one seed.
 class SimCommand {
  public:
-  static int Run(const SimOptions& options, std::ostream& out, std::ostream& err);
+  static constexpr int kExitOk = 0;
+  static constexpr int kExitFailure = 1;
+
+  // `assets` is the shipped data the game reads; the children are told the same folder.
+  static int Run(const SimOptions& options, const std::filesystem::path& assets, std::ostream& out, std::ostream& err);
 
  private:
-  static int PlaySeed(const SimOptions& options, std::ostream& err);
-  static int PlayAll(const SimOptions& options, std::ostream& out, std::ostream& err);
+  static int PlaySeed(const SimOptions& options, const std::filesystem::path& assets, std::ostream& err);
+  static int PlayAll(const SimOptions& options, const std::filesystem::path& assets, std::ostream& out,
+                     std::ostream& err);
 };
 
 }  // namespace rovane
