@@ -182,7 +182,6 @@ SimChoices::Forge SimBot::ForgeNow() const {
   forge.spawnTime = player.spawnTime;
   forge.doubleChance = player.doubleForgeChance;
   forge.nbChance = player.nbForgeChance;
-  forge.diamondChance = player.mergeAddDiamondChance;
   forge.curId = player.curEquipmentId;
   forge.maxId = player.curLevelDBdata->maxequipmentid;
   const auto rows = RovDataManager::Instance().equipmentDBListDic.find(player.curEquipmentType);

@@ -21,9 +21,8 @@ class SimChoices {
   // How the current level forges, and what each id of it pays (index 0 is id 1).
   struct Forge {
     float spawnTime = 0.0f;
-    float doubleChance = 0.0f;   // percent
-    float nbChance = 0.0f;       // percent
-    float diamondChance = 0.0f;  // percent
+    float doubleChance = 0.0f;  // percent
+    float nbChance = 0.0f;      // percent
     int curId = 1;
     int maxId = 1;
     std::vector<double> output;

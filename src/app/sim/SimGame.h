@@ -46,7 +46,6 @@ class SimGame {
   // Seconds of game time since the first start.
   double seconds() const { return seconds_; }
   LocalDateTime now() const { return clock_.Now(); }
-  int starts() const { return starts_; }
   Runtime& runtime() { return *runtime_; }
 
  private:

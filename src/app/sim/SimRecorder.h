@@ -46,9 +46,6 @@ class SimRecorder {
   std::string MilestonesCsv() const;
   bool Write(const std::filesystem::path& folder, std::string& error) const;
 
-  // The milestones' names in the order written.
-  const std::vector<std::pair<std::string, double>>& milestones() const { return milestones_; }
-
  private:
   void Something(double seconds);
   void Milestone(const std::string& name, double value);
