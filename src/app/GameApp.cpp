@@ -12,6 +12,7 @@
 #include "app/scenes/GameSceneBuilder.h"
 #include "app/scenes/LaunchSceneBuilder.h"
 #include "app/scenes/LinkPanelsBuilder.h"
+#include "app/sim/SimCommand.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
@@ -219,10 +220,23 @@ int GameApp::Run(const LaunchOptions& options, std::ostream& out, std::ostream& 
     case LaunchOptions::Command::StoreBackups:
     case LaunchOptions::Command::StoreRestore:
       return StoreCommands::Run(options, out, err);
+    case LaunchOptions::Command::Sim:
+      return Simulate(options, out, err);
     case LaunchOptions::Command::Play:
       return Play(options, err);
   }
   return kExitStartupFailure;
+}
+
+int GameApp::Simulate(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const std::optional<std::filesystem::path> assetRoot =
+      AssetFolder::Resolve(options.assets, ExecutablePath::Find(), error);
+  if (!assetRoot) {
+    err << "rovane: " << error << '\n';
+    return kExitStartupFailure;
+  }
+  return SimCommand::Run(options.sim, *assetRoot, out, err);
 }
 
 int GameApp::Play(const LaunchOptions& options, std::ostream& err) {

@@ -4,11 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "app/sim/SimOptions.h"
+
 namespace rovane {
 
 // What the command line asked for.
 struct LaunchOptions {
-  enum class Command { Play, StoreDump, StoreCheck, StoreBackups, StoreRestore, Help, Version };
+  enum class Command { Play, StoreDump, StoreCheck, StoreBackups, StoreRestore, Sim, Help, Version };
   static constexpr int kDefaultWindowWidth = 540;
   static constexpr int kDefaultWindowHeight = 960;
 
@@ -34,6 +36,8 @@ struct LaunchOptions {
   std::string helpText;
   // Which backup `store restore` puts back: 1 is the newest.
   int restoreNumber = 1;
+  // What `rovane sim` plays.
+  SimOptions sim;
 };
 
 }  // namespace rovane

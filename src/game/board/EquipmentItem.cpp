@@ -45,13 +45,16 @@ void EquipmentItem::Init(int id) {
   Invoke([this] { OutPut(); }, kFirstOutputDelay);
 }
 
-void EquipmentItem::InitOutputSpeed() {
-  baseOutPutSpeed = BigNumber::Parse(dbData->outputspeed);
-  if (dbData->id >= 2) {
-    const float mergeBonus = kMergeBonusBase * std::pow(2.0f, static_cast<float>(dbData->id - 2));
-    baseOutPutSpeed += BigNumber(static_cast<double>(mergeBonus));
+BigNumber EquipmentItem::BaseOutput(const EquipmentDBData& row) {
+  BigNumber output = BigNumber::Parse(row.outputspeed);
+  if (row.id >= 2) {
+    const float mergeBonus = kMergeBonusBase * std::pow(2.0f, static_cast<float>(row.id - 2));
+    output += BigNumber(static_cast<double>(mergeBonus));
   }
+  return output;
 }
+
+void EquipmentItem::InitOutputSpeed() { baseOutPutSpeed = BaseOutput(*dbData); }
 
 void EquipmentItem::UpdateOutputSpeed() {
   assert(slot != nullptr && slot->playerSlotInfoData != nullptr);

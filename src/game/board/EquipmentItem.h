@@ -39,6 +39,9 @@ class EquipmentItem : public Component {
         resCountText(parts.resCountText),
         diamondObj(parts.diamondObj) {}
 
+  // What a piece of `row` pays once a second before its slot's runes and the bonuses.
+  static BigNumber BaseOutput(const EquipmentDBData& row);
+
   // (Re)initialises the piece as equipment `id` of the current type; its payouts start afresh.
   void Init(int id);
   void UpdateOutputSpeed();
