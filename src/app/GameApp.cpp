@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <utility>
 
 #include "app/AssetFolder.h"
 #include "app/DataDirectory.h"
@@ -11,6 +13,7 @@
 #include "app/scenes/GameSceneBuilder.h"
 #include "app/scenes/LaunchSceneBuilder.h"
 #include "app/scenes/LinkPanelsBuilder.h"
+#include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
@@ -84,14 +87,24 @@ std::optional<Screen> OpenScreen(const LaunchOptions& options, std::ostream& err
 // The per-frame work around the game's own: showing the frame and the optional UI tree.
 class FrameOutput {
  public:
-  FrameOutput(const Runtime& runtime, Renderer& renderer, const LaunchOptions& options)
-      : runtime_(runtime), renderer_(renderer), shows_(!options.headless), started_(SteadyClock::now()) {
+  // `firstShown` runs once the first frame is on screen: what can wait until then.
+  FrameOutput(const Runtime& runtime, Renderer& renderer, const LaunchOptions& options,
+              std::function<void()> firstShown)
+      : runtime_(runtime),
+        renderer_(renderer),
+        shows_(!options.headless),
+        started_(SteadyClock::now()),
+        firstShown_(std::move(firstShown)) {
     if (options.uiTree) uiTree_.emplace(runtime, *options.uiTree);
   }
 
   void AfterFrame() {
     renderer_.RenderFrame(runtime_);
-    if (shows_ && renderer_.frameCount() == 1) LogFirstFrame();
+    if (shows_ && !firstFrameShown_ && renderer_.frameCount() == 1) {
+      firstFrameShown_ = true;
+      LogFirstFrame();
+      if (firstShown_) firstShown_();
+    }
     UpdateTree();
   }
   void UpdateTree() {
@@ -113,6 +126,8 @@ class FrameOutput {
   Renderer& renderer_;
   bool shows_;
   SteadyClock::time_point started_;
+  std::function<void()> firstShown_;
+  bool firstFrameShown_ = false;
   std::optional<UITreeWriter> uiTree_;
 };
 
@@ -185,15 +200,15 @@ class LaunchFlow {
   bool over_ = false;
 };
 
-// Headless games play silently on game time; a played game falls back to silence when no sound
-// output opens.
+// Headless games play silently on game time; a played game opens its sound output once its first
+// frame is shown (`Begin`), and falls back to silence when none opens.
 std::unique_ptr<AudioDevice> OpenAudio(bool headless, const Runtime* const& runtime) {
-  if (!headless) {
-    std::string error;
-    if (std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open(error)) return device;
-    Log::Info("no sound output, playing silently: " + error);
-  }
-  return std::make_unique<NullAudioDevice>([&runtime] { return runtime != nullptr ? runtime->time().time() : 0.0; });
+  auto silence =
+      std::make_unique<NullAudioDevice>([&runtime] { return runtime != nullptr ? runtime->time().time() : 0.0; });
+  if (headless) return silence;
+  return std::make_unique<DeferredAudioDevice>(
+      [](std::string& error) -> std::unique_ptr<AudioDevice> { return SdlAudioDevice::Open(error); },
+      std::move(silence));
 }
 
 // The command line names languages by their file; the store by their own name.
@@ -212,14 +227,14 @@ int SaveScreenshot(const LaunchOptions& options, Renderer& renderer, std::ostrea
 // Plays the built scene until the run ends, then quits, which saves; a run whose last save failed
 // ends with a start-up failure's code, so that no script takes it for a good run.
 int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, StoreKeeper& keeper, std::ostream& err,
-              const BetweenFrames& between = {}) {
+              const std::function<void()>& firstShown, const BetweenFrames& between = {}) {
   std::unique_ptr<EventSource> events;
   if (screen.window) {
     events = std::make_unique<EventPump>(*screen.window, runtime);
     events->SetResizeHandler([&runtime](int, int) { GameSceneBuilder::FitCamera(runtime); });
     events->ApplyScreenSize();
   }
-  FrameOutput output(runtime, *screen.renderer, options);
+  FrameOutput output(runtime, *screen.renderer, options, firstShown);
   QuitSignal::Install();
   // The start sequence runs in the first frame; the backup right after it keeps the store as it
   // was loaded, before any save.
@@ -304,6 +319,11 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   Resources resources(*assetRoot);
   const Runtime* running = nullptr;
   std::unique_ptr<AudioDevice> audio = OpenAudio(options.headless, running);
+  // The frame shown logs the moment (a benchmark measures the start by it), then the sound output
+  // opens.
+  const std::function<void()> firstShown = [&audio] {
+    if (auto* deferred = dynamic_cast<DeferredAudioDevice*>(audio.get())) deferred->Begin();
+  };
   Runtime runtime(RuntimeServices{store, &clock, &random, &resources, audio.get()});
   running = &runtime;
   const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
@@ -321,7 +341,7 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
       err << "rovane: " << *broken << '\n';
       return kExitStartupFailure;
     }
-    return PlayScene(runtime, *screen, options, keeper, err);
+    return PlayScene(runtime, *screen, options, keeper, err, firstShown);
   }
   const std::string stored = store->GetString(Localization::kSystemLanguageKey);
   const bool chinese = stored.empty() ? AdTips::IsChinese(SystemLanguageOf(SystemLocale::FromEnvironment()))
@@ -333,7 +353,7 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   }
   std::string failed;
   const int code =
-      PlayScene(runtime, *screen, options, keeper, err, [&launch, &failed] { return launch.Step(failed); });
+      PlayScene(runtime, *screen, options, keeper, err, firstShown, [&launch, &failed] { return launch.Step(failed); });
   if (failed.empty()) return code;
   err << "rovane: " << failed << '\n';
   return kExitStartupFailure;
