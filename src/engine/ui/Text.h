@@ -29,6 +29,10 @@ class Text : public Graphic {
   Alignment alignment = Alignment::MiddleCenter;
   bool richText = true;
   bool bold = false;
+  // Drawn smaller, down to kSmallestFitShare of its size, when it would not fit inside its
+  // rectangle less a margin: a caption stays inside its button in every language.
+  bool shrinkToFit = false;
+  static constexpr float kSmallestFitShare = 0.4f;
 };
 
 }  // namespace rovane
