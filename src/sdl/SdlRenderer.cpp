@@ -146,10 +146,12 @@ void SdlRenderer::Draw(std::vector<UIDrawItem> items, float richSizeScale) {
   shownBounds_ = std::move(bounds);
   shownWidth_ = window_.drawableWidth();
   shownHeight_ = window_.drawableHeight();
+  drawnPixels_ = 0;
   if (partial) {
     for (const SDL_Rect& region : damage) DrawRegion(region);
   } else {
     DrawShown();
+    drawnPixels_ = static_cast<std::uint64_t>(shownWidth_) * static_cast<std::uint64_t>(shownHeight_);
   }
   SDL_RenderPresent(renderer_);
   sprites_.EndFrame();
@@ -215,6 +217,7 @@ void SdlRenderer::DrawRegion(const SDL_Rect& region) {
   SDL_Rect clip{};
   if (SDL_IntersectRect(&region, &window, &clip) == SDL_FALSE) return;
   SDL_RenderSetClipRect(renderer_, &clip);
+  drawnPixels_ += static_cast<std::uint64_t>(clip.w) * static_cast<std::uint64_t>(clip.h);
   // Cleared by a fill: SDL_RenderClear ignores the clip rectangle.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
@@ -300,8 +303,9 @@ bool SdlRenderer::Screenshot(const std::filesystem::path& path, std::string& err
     error = "cannot save " + path.string() + ": no frame was drawn";
     return false;
   }
-  // The back buffer is undefined once shown (with GL): the frame is drawn again to be read.
-  DrawShown();
+  // A GL back buffer is undefined once shown: the frame is drawn again to be read. The software
+  // renderer's surface is the frame on screen.
+  if (!keepsFrame_) DrawShown();
   const SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, shownWidth_, shownHeight_, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0 ||
       IMG_SavePNG(shot.get(), path.string().c_str()) != 0) {

@@ -31,6 +31,8 @@ class SdlRenderer : public Renderer {
   void RenderFrame(const Runtime& runtime) override;
   // Frames drawn and shown; frames like the one before are not counted.
   std::uint64_t frameCount() const override { return frames_; }
+  // The pixels the last frame drawn drew again: the whole window, or the regions that changed.
+  std::uint64_t drawnPixels() const { return drawnPixels_; }
   bool Screenshot(const std::filesystem::path& path, std::string& error) override;
 
   // Draws and shows a frame, unless it is the one on screen and the window kept it. `richSizeScale`
@@ -79,6 +81,7 @@ class SdlRenderer : public Renderer {
   int shownWidth_ = 0;
   int shownHeight_ = 0;
   std::uint64_t frames_ = 0;
+  std::uint64_t drawnPixels_ = 0;
 };
 
 }  // namespace rovane
