@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
-#include <utility>
 
 #include "app/AssetFolder.h"
 #include "app/DataDirectory.h"
@@ -87,23 +85,16 @@ std::optional<Screen> OpenScreen(const LaunchOptions& options, std::ostream& err
 // The per-frame work around the game's own: showing the frame and the optional UI tree.
 class FrameOutput {
  public:
-  // `firstShown` runs once the first frame is on screen: what can wait until then.
-  FrameOutput(const Runtime& runtime, Renderer& renderer, const LaunchOptions& options,
-              std::function<void()> firstShown)
-      : runtime_(runtime),
-        renderer_(renderer),
-        shows_(!options.headless),
-        started_(SteadyClock::now()),
-        firstShown_(std::move(firstShown)) {
+  FrameOutput(const Runtime& runtime, Renderer& renderer, const LaunchOptions& options)
+      : runtime_(runtime), renderer_(renderer), shows_(!options.headless), started_(SteadyClock::now()) {
     if (options.uiTree) uiTree_.emplace(runtime, *options.uiTree);
   }
 
   void AfterFrame() {
     renderer_.RenderFrame(runtime_);
-    if (shows_ && !firstFrameShown_ && renderer_.frameCount() == 1) {
-      firstFrameShown_ = true;
+    if (shows_ && !firstFrameLogged_ && renderer_.frameCount() == 1) {
+      firstFrameLogged_ = true;
       LogFirstFrame();
-      if (firstShown_) firstShown_();
     }
     UpdateTree();
   }
@@ -126,8 +117,8 @@ class FrameOutput {
   Renderer& renderer_;
   bool shows_;
   SteadyClock::time_point started_;
-  std::function<void()> firstShown_;
-  bool firstFrameShown_ = false;
+  // Frames that change nothing are not drawn: the count stays at 1 for a while.
+  bool firstFrameLogged_ = false;
   std::optional<UITreeWriter> uiTree_;
 };
 
@@ -200,8 +191,8 @@ class LaunchFlow {
   bool over_ = false;
 };
 
-// Headless games play silently on game time; a played game opens its sound output once its first
-// frame is shown (`Begin`), and falls back to silence when none opens.
+// Headless games play silently on game time; a played game opens its sound output when it first
+// sounds, off the way to the first frame, and falls back to silence when none opens.
 std::unique_ptr<AudioDevice> OpenAudio(bool headless, const Runtime* const& runtime) {
   auto silence =
       std::make_unique<NullAudioDevice>([&runtime] { return runtime != nullptr ? runtime->time().time() : 0.0; });
@@ -227,14 +218,14 @@ int SaveScreenshot(const LaunchOptions& options, Renderer& renderer, std::ostrea
 // Plays the built scene until the run ends, then quits, which saves; a run whose last save failed
 // ends with a start-up failure's code, so that no script takes it for a good run.
 int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, StoreKeeper& keeper, std::ostream& err,
-              const std::function<void()>& firstShown, const BetweenFrames& between = {}) {
+              const BetweenFrames& between = {}) {
   std::unique_ptr<EventSource> events;
   if (screen.window) {
     events = std::make_unique<EventPump>(*screen.window, runtime);
     events->SetResizeHandler([&runtime](int, int) { GameSceneBuilder::FitCamera(runtime); });
     events->ApplyScreenSize();
   }
-  FrameOutput output(runtime, *screen.renderer, options, firstShown);
+  FrameOutput output(runtime, *screen.renderer, options);
   QuitSignal::Install();
   // The start sequence runs in the first frame; the backup right after it keeps the store as it
   // was loaded, before any save.
@@ -319,11 +310,6 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   Resources resources(*assetRoot);
   const Runtime* running = nullptr;
   std::unique_ptr<AudioDevice> audio = OpenAudio(options.headless, running);
-  // The frame shown logs the moment (a benchmark measures the start by it), then the sound output
-  // opens.
-  const std::function<void()> firstShown = [&audio] {
-    if (auto* deferred = dynamic_cast<DeferredAudioDevice*>(audio.get())) deferred->Begin();
-  };
   Runtime runtime(RuntimeServices{store, &clock, &random, &resources, audio.get()});
   running = &runtime;
   const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
@@ -341,7 +327,7 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
       err << "rovane: " << *broken << '\n';
       return kExitStartupFailure;
     }
-    return PlayScene(runtime, *screen, options, keeper, err, firstShown);
+    return PlayScene(runtime, *screen, options, keeper, err);
   }
   const std::string stored = store->GetString(Localization::kSystemLanguageKey);
   const bool chinese = stored.empty() ? AdTips::IsChinese(SystemLanguageOf(SystemLocale::FromEnvironment()))
@@ -353,7 +339,7 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   }
   std::string failed;
   const int code =
-      PlayScene(runtime, *screen, options, keeper, err, firstShown, [&launch, &failed] { return launch.Step(failed); });
+      PlayScene(runtime, *screen, options, keeper, err, [&launch, &failed] { return launch.Step(failed); });
   if (failed.empty()) return code;
   err << "rovane: " << failed << '\n';
   return kExitStartupFailure;

@@ -6,29 +6,11 @@
 
 namespace rovane {
 
-DeferredAudioDevice::DeferredAudioDevice(Opener open, std::unique_ptr<AudioDevice> fallback)
-    : open_(std::move(open)), fallback_(std::move(fallback)) {}
-
-DeferredAudioDevice::~DeferredAudioDevice() {
-  if (opening_.valid()) opening_.wait();
-}
-
-void DeferredAudioDevice::Begin() {
-  if (device_ != nullptr || opening_.valid()) return;
-  opening_ = std::async(std::launch::async, [open = open_] { return Run(open); });
-}
-
-DeferredAudioDevice::Opened DeferredAudioDevice::Run(const Opener& open) {
-  Opened opened;
-  opened.device = open(opened.error);
-  return opened;
-}
-
 AudioDevice& DeferredAudioDevice::Device() const {
   if (device_ != nullptr) return *device_;
-  Opened opened = opening_.valid() ? opening_.get() : Run(open_);
-  opened_ = std::move(opened.device);
-  if (!opened_) Log::Info("no sound output, playing silently: " + opened.error);
+  std::string error;
+  opened_ = open_(error);
+  if (!opened_) Log::Info("no sound output, playing silently: " + error);
   device_ = opened_ ? opened_.get() : fallback_.get();
   return *device_;
 }

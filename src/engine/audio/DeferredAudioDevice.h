@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 
@@ -9,22 +8,19 @@
 
 namespace rovane {
 
-// An audio device opened on a worker thread, off the path to the first frame: a sound card can
-// take a tenth of a second to answer. The first use waits for the opening, which has long ended by
-// the time the game plays its first sound; an opening that fails leaves the fallback in its place.
+// An audio device opened when first used, not on the way to the first frame: a sound card can take
+// a tenth of a second to answer, and nothing sounds before the game scene starts its music. An
+// opening that fails leaves the fallback in its place.
 class DeferredAudioDevice : public AudioDevice {
  public:
-  // Opens the real device, or gives nullptr with `error` set; it runs on the worker thread.
+  // Opens the real device, or gives nullptr with `error` set.
   using Opener = std::function<std::unique_ptr<AudioDevice>(std::string& error)>;
 
-  DeferredAudioDevice(Opener open, std::unique_ptr<AudioDevice> fallback);
-  DeferredAudioDevice(const DeferredAudioDevice&) = delete;
-  DeferredAudioDevice& operator=(const DeferredAudioDevice&) = delete;
-  // Waits for an opening still under way.
-  ~DeferredAudioDevice() override;
+  DeferredAudioDevice(Opener open, std::unique_ptr<AudioDevice> fallback)
+      : open_(std::move(open)), fallback_(std::move(fallback)) {}
 
-  // Starts opening on the worker; a device used before this opens on the caller's thread.
-  void Begin();
+  // Whether the real device was asked for yet.
+  bool opened() const { return device_ != nullptr; }
 
   std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file, std::string name) override;
   Channel CreateChannel() override;
@@ -36,18 +32,11 @@ class DeferredAudioDevice : public AudioDevice {
   void SetPitch(Channel channel, float pitch) override;
 
  private:
-  struct Opened {
-    std::unique_ptr<AudioDevice> device;
-    std::string error;
-  };
-
-  static Opened Run(const Opener& open);
-  // The device calls go to, once the opening has ended.
+  // The device calls go to, opening it the first time.
   AudioDevice& Device() const;
 
   Opener open_;
   std::unique_ptr<AudioDevice> fallback_;
-  mutable std::future<Opened> opening_;
   mutable std::unique_ptr<AudioDevice> opened_;
   mutable AudioDevice* device_ = nullptr;
 };

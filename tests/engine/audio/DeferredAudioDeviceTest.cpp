@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/audio/NullAudioDevice.h"
 #include "support/TestDirectory.h"
@@ -16,8 +15,7 @@ namespace {
 constexpr double kClipSeconds = 2.0;
 constexpr std::uint32_t kRate = 1000;
 
-// A deferred device whose opening hands over a device the test can look into, or fails, and
-// records the thread it ran on.
+// A deferred device whose opening hands over a device the test can look into, or fails.
 class DeferredAudioDeviceTest : public ::testing::Test {
  protected:
   std::unique_ptr<DeferredAudioDevice> Make(bool opens) {
@@ -25,7 +23,6 @@ class DeferredAudioDeviceTest : public ::testing::Test {
     fallback_ = fallback.get();
     return std::make_unique<DeferredAudioDevice>(
         [this, opens](std::string& error) -> std::unique_ptr<AudioDevice> {
-          openedOn_ = std::this_thread::get_id();
           if (!opens) {
             error = "no sound card";
             return nullptr;
@@ -45,18 +42,19 @@ class DeferredAudioDeviceTest : public ::testing::Test {
   double now_ = 0.0;
   NullAudioDevice* fallback_ = nullptr;
   NullAudioDevice* opened_ = nullptr;
-  std::thread::id openedOn_;
 };
 
-TEST_F(DeferredAudioDeviceTest, OpensOnAWorkerOnceBegunAndPlaysThroughTheOpenedDevice) {
+TEST_F(DeferredAudioDeviceTest, OpensOnlyWhenFirstUsedAndPlaysThroughTheOpenedDevice) {
   const auto device = Make(true);
-  device->Begin();
+  EXPECT_FALSE(device->opened());
+  EXPECT_EQ(opened_, nullptr) << "nothing is opened on the way to the first frame";
+
   const AudioDevice::Channel channel = device->CreateChannel();
+  EXPECT_TRUE(device->opened());
   const std::shared_ptr<AudioClip> clip = Clip(*device);
   ASSERT_NE(clip, nullptr);
   device->Play(channel, clip, false, 0.5f, 1.0f, false);
 
-  EXPECT_NE(openedOn_, std::this_thread::get_id());
   ASSERT_NE(opened_, nullptr);
   EXPECT_EQ(opened_->Clip(channel), clip);
   EXPECT_FLOAT_EQ(opened_->Volume(channel), 0.5f);
@@ -68,7 +66,6 @@ TEST_F(DeferredAudioDeviceTest, OpensOnAWorkerOnceBegunAndPlaysThroughTheOpenedD
 
 TEST_F(DeferredAudioDeviceTest, AFailedOpeningLeavesTheFallbackPlaying) {
   const auto device = Make(false);
-  device->Begin();
   const AudioDevice::Channel channel = device->CreateChannel();
   const std::shared_ptr<AudioClip> clip = Clip(*device);
   device->Play(channel, clip, true, 1.0f, 1.0f, true);
@@ -77,17 +74,6 @@ TEST_F(DeferredAudioDeviceTest, AFailedOpeningLeavesTheFallbackPlaying) {
   EXPECT_EQ(fallback_->Clip(channel), clip);
   EXPECT_TRUE(fallback_->Muted(channel));
   EXPECT_TRUE(device->IsPlaying(channel));
-}
-
-TEST_F(DeferredAudioDeviceTest, UsedBeforeItBeganItOpensOnTheCallersThread) {
-  const auto device = Make(true);
-  const AudioDevice::Channel channel = device->CreateChannel();
-  device->Begin();  // too late to matter: the device is open
-  device->SetMute(channel, true);
-
-  EXPECT_EQ(openedOn_, std::this_thread::get_id());
-  ASSERT_NE(opened_, nullptr);
-  EXPECT_TRUE(opened_->Muted(channel));
 }
 
 }  // namespace
