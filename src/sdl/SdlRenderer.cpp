@@ -76,8 +76,8 @@ long FilledPixels(const UIDrawItem& item) { return Pixel((item.rect.xMax - item.
 
 // A linearly filtered picture may touch the pixel beyond its rectangle's edge.
 constexpr int kFilterMargin = 1;
-// A caption that shrinks to fit keeps this share of its rectangle's height clear at either end.
-constexpr float kFitMarginShare = 0.12f;
+// A caption that shrinks to fit keeps this share of its rectangle's shorter side clear at either end.
+constexpr float kFitMarginShare = 0.08f;
 // More changed regions than this are drawn as the one rectangle around them all.
 constexpr std::size_t kMostRegions = 12;
 
@@ -265,7 +265,7 @@ void SdlRenderer::DrawPicture(const UIDrawItem& item) {
 }
 
 const TextTextures::Block& SdlRenderer::Fitted(TextTextures::Request& request, const UIDrawItem& item) {
-  const int margin = static_cast<int>(std::ceil(Height(item.rect) * kFitMarginShare));
+  const int margin = static_cast<int>(std::ceil(std::min(Width(item.rect), Height(item.rect)) * kFitMarginShare));
   const int width = static_cast<int>(std::floor(Width(item.rect))) - 2 * margin;
   const int height = static_cast<int>(std::floor(Height(item.rect)));
   request.wrapWidth = std::max(width, 1);
