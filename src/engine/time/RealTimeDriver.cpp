@@ -1,6 +1,5 @@
 #include "engine/time/RealTimeDriver.h"
 
-#include <chrono>
 #include <thread>
 
 #include "engine/core/Runtime.h"
@@ -8,28 +7,33 @@
 namespace rovane {
 
 void RealTimeDriver::Run(std::optional<double> gameSeconds) {
-  using Clock = std::chrono::steady_clock;
   const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kFramesPerSecond));
-  const double end = gameSeconds ? runtime_.time().time() + *gameSeconds : 0.0;
-  auto last = Clock::now();
-  auto nextFrame = last;
-  while (!runtime_.quitRequested()) {
-    if (beforeFrame_ && !beforeFrame_()) return;
-    const auto now = Clock::now();
-    const double delta = std::chrono::duration<double>(now - last).count();
-    last = now;
-    if (gameSeconds) {
-      const double target = runtime_.time().time() + delta;
-      runtime_.FrameAt(target < end ? target : end);
-    } else {
-      runtime_.Frame(static_cast<float>(delta));
-    }
-    if (afterFrame_) afterFrame_();
-    if (gameSeconds && runtime_.time().time() >= end) return;
+  const std::optional<double> end =
+      gameSeconds ? std::optional<double>(runtime_.time().time() + *gameSeconds) : std::nullopt;
+  last_ = Clock::now();
+  auto nextFrame = *last_;
+  while (Step(end)) {
     nextFrame += frame;
     if (nextFrame < Clock::now()) nextFrame = Clock::now();
     std::this_thread::sleep_until(nextFrame);
   }
+}
+
+bool RealTimeDriver::Step(std::optional<double> end) {
+  if (runtime_.quitRequested()) return false;
+  if (beforeFrame_ && !beforeFrame_()) return false;
+  const auto now = Clock::now();
+  const double delta = last_ ? std::chrono::duration<double>(now - *last_).count() : 0.0;
+  last_ = now;
+  if (end) {
+    const double target = runtime_.time().time() + delta;
+    runtime_.FrameAt(target < *end ? target : *end);
+  } else {
+    runtime_.Frame(static_cast<float>(delta));
+  }
+  if (afterFrame_) afterFrame_();
+  if (end && runtime_.time().time() >= *end) return false;
+  return !runtime_.quitRequested();
 }
 
 }  // namespace rovane

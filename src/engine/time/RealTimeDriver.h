@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -17,13 +18,22 @@ class RealTimeDriver {
   RealTimeDriver(Runtime& runtime, std::function<bool()> beforeFrame, std::function<void()> afterFrame = {})
       : runtime_(runtime), beforeFrame_(std::move(beforeFrame)), afterFrame_(std::move(afterFrame)) {}
 
-  // Runs until quit, `beforeFrame` says stop, or `gameSeconds` of game time have passed.
+  // Runs until quit, `beforeFrame` says stop, or `gameSeconds` of game time have passed, pacing
+  // the frames itself.
   void Run(std::optional<double> gameSeconds);
 
+  // One frame at the moment it is called, for a caller that paces the frames itself (a browser
+  // calls it once per animation frame): false once the run is over. `end` is the game time at
+  // which a run of limited length ends.
+  bool Step(std::optional<double> end = std::nullopt);
+
  private:
+  using Clock = std::chrono::steady_clock;
+
   Runtime& runtime_;
   std::function<bool()> beforeFrame_;
   std::function<void()> afterFrame_;
+  std::optional<Clock::time_point> last_;
 };
 
 }  // namespace rovane
