@@ -94,22 +94,22 @@ void EquipmentItem::ShowResObj(const std::string& count, bool crit) {
   resCountText->text = count;
   const RovTool& tool = RovTool::Instance();
   resCountText->color = crit ? tool.resTextColorCrit : tool.resTextColorNormal;
-  ShowPopup(*resObject);
+  ShowPopup(*resObject, goldGrowth_);
 }
 
-void EquipmentItem::ShowDiamondObj() { ShowPopup(*diamondObj); }
+void EquipmentItem::ShowDiamondObj() { ShowPopup(*diamondObj, diamondGrowth_); }
 
 // Every pop-up of a piece starts here, gold and diamond alike.
-void EquipmentItem::ShowPopup(GameObject& popup) {
+void EquipmentItem::ShowPopup(GameObject& popup, TweenHandle& growth) {
   // A pop-up shown again while it still grows starts over: the earlier growth would otherwise
   // hide it when it ends.
-  TweenManager& tweens = runtime().tweens();
-  tweens.Kill(popup);
+  growth.Kill();
   popup.transform().localScale = Vector3{1.0f, 1.0f, 1.0f};
   popup.SetActive(true);
   const RovGamePlay& board = RovGamePlay::Instance();
   GameObject* target = &popup;
-  tweens.DoScale(popup, board.getResScale, kPopupSeconds).SetEase(board.resEase).OnComplete([target] {
+  growth = runtime().tweens().DoScale(popup, board.getResScale, kPopupSeconds).SetEase(board.resEase);
+  growth.OnComplete([target] {
     target->transform().localScale = Vector3{1.0f, 1.0f, 1.0f};
     target->SetActive(false);
   });

@@ -23,14 +23,15 @@ void FirstMergeHint::Start() {
 }
 
 void FirstMergeHint::Update() {
-  if (done_ || showing()) return;
+  if (done_ || showing_ || !look_) return;
   const RovGamePlay& board = RovGamePlay::Instance();
   const LevelDBData* level = RovDataManager::Instance().playerData->curLevelDBdata;
   if (level == nullptr) return;
   const std::vector<EquipmentItem*>& pieces = board.equipmentList;
   for (const EquipmentItem* piece : pieces) {
-    if (piece->onDrag) return;
+    if (piece->onDrag) return;  // looked at again once the piece is let go
   }
+  look_ = false;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     EquipmentItem& a = *pieces[i];
     if (a.dbData->id >= level->maxequipmentid || board.IsInPendingMerge(a)) continue;
@@ -75,6 +76,7 @@ void FirstMergeHint::Hide() {
   runtime().tweens().Kill(*hand);
   hand->SetActive(false);
   showing_ = false;
+  look_ = true;
 }
 
 }  // namespace rovane

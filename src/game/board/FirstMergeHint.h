@@ -33,6 +33,8 @@ class FirstMergeHint : public Component {
   };
   explicit FirstMergeHint(const Parts& parts) : hand(parts.hand), picture(parts.picture), caption(parts.caption) {}
 
+  // The pieces on the board changed: the hint looks for a pair again.
+  void BoardChanged() { look_ = true; }
   // The player took hold of a piece: the hand steps aside until the next pass.
   void Hold();
   // The player merged by hand: the hint is over for good.
@@ -54,6 +56,8 @@ class FirstMergeHint : public Component {
 
   bool done_ = false;
   bool showing_ = false;
+  // Looked for only when the board changed or a pass ended: frames of a fast run are many.
+  bool look_ = true;
 };
 
 }  // namespace rovane

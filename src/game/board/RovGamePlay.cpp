@@ -12,6 +12,7 @@
 #include "framework/localization/Localization.h"
 #include "game/board/BoardFeedback.h"
 #include "game/board/EquipmentItem.h"
+#include "game/board/FirstMergeHint.h"
 #include "game/board/SlotItem.h"
 #include "game/board/SlotPosCtrl.h"
 #include "game/core/PlayerData.h"
@@ -113,6 +114,7 @@ void RovGamePlay::UpdateTotalOutputSpeed() {
   for (const EquipmentItem* piece : equipmentList) total += piece->outPutSpeed;
   totalOutputSpeed = total;
   screen_->UpdateTotalOutputSpeed();
+  if (mergeHint != nullptr) mergeHint->BoardChanged();
 }
 
 void RovGamePlay::UpdateAllEquipItemsOutSpeed() {
