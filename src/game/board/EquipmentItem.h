@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/tween/TweenHandle.h"
 #include "game/base/BigNumber.h"
 #include "game/board/TapTracker.h"
 
@@ -79,11 +80,13 @@ class EquipmentItem : public Component {
   void InitOutputSpeed();
   // The drop rules: back, move, swap or merge, by what stands in `target`.
   void ApplyDrop(SlotItem* target);
-  void ShowPopup(GameObject& popup);
+  void ShowPopup(GameObject& popup, TweenHandle& growth);
   std::string DragLog(const char* what) const;
 
   // A press released where it began is a tap on the piece's slot.
   TapTracker tap_;
+  TweenHandle goldGrowth_;
+  TweenHandle diamondGrowth_;
   Event<>::Handle startedHandle_ = 0;
   Event<>::Handle updatedHandle_ = 0;
   Event<>::Handle endedHandle_ = 0;
