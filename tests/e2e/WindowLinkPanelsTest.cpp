@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "e2e/GameProcess.h"
+#include "e2e/UiTreeWindow.h"
 #include "e2e/WindowClose.h"
 #include "engine/files/ReadWholeFile.h"
 #include "engine/text/ParseNumber.h"
@@ -148,6 +149,18 @@ TEST_P(WindowLinkPanelsTest, TheRatingAndPromotionPanelsOpenTheirLinksAndTheScre
   ASSERT_TRUE(NewScreenshot(window, shots)) << GameLog(dir);
   window.Click(*window.WaitFor("freePlayButton", true));
   EXPECT_TRUE(window.WaitFor("AdsRoot", false)) << "the panel hides after its link";
+
+  // A panel opened over the main screen covers the entries: a touch where one lies reaches the
+  // panel, and the rating panel stays shut once the other has closed.
+  Window ui(window.display(), FindGameWindow(window.display(), window.game()), dir / "ui-tree.json");
+  ASSERT_TRUE(ui.Click({"MainUI/", "/upgradeBtn"})) << GameLog(dir);
+  ASSERT_TRUE(ui.Click({"UpgradeUI/", "/titleText"})) << "the upgrade panel opened and settled\n" << GameLog(dir);
+  window.Click(*rateEntry);
+  ASSERT_TRUE(ui.Click({"UpgradeUI/", "/btnClose"}));
+  const auto closing = Clock::now() + kPatience;
+  while (Clock::now() < closing && e2e::Find(dir / "ui-tree.json", {"UpgradeUI/", "/btnClose"}))
+    std::this_thread::sleep_for(kPoll);
+  EXPECT_FALSE(e2e::Find(dir / "ui-tree.json", {"RateUsPanel/", "/RateUsRoot"})) << "the covered entry took the touch";
 
   EXPECT_EQ(window.Links(), "https://www.taptap.cn/app/rovane\nmarket://details?id=org.rovane.starharbour\n");
   ASSERT_EQ(window.Screenshots().size(), 2U);

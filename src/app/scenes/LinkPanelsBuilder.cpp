@@ -33,6 +33,7 @@ namespace rovane {
 namespace {
 
 constexpr const char* kCommonCanvas = "CommonCanvas";
+constexpr const char* kMainScreen = "MainUI";
 
 void RouteLinks() {
   const char* log = std::getenv(LinkPanelsBuilder::kLinkLogVariable);
@@ -128,6 +129,13 @@ std::optional<std::string> LinkPanelsBuilder::Build(Runtime& runtime, const Sett
     entry->onClick.Subscribe([&ads, &runtime] { ads.ShowAds(runtime.random()); });
   }
   if (!missing.empty()) return missing;
+  // The entries are part of the main screen: a panel opened over it covers them, as it covers the
+  // screen's own buttons. The two panels stay above everything on the common canvas.
+  GameObject* mainScreen = runtime.Find(kMainScreen);
+  if (mainScreen == nullptr) return std::string("no ") + kMainScreen + " for the studio's entry buttons";
+  for (const char* entry : {"rateUsEntry", "moreGamesEntry"}) {
+    if (GameObject* object = layout->Object(entry, missing)) object->SetParent(mainScreen);
+  }
   return std::nullopt;
 }
 
