@@ -5,6 +5,7 @@
 
 #include "app/AssetFolder.h"
 #include "app/DataDirectory.h"
+#include "app/SaveCommands.h"
 #include "app/StoreCommands.h"
 #include "app/StoreKeeper.h"
 #include "app/StoreRecovery.h"
@@ -39,7 +40,6 @@ namespace rovane {
 namespace {
 
 constexpr const char* kSettingsFile = "config/settings.toml";
-constexpr const char* kTablesFolder = "tables";
 constexpr const char* kLogFile = "rovane.log";
 // A fast run checks for a quit signal after every slice of this many game seconds.
 constexpr double kFastSliceSeconds = 60.0;
@@ -252,6 +252,9 @@ int GameApp::Run(const LaunchOptions& options, std::ostream& out, std::ostream& 
     case LaunchOptions::Command::StoreBackups:
     case LaunchOptions::Command::StoreRestore:
       return StoreCommands::Run(options, out, err);
+    case LaunchOptions::Command::SaveExport:
+    case LaunchOptions::Command::SaveImport:
+      return SaveCommands::Run(options, out, err);
     case LaunchOptions::Command::Play:
       return Play(options, err);
   }
@@ -273,7 +276,7 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   }
   Log::SetEnabled(options.debug || settings->GetBool("app.debug", false));
 
-  std::optional<GameTables> tables = GameTables::Load(*assetRoot / kTablesFolder, error);
+  std::optional<GameTables> tables = GameTables::Load(*assetRoot / GameApp::kTablesFolder, error);
   if (!tables) {
     err << "rovane: broken table: " << error << '\n';
     return kExitStartupFailure;
