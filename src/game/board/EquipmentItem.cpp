@@ -64,6 +64,7 @@ void EquipmentItem::UpdateOutputSpeed() {
 void EquipmentItem::Upgrade() {
   RovAchievementManager::Instance().AddAchValue(1, AchType::MergeItems);
   PlayerData& player = Player();
+  player.statistics.CountMerge();
   const int next = dbData->id + 1;
   player.UpdateMaxEquipmentId(next, true);
   Init(next);

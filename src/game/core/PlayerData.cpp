@@ -85,6 +85,10 @@ void PlayerData::InitPlayerData() {
   newEquipCount = store.GetInt(PlayerKeys::kNewEquipCount, 0);
   prestigeProfit = static_cast<float>(curPrestigeCount) * kPrestigeProfitPerStone;
   LoadDay();
+  statistics.Load();
+  // Saves from before the statistics still show the pieces they reached.
+  statistics.ReachPiece(curEquipmentType, curMaxEquipmentId);
+  statistics.ReachPiece(handBookMaxEquipmentType, handBookMaxEquipmentId);
   InitBonusTime();
   spawnTime = kSpawnTimeDefault;
   InitUpgradeData();
@@ -120,6 +124,7 @@ void PlayerData::SaveSlotListInfo() {
 
 void PlayerData::AddGold(const BigNumber& addCount, bool showFlyTip) {
   goldCount = goldCount + addCount;
+  statistics.AddGoldEarned(addCount);
   context_.screens->UpdateGoldCount();
   context_.achievements->AddAchValue(addCount, AchType::EarnGold);
   if (showFlyTip) context_.screens->ShowFlyTip("金币+" + addCount.ToText(), kFlyTipSeconds);
@@ -127,6 +132,7 @@ void PlayerData::AddGold(const BigNumber& addCount, bool showFlyTip) {
 
 void PlayerData::AddGold(int addCount, bool showFlyTip) {
   goldCount = goldCount + static_cast<double>(addCount);
+  statistics.AddGoldEarned(static_cast<double>(addCount));
   context_.achievements->AddAchValue(addCount, AchType::EarnGold);
   context_.screens->UpdateGoldCount();
   if (showFlyTip) context_.screens->ShowFlyTip("金币+" + std::to_string(addCount), kFlyTipSeconds);
@@ -206,6 +212,7 @@ void PlayerData::UpdateMaxEquipmentId(int id, bool showNew) {
     UpdateHandBookMaxEquipId(id);
     curMaxEquipmentId = id;
     context_.store->SetInt(PlayerKeys::kMaxId, id);
+    statistics.ReachPiece(curEquipmentType, id);
     // Reaching a new highest piece earns the stone; the panel that announces it only shows it.
     if (showNew) AddNewEquipCount(1);
   }
@@ -296,6 +303,7 @@ bool PlayerData::Prestige(bool ad) {
   context_.screens->UpdateGoldCount();
   AddCurPrestigeStoneCount(ad ? canGetPrestigeCount * 2 : canGetPrestigeCount);
   ClearCanGetPrestigeStoneCount();
+  statistics.CountRebirth();
   SaveGold();
   StartLevel(EquipmentType::Weapon);
   ResetUpgradeData();

@@ -10,6 +10,7 @@
 #include "game/base/GameEnums.h"
 #include "game/core/PlayerRunesData.h"
 #include "game/core/PlayerSlotInfoData.h"
+#include "game/core/PlayerStatistics.h"
 #include "game/core/PlayerUpgradeStanardData.h"
 #include "game/core/ProfileContext.h"
 
@@ -34,7 +35,7 @@ class PlayerData {
   static constexpr int kLevelStartGold = 50;
   static constexpr int kPrestigeMinStones = 5;
 
-  explicit PlayerData(const ProfileContext& context) : context_(context) {}
+  explicit PlayerData(const ProfileContext& context) : statistics(context), context_(context) {}
   PlayerData(const PlayerData&) = delete;
   PlayerData& operator=(const PlayerData&) = delete;
 
@@ -148,6 +149,7 @@ class PlayerData {
   int bonusX2Time = 0;
   BonusType curBonusType = BonusType::None;
   int curBonusTime = 0;
+  PlayerStatistics statistics;
 
  private:
   void LoadDay();
