@@ -71,7 +71,7 @@ void EquipmentItem::Upgrade() {
   UpdateOutputSpeed();
   RovDataManager::Instance().sound().PlayAudio("Merge");
   if (player.mergeAddDiamondChance > 0.0f && runtime().random().Chance(player.mergeAddDiamondChance)) {
-    ShowDiamondObj();
+    if (player.display.ShowsPopup(true)) ShowDiamondObj();
     player.AddDiamond(1, false);
   }
 }
@@ -81,7 +81,7 @@ void EquipmentItem::OutPut() {
       slot != nullptr && slot->playerSlotInfoData != nullptr ? slot->playerSlotInfoData->effectValue_Fortune : 0.0f;
   const bool crit = fortune > 0.0f && runtime().random().Chance(fortune);
   const BigNumber amount = crit ? outPutSpeed * kCritFactor : outPutSpeed;
-  ShowResObj(amount.ToText(), crit);
+  if (Player().display.ShowsPopup(crit)) ShowResObj(Player().display.Shown(amount), crit);
   Player().AddGold(amount, false);
   Invoke([this] { OutPut(); }, kOutputInterval);
 }

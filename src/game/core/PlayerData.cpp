@@ -86,6 +86,7 @@ void PlayerData::InitPlayerData() {
   prestigeProfit = static_cast<float>(curPrestigeCount) * kPrestigeProfitPerStone;
   LoadDay();
   statistics.Load();
+  display.Load();
   // Saves from before the statistics still show the pieces they reached.
   statistics.ReachPiece(curEquipmentType, curMaxEquipmentId);
   statistics.ReachPiece(handBookMaxEquipmentType, handBookMaxEquipmentId);
@@ -127,7 +128,7 @@ void PlayerData::AddGold(const BigNumber& addCount, bool showFlyTip) {
   statistics.AddGoldEarned(addCount);
   context_.screens->UpdateGoldCount();
   context_.achievements->AddAchValue(addCount, AchType::EarnGold);
-  if (showFlyTip) context_.screens->ShowFlyTip("金币+" + addCount.ToText(), kFlyTipSeconds);
+  if (showFlyTip) context_.screens->ShowFlyTip("金币+" + display.Shown(addCount), kFlyTipSeconds);
 }
 
 void PlayerData::AddGold(int addCount, bool showFlyTip) {
@@ -141,7 +142,7 @@ void PlayerData::AddGold(int addCount, bool showFlyTip) {
 void PlayerData::AddDiamond(const BigNumber& addCount, bool showFlyTip) {
   diamondCount = diamondCount + addCount;
   context_.screens->UpdateDiamondCount();
-  if (showFlyTip) context_.screens->ShowFlyTip("钻石+" + addCount.ToText(), kFlyTipSeconds);
+  if (showFlyTip) context_.screens->ShowFlyTip("钻石+" + display.Shown(addCount), kFlyTipSeconds);
 }
 
 void PlayerData::AddDiamond(int addCount, bool showFlyTip) {

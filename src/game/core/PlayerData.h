@@ -8,6 +8,7 @@
 
 #include "game/base/BigNumber.h"
 #include "game/base/GameEnums.h"
+#include "game/core/DisplaySettings.h"
 #include "game/core/PlayerRunesData.h"
 #include "game/core/PlayerSlotInfoData.h"
 #include "game/core/PlayerStatistics.h"
@@ -35,7 +36,7 @@ class PlayerData {
   static constexpr int kLevelStartGold = 50;
   static constexpr int kPrestigeMinStones = 5;
 
-  explicit PlayerData(const ProfileContext& context) : statistics(context), context_(context) {}
+  explicit PlayerData(const ProfileContext& context) : statistics(context), display(context), context_(context) {}
   PlayerData(const PlayerData&) = delete;
   PlayerData& operator=(const PlayerData&) = delete;
 
@@ -150,6 +151,7 @@ class PlayerData {
   BonusType curBonusType = BonusType::None;
   int curBonusTime = 0;
   PlayerStatistics statistics;
+  DisplaySettings display;
 
  private:
   void LoadDay();
