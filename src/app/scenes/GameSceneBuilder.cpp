@@ -42,6 +42,7 @@
 #include "game/core/RovGameManager.h"
 #include "game/core/RovTool.h"
 #include "game/db/DBLanguageData.h"
+#include "game/ui/RovKeyShortcuts.h"
 #include "game/ui/RovMainUI.h"
 #include "game/ui/RovUIManager.h"
 #include "game/wiring/SceneWiring.h"
@@ -376,6 +377,7 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
   board.equipmentItemTemplate = EquipmentTemplate(tool);
   SceneWiring::Wire(scene.CreateObject("SceneWiring"), data, board, mainUI);
 
+  scene.CreateObject("RovKeyShortcuts").AddComponent<RovKeyShortcuts>();
   scene.CreateObject("RovGameManager").AddComponent<RovGameManager>();
   return std::nullopt;
 }
