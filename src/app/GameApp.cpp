@@ -5,6 +5,7 @@
 
 #include "app/AssetFolder.h"
 #include "app/DataDirectory.h"
+#include "app/ProfileRestart.h"
 #include "app/SaveCommands.h"
 #include "app/StoreCommands.h"
 #include "app/StoreKeeper.h"
@@ -29,9 +30,11 @@
 #include "engine/ui/UITreeWriter.h"
 #include "framework/localization/Localization.h"
 #include "game/core/RovDataManager.h"
+#include "game/ui/RovPlayerOptions.h"
 #include "sdl/EventPump.h"
 #include "sdl/SdlAudioDevice.h"
 #include "sdl/SdlBackend.h"
+#include "sdl/SdlClipboard.h"
 #include "sdl/Window.h"
 #include "shell/ads/AdTips.h"
 
@@ -239,6 +242,93 @@ int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, St
   return code;
 }
 
+// What every run of one start shares: the shipped data, the data directory and its store, the
+// window.
+struct RunContext {
+  const LaunchOptions& options;
+  std::ostream& err;
+  const std::filesystem::path& assetRoot;
+  const Settings& settings;
+  const GameTables& tables;
+  const std::filesystem::path& dataDir;
+  Screen& screen;
+  SystemWallClock& clock;
+  SettingsStore& store;
+  const StoreRecovery::Opened* opened;
+  ProfileRestart& restart;
+  bool launch = true;
+};
+
+// The desktop's clipboard while a window is open; the process's own otherwise.
+class ClipboardOfWindow {
+ public:
+  explicit ClipboardOfWindow(bool window) : window_(window) {
+    if (window_) SdlClipboard::Install();
+  }
+  ClipboardOfWindow(const ClipboardOfWindow&) = delete;
+  ClipboardOfWindow& operator=(const ClipboardOfWindow&) = delete;
+  ~ClipboardOfWindow() {
+    if (window_) SdlClipboard::Remove();
+  }
+
+ private:
+  bool window_;
+};
+
+// One run of the game scene, the launch scenes first when asked; it ends early, saved, when the
+// player imports a profile (`restart`).
+int PlayRun(RunContext& c) {
+  const LaunchOptions& options = c.options;
+  std::ostream& err = c.err;
+  Screen* screen = &c.screen;
+  SettingsStore* store = &c.store;
+  SystemWallClock& clock = c.clock;
+  const std::filesystem::path* dataDir = &c.dataDir;
+  const Settings* settings = &c.settings;
+  Random random = Random::FromEntropy();
+  Resources resources(c.assetRoot);
+  const Runtime* running = nullptr;
+  std::unique_ptr<AudioDevice> audio = OpenAudio(options.headless, running);
+  Runtime runtime(RuntimeServices{store, &clock, &random, &resources, audio.get()});
+  running = &runtime;
+  const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
+  const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
+  Http http(runtime.mainThread());
+  const ShellOptions shell{!options.headless, options.offline, options.debug, options.channel, {}, &http, settings};
+  const LaunchFlow::BuildGame buildGame = [&]() -> std::optional<std::string> {
+    if (std::optional<std::string> broken = GameSceneBuilder::Build(runtime, c.tables, width, height, shell))
+      return broken;
+    if (auto* playerOptions = runtime.FindObjectOfType<RovPlayerOptions>()) {
+      playerOptions->exportFile = *dataDir / RovPlayerOptions::kExportFileName;
+      playerOptions->SetImporter(c.restart);
+    }
+    return LinkPanelsBuilder::Build(runtime, *settings, *screen->renderer, *dataDir);
+  };
+  StoreKeeper keeper(*store, *dataDir, clock, *c.opened);
+  const BetweenFrames untilImport = [&c] { return !c.restart.Pending(); };
+  if (!c.launch) {
+    if (const std::optional<std::string> broken = buildGame()) {
+      err << "rovane: " << *broken << '\n';
+      return GameApp::kExitStartupFailure;
+    }
+    return PlayScene(runtime, *screen, options, keeper, err, options.headless ? BetweenFrames{} : untilImport);
+  }
+  const std::string stored = store->GetString(Localization::kSystemLanguageKey);
+  const bool chinese = stored.empty() ? AdTips::IsChinese(SystemLanguageOf(SystemLocale::FromEnvironment()))
+                                      : stored.starts_with("Chinese");
+  LaunchFlow launch(runtime, {width, height, chinese, options.offline, settings, &http}, buildGame);
+  if (const std::optional<std::string> broken = launch.Start()) {
+    err << "rovane: " << *broken << '\n';
+    return GameApp::kExitStartupFailure;
+  }
+  std::string failed;
+  const int code = PlayScene(runtime, *screen, options, keeper, err,
+                             [&launch, &failed, &untilImport] { return launch.Step(failed) && untilImport(); });
+  if (failed.empty()) return code;
+  err << "rovane: " << failed << '\n';
+  return GameApp::kExitStartupFailure;
+}
+
 }  // namespace
 
 int GameApp::Run(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
@@ -303,43 +393,22 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   // --lang plays in that language as if the player had chosen it in the game.
   if (options.lang) store->SetString(Localization::kSystemLanguageKey, StoredLanguageName(*options.lang));
 
-  Random random = Random::FromEntropy();
-  Resources resources(*assetRoot);
-  const Runtime* running = nullptr;
-  std::unique_ptr<AudioDevice> audio = OpenAudio(options.headless, running);
-  Runtime runtime(RuntimeServices{store, &clock, &random, &resources, audio.get()});
-  running = &runtime;
-  const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
-  const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
-  Http http(runtime.mainThread());
-  const ShellOptions shell{!options.headless, options.offline, options.debug, options.channel, {}, &http, &*settings};
-  const LaunchFlow::BuildGame buildGame = [&]() -> std::optional<std::string> {
-    if (std::optional<std::string> broken = GameSceneBuilder::Build(runtime, std::move(*tables), width, height, shell))
-      return broken;
-    return LinkPanelsBuilder::Build(runtime, *settings, *screen->renderer, *dataDir);
-  };
-  StoreKeeper keeper(*store, *dataDir, clock, *opened);
-  if (options.headless) {
-    if (const std::optional<std::string> broken = buildGame()) {
-      err << "rovane: " << *broken << '\n';
-      return kExitStartupFailure;
-    }
-    return PlayScene(runtime, *screen, options, keeper, err);
+  ProfileRestart restart;
+  const ClipboardOfWindow clipboard(screen->window != nullptr);
+  const StoreRecovery::Opened restarted;
+  RunContext context{options, err, *assetRoot, *settings, *tables, *dataDir, *screen, clock, *store, &*opened, restart};
+  for (bool first = true;; first = false) {
+    // A run after an import plays the imported profile at once, without the launch scenes.
+    context.launch = first && !options.headless;
+    const int code = PlayRun(context);
+    context.opened = &restarted;
+    if (!restart.Pending()) return code;
+    std::string failure;
+    if (restart.Apply(*store, *dataDir, clock.Now(), failure)) continue;
+    // The store is as it was: the next run plays the profile it had.
+    Log::Error("profile import: " + failure);
+    err << "rovane: " << failure << '\n';
   }
-  const std::string stored = store->GetString(Localization::kSystemLanguageKey);
-  const bool chinese = stored.empty() ? AdTips::IsChinese(SystemLanguageOf(SystemLocale::FromEnvironment()))
-                                      : stored.starts_with("Chinese");
-  LaunchFlow launch(runtime, {width, height, chinese, options.offline, &*settings, &http}, buildGame);
-  if (const std::optional<std::string> broken = launch.Start()) {
-    err << "rovane: " << *broken << '\n';
-    return kExitStartupFailure;
-  }
-  std::string failed;
-  const int code =
-      PlayScene(runtime, *screen, options, keeper, err, [&launch, &failed] { return launch.Step(failed); });
-  if (failed.empty()) return code;
-  err << "rovane: " << failed << '\n';
-  return kExitStartupFailure;
 }
 
 }  // namespace rovane

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/scenes/BonusPanels.h"
+#include "app/scenes/ProfilePanels.h"
 #include "app/scenes/ProgressionPanels.h"
 #include "app/scenes/RewardPanels.h"
 #include "app/scenes/SceneParts.h"
@@ -353,6 +354,7 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
   if (std::optional<std::string> broken = ProgressionPanels::Build(runtime, uiRoot, registry)) return broken;
   if (std::optional<std::string> broken = RewardPanels::Build(runtime, uiRoot, registry, *main)) return broken;
   if (std::optional<std::string> broken = BonusPanels::Build(runtime, uiRoot, registry)) return broken;
+  if (std::optional<std::string> broken = ProfilePanels::Build(runtime, uiRoot)) return broken;
 
   auto& layout = scene.CreateObject("SlotPosCtrl").AddComponent<SlotPosCtrl>();
   BindBoardArea(*main, layout, missing);
