@@ -15,7 +15,7 @@ namespace rovane {
 // the next run plays it.
 class ProfileRestart : public ProfileImportSeam {
  public:
-  void RestartWith(std::vector<SettingsStore::Entry> entries) override { pending_ = std::move(entries); }
+  void RestartWith(const std::vector<SettingsStore::Entry>& entries) override { pending_ = entries; }
   bool Pending() const { return pending_.has_value(); }
   // Writes the kept profile (ProfileTransfer::Import) and forgets it; false and `error` when the
   // import did not land, the store then as it was.

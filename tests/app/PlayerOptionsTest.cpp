@@ -25,7 +25,7 @@ using ::testing::StartsWith;
 
 class RecordingImporter : public ProfileImportSeam {
  public:
-  void RestartWith(std::vector<SettingsStore::Entry> entries) override { received.push_back(std::move(entries)); }
+  void RestartWith(const std::vector<SettingsStore::Entry>& entries) override { received.push_back(entries); }
   std::vector<std::vector<SettingsStore::Entry>> received;
 };
 

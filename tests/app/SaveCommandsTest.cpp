@@ -125,7 +125,7 @@ const DamagedCode kDamagedCodes[] = {
     {"OneCharacterOfTheChecksumChanged",
      [](const std::string& code) {
        std::string changed = code;
-       char& c = changed[code.find_last_not_of("\n") - 1];
+       char& c = changed[code.find_last_not_of('\n') - 1];
        c = c == '0' ? '1' : '0';
        return changed;
      },

@@ -12,7 +12,9 @@ namespace rovane {
 // backs the store up, writes the import and starts a new run on it.
 class ProfileImportSeam : public Seam {
  public:
-  virtual void RestartWith(std::vector<SettingsStore::Entry> /*entries*/) { NotWired("profile import", "RestartWith"); }
+  virtual void RestartWith(const std::vector<SettingsStore::Entry>& /*entries*/) {
+    NotWired("profile import", "RestartWith");
+  }
 };
 
 }  // namespace rovane
