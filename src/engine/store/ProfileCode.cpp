@@ -154,6 +154,10 @@ std::string ProfileCode::Encode(const std::vector<Entry>& entries) {
 
 std::optional<std::vector<Entry>> ProfileCode::Decode(std::string_view code, std::string& error) {
   code = Trim(code, kWhitespace);
+  if (code.size() > kMaxLength) {
+    error = "the text is too long to be a profile code (" + std::to_string(code.size()) + " characters)";
+    return std::nullopt;
+  }
   const std::string prefix = std::string(kPrefix) + kFieldSeparator;
   if (!code.starts_with(prefix)) {
     error = "this is not a Rovane profile code";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ class ProfileCode {
  public:
   static constexpr std::string_view kPrefix = "rovane-profile";
   static constexpr int kVersion = 1;
+  // Far above any profile; a longer text is refused before it is read.
+  static constexpr std::size_t kMaxLength = std::size_t{1} << 20;
 
   static std::string Encode(const std::vector<SettingsStore::Entry>& entries);
   // The entries of a sound code of this version or an older one; nullopt and `error` (one line

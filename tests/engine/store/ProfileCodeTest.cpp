@@ -54,6 +54,7 @@ TEST(ProfileCodeTest, SaysWhoseAndWhichVersionACodeIs) {
       {"rovane-profile:9:AAAA:" + std::string(64, '0'), "newer Rovane (format 9"},
       {"rovane-profile:one:AAAA:" + std::string(64, '0'), "version cannot be read"},
       {"rovane-profile:1:AAAA:" + std::string(64, '0'), "checksum does not match"},
+      {"rovane-profile:1:" + std::string(ProfileCode::kMaxLength, 'A') + ":" + std::string(64, '0'), "too long"},
   };
   for (const auto& c : cases) {
     std::string error;
