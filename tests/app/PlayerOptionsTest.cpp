@@ -150,6 +150,10 @@ TEST_F(PlayerOptionsTest, TheStatisticsPanelShowsTheCounts) {
             texts.GetFormatString("statLevel", stats.HighestPiece(EquipmentType::Weapon)));
   EXPECT_EQ(panel.labels[RovStatisticsUI::kCountRows]->text,
             texts.GetFormatString("statHighest", texts.GetString("equipWeapon")));
+  const int forged = stats.piecesForged;
+  game.RunFor(20.0);
+  ASSERT_GT(stats.piecesForged, forged);
+  EXPECT_EQ(panel.values[4]->text, std::to_string(stats.piecesForged)) << "kept up to date while open";
 }
 
 }  // namespace

@@ -27,8 +27,15 @@ void RovStatisticsUI::BtnEvent() {
 void RovStatisticsUI::Show() {
   BasePanelV2::Show();
   titleText->text = PanelSupport::Localized("statTitle");
-  UpdateRows();
   SetAsLast();
+  CancelInvoke();
+  KeepUpdated();
+}
+
+void RovStatisticsUI::KeepUpdated() {
+  if (!IsShow()) return;
+  UpdateRows();
+  Invoke([this] { KeepUpdated(); }, kRefreshSeconds);
 }
 
 void RovStatisticsUI::UpdateRows() {

@@ -23,6 +23,11 @@ class RovStatisticsUI : public BasePanelV2 {
   // Writes every row from the profile's statistics.
   void UpdateRows();
 
+ private:
+  static constexpr float kRefreshSeconds = 1.0f;
+  void KeepUpdated();
+
+ public:
   Text* titleText = nullptr;
   std::array<Text*, kRows> labels{};
   std::array<Text*, kRows> values{};
