@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/RovExportUI.h"
 #include "game/ui/RovPlayerOptions.h"
+#include "game/ui/RovSettingOptions.h"
 #include "game/ui/RovStatisticsUI.h"
 
 namespace rovane {
@@ -43,6 +44,27 @@ RovExportUI* BuildExportBox(PanelBuilder& b) {
 }
 
 }  // namespace
+
+std::optional<std::string> ProfilePanels::BuildSettingOptions(Runtime& runtime, GameObject& panelBox) {
+  PanelBuilder b(runtime, panelBox);
+  GameObject& object = SceneParts::Stretched(panelBox.scene(), "SettingOptions", &panelBox);
+  auto& options = object.AddComponent<RovSettingOptions>();
+  if (std::optional<UiLayout> layout = b.Layout("ui/setting_options.toml", object)) {
+    options.exportBtn = layout->Get<Button>("exportBtn", b.missing);
+    options.exportText = layout->Get<Text>("exportText", b.missing);
+    options.importBtn = layout->Get<Button>("importBtn", b.missing);
+    options.importText = layout->Get<Text>("importText", b.missing);
+    options.statisticsBtn = layout->Get<Button>("statisticsBtn", b.missing);
+    options.statisticsText = layout->Get<Text>("statisticsText", b.missing);
+    options.notationBtn = layout->Get<Button>("notationBtn", b.missing);
+    options.notationText = layout->Get<Text>("notationText", b.missing);
+    options.calmBtn = layout->Get<Button>("calmBtn", b.missing);
+    options.calmText = layout->Get<Text>("calmText", b.missing);
+  }
+  if (std::optional<std::string> broken = b.Result()) return broken;
+  options.Wire();
+  return std::nullopt;
+}
 
 std::optional<std::string> ProfilePanels::Build(Runtime& runtime, GameObject& uiRoot) {
   PanelBuilder builder(runtime, uiRoot);

@@ -15,6 +15,9 @@ class ProfilePanels {
   // On failure (a missing or broken layout, a widget the code needs and the layout lacks) the one
   // line that says what is wrong.
   static std::optional<std::string> Build(Runtime& runtime, GameObject& uiRoot);
+  // The export, import and statistics buttons and the notation and calm switches, from their own
+  // layout inside `panelBox` (the settings panel's box).
+  static std::optional<std::string> BuildSettingOptions(Runtime& runtime, GameObject& panelBox);
 };
 
 }  // namespace rovane
