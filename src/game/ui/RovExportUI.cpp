@@ -59,7 +59,7 @@ void RovExportUI::ShowImport() {
 std::string RovExportUI::Shown(const std::string& code) {
   std::string shown;
   for (std::size_t at = 0, line = 0; at < code.size(); at += kLineLength, ++line) {
-    if (line == kShownLines) return shown + "… (" + std::to_string(code.size()) + ")";
+    if (line == kShownLines) return shown + "…";
     if (!shown.empty()) shown += '\n';
     shown += code.substr(at, kLineLength);
   }

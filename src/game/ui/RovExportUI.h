@@ -16,15 +16,16 @@ class Text;
 class RovExportUI : public BasePanelV2 {
  public:
   // A long code is shown in lines of this many characters, at most kShownLines of them.
-  static constexpr std::size_t kLineLength = 48;
-  static constexpr std::size_t kShownLines = 12;
+  static constexpr std::size_t kLineLength = 44;
+  static constexpr std::size_t kShownLines = 13;
 
   void BtnEvent() override;
   // Shows `code`, with `status` saying where it went.
   void ShowCode(const std::string& code, const std::string& status);
   // Shows the box with no code, for an import.
   void ShowImport();
-  // `code` in lines of kLineLength, cut after kShownLines with its length.
+  // `code` in lines of kLineLength, cut with "…" after kShownLines: the whole code is on the
+  // clipboard and in the file.
   static std::string Shown(const std::string& code);
 
   Text* titleText = nullptr;
