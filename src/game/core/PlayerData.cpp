@@ -427,6 +427,14 @@ void PlayerData::InitBonusTime() {
                                    kBonusTimeLowest, kBonusDuration);
 }
 
+bool PlayerData::IsKnownPiece(int equipId) const {
+  return equipId > 0 && context_.tables->GetEquipmentDBData(equipId, curEquipmentType) != nullptr;
+}
+
+std::string PlayerData::UnknownPieceLine(int slot, int equipId) {
+  return "slot " + std::to_string(slot) + " saved unknown equipment id " + std::to_string(equipId);
+}
+
 std::map<int, int> PlayerData::ParseSlotInfo(const std::string& text) {
   std::map<int, int> slots;
   std::string_view rest = text;

@@ -113,6 +113,10 @@ class PlayerData {
   void UseRunes(int id, int count);
   void UpgradeAllRunes();
 
+  // Whether a saved board's id names a piece of the current level; any other id is an empty slot.
+  bool IsKnownPiece(int equipId) const;
+  // The error line of a saved slot whose piece is not known.
+  static std::string UnknownPieceLine(int slot, int equipId);
   // Reads a board string ("0-0|1-3|..."): slot index to equipment id.
   static std::map<int, int> ParseSlotInfo(const std::string& text);
   // The board string of `slots` over `slotCount` slots.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
 #include "engine/store/ProfileCode.h"
 #include "engine/store/StoreBackups.h"
@@ -107,6 +108,10 @@ std::optional<std::string> ProfileTransfer::LoadProblems(const std::vector<Entry
     scene.CreateObject("RovAchievementManager").AddComponent<RovAchievementManager>();
     scene.CreateObject("RovGameManager").AddComponent<RovGameManager>();
     data.InitData();
+    // The board, built later at a start, empties a slot whose piece the level does not have.
+    for (const auto& [slot, id] : data.playerData->slotListInfoDic) {
+      if (id > 0 && !data.playerData->IsKnownPiece(id)) Log::Error(PlayerData::UnknownPieceLine(slot, id));
+    }
   }
   if (capture.errors().empty()) return std::nullopt;
   std::string problems;

@@ -48,6 +48,7 @@ TEST_F(ProfileTransferTest, RefusesWhatTheLoaderWouldHaveToMend) {
       {{std::string(PlayerKeys::kGoldCount), ValueType::String, "lots"}, "rovGoldCount is not an amount"},
       {{std::string(PlayerKeys::kCurEquipmentType), ValueType::Int, "42"}, "curEquipmentType is out of range"},
       {{std::string(PlayerKeys::kSlotEquInfo), ValueType::String, "0-x|"}, "slot info piece is not two numbers"},
+      {{std::string(PlayerKeys::kSlotEquInfo), ValueType::String, "0-2|5-99|"}, "slot 5 saved unknown equipment id 99"},
   };
   for (const auto& c : cases) {
     std::string error;
