@@ -107,6 +107,22 @@ TEST_F(SaveCommandsTest, PrintsTheCodeWithoutAFile) {
   EXPECT_EQ(printed.out, code_);
 }
 
+TEST_F(SaveCommandsTest, BothAreRefusedWhileAGameHoldsTheStore) {
+  ASSERT_EQ(Play(dir_ / "to", 0).exitCode, 0);
+  const std::vector<SettingsStore::Entry> before = Dump(dir_ / "to");
+  {
+    std::string error;
+    const auto held = SettingsStore::OpenFile(dir_ / "to", error);
+    ASSERT_NE(held, nullptr) << error;
+    EXPECT_EQ(Save(LaunchOptions::Command::SaveImport, dir_ / "to", dir_ / "code.txt").exitCode,
+              GameApp::kExitStartupFailure);
+    EXPECT_EQ(Save(LaunchOptions::Command::SaveExport, dir_ / "to", dir_ / "other.txt").exitCode,
+              GameApp::kExitStartupFailure);
+  }
+  EXPECT_EQ(Dump(dir_ / "to"), before);
+  EXPECT_FALSE(fs::exists(dir_ / "other.txt"));
+}
+
 struct DamagedCode {
   const char* name;
   std::string (*damage)(const std::string& code);
