@@ -64,7 +64,17 @@ PANELS = {
     "guide": [["/guideBtn"]],
     "guide_runes": [["/guideBtn"], ["GuideUI/", "/btn2"]],
     "new_equipment": [("drag", ["/Slot#5"], ["/Slot#6"])],
+    "setting": [["/settingBtn"]],
+    "gift_code": [["/settingBtn"], ["SettingUI/", "/giftCodeBtn"]],
+    "bag": [["/bagBtn"]],
+    "qd": [],
 }
+# What a panel needs in the settings file, as (text in the shipped file, its replacement): the daily
+# store prompt shows at the first start of the day on TapTap once it has a store page.
+PANEL_SETTINGS = {
+    "qd": [('tapTapStore = ""', 'tapTapStore = "https://tap.example/rovane?channel=TapTap"')],
+}
+DATA_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "data")
 
 
 def seed(game, data_dir, env, panel, extra=()):
@@ -75,6 +85,29 @@ def seed(game, data_dir, env, panel, extra=()):
                    SEED + PANEL_SEED.get(panel, []) + list(extra))
     db.commit()
     db.close()
+
+
+def assets_for(panel, folder):
+    """The arguments that give the game the shipped data with the panel's settings, if it has any."""
+    changes = PANEL_SETTINGS.get(panel)
+    if not changes:
+        return []
+    assets = os.path.join(folder, "assets")
+    os.makedirs(os.path.join(assets, "config"))
+    for name in os.listdir(DATA_DIR):
+        if name != "config":
+            os.symlink(os.path.realpath(os.path.join(DATA_DIR, name)), os.path.join(assets, name))
+    for name in os.listdir(os.path.join(DATA_DIR, "config")):
+        with open(os.path.join(DATA_DIR, "config", name), encoding="utf-8") as f:
+            text = f.read()
+        if name == "settings.toml":
+            for old, new in changes:
+                if old not in text:
+                    raise RuntimeError(f"{panel}: the settings hold no {old}")
+                text = text.replace(old, new, 1)
+        with open(os.path.join(assets, "config", name), "w", encoding="utf-8") as f:
+            f.write(text)
+    return ["--assets", assets]
 
 
 def centre(tree_path, parts):
@@ -111,7 +144,8 @@ def shoot(game, display, lang, size, panel, presses, out, extra_seed=()):
         tree = os.path.join(data_dir, "ui-tree.json")
         shot = os.path.join(out, f"{panel}_{lang}_{size[0]}x{size[1]}.png")
         proc = subprocess.Popen([game, "--data-dir", data_dir, "--lang", lang, "--window", f"{size[0]}x{size[1]}",
-                                 "--ui-tree", tree, "--run-for", str(RUN_SECONDS), "--screenshot", shot], env=env,
+                                 "--ui-tree", tree, "--run-for", str(RUN_SECONDS), "--screenshot", shot]
+                                + assets_for(panel, data_dir), env=env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.time() + 30
         window = ""

@@ -143,8 +143,10 @@ TEST_F(MainScreenTest, TheMergeButtonIsLockedUntilUnlockedForGood) {
   EXPECT_EQ(ui().mergeTextRct->sizeDelta, (Vector3{}));
 }
 
-// Panels and offers still to come answer a press with a warning that names them, never in silence.
+// A panel missing from the registry answers a press with a warning that names it, never in silence.
 TEST_F(MainScreenTest, AButtonOfAFeatureNotBuiltYetNamesIt) {
+  RovUIManager::Instance().bagUI = nullptr;
+  RovUIManager::Instance().settingUI = nullptr;
   LogLines log;
   ui().bagBtn->Click();
   ui().settingBtn->Click();

@@ -11,7 +11,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace rovane {
@@ -105,6 +107,32 @@ active = false
   EXPECT_TRUE(title->activeSelf());
 }
 
+TEST_F(UiLayoutTest, ASliderAndAnInputGetTheirPartsTheInputTypingIntoItsOwnText) {
+  const std::optional<UiLayout> layout = Build(R"(
+[[widget]]
+name = "volume"
+color = "#333333"
+slider = true
+
+[[widget]]
+name = "code"
+color = "#FFFFFF"
+text = ""
+input = true
+)");
+  ASSERT_TRUE(layout) << error;
+  const auto* slider = layout->Find("volume")->GetComponent<Slider>();
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->minValue, 0.0f);
+  EXPECT_EQ(slider->maxValue, 1.0f);
+  EXPECT_EQ(layout->Find("volume")->GetComponent<Button>(), nullptr);
+  GameObject* code = layout->Find("code");
+  const auto* field = code->GetComponent<InputField>();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->textComponent, code->GetComponent<Text>());
+  EXPECT_EQ(layout->Find("volume")->GetComponent<InputField>(), nullptr);
+}
+
 TEST_F(UiLayoutTest, ASyntaxErrorNamesTheFileAndTheLine) {
   EXPECT_FALSE(Build("[[widget]]\nname = \"a\"\nsize = [1, \n"));
   EXPECT_THAT(error, ::testing::StartsWith("ui/test.toml:3: ")) << error;
@@ -168,6 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "ui/test.toml:3: widget 'top': 'bold' goes with a text: give 'text' or 'font_size' as well"},
         BrokenCase{"a button without an image", "[[widget]]\nname = \"top\"\nbutton = true\n",
                    "ui/test.toml:3: widget 'top': a button needs an image to press: give 'image' or 'color' as well"},
+        BrokenCase{"a slider without an image", "[[widget]]\nname = \"top\"\nslider = true\n",
+                   "ui/test.toml:3: widget 'top': a slider needs an image to press: give 'image' or 'color' as well"},
+        BrokenCase{"an input without a text", "[[widget]]\nname = \"top\"\ncolor = \"#FFF\"\ninput = true\n",
+                   "ui/test.toml:4: widget 'top': an input shows what is typed in its text: give 'text' or "
+                   "'font_size' as well"},
         BrokenCase{"a sprite that does not exist", "[[widget]]\nname = \"top\"\nimage = \"UI/None\"\n",
                    "ui/test.toml:3: widget 'top': image 'UI/None' does not exist"},
         BrokenCase{"a parent below", "[[widget]]\nname = \"top\"\nparent = \"low\"\n[[widget]]\nname = \"low\"\n",

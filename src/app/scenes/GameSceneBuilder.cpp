@@ -9,6 +9,7 @@
 #include "app/scenes/ProgressionPanels.h"
 #include "app/scenes/RewardPanels.h"
 #include "app/scenes/SceneParts.h"
+#include "app/scenes/SettingPanels.h"
 #include "app/scenes/ShellSceneBuilder.h"
 #include "app/scenes/UiLayout.h"
 #include "engine/core/Color.h"
@@ -354,7 +355,10 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
   if (std::optional<std::string> broken = ProgressionPanels::Build(runtime, uiRoot, registry)) return broken;
   if (std::optional<std::string> broken = RewardPanels::Build(runtime, uiRoot, registry, *main)) return broken;
   if (std::optional<std::string> broken = BonusPanels::Build(runtime, uiRoot, registry)) return broken;
-  if (std::optional<std::string> broken = ProfilePanels::Build(runtime, uiRoot)) return broken;
+  if (std::optional<std::string> broken = SettingPanels::Build(runtime, uiRoot, registry, shell.settings)) {
+    return broken;
+  }
+  if (std::optional<std::string> broken = ProfilePanels::Build(runtime, uiRoot, registry)) return broken;
 
   auto& layout = scene.CreateObject("SlotPosCtrl").AddComponent<SlotPosCtrl>();
   BindBoardArea(*main, layout, missing);

@@ -7,6 +7,7 @@
 #include "game/ui/RovPlayerOptions.h"
 #include "game/ui/RovSettingOptions.h"
 #include "game/ui/RovStatisticsUI.h"
+#include "game/ui/RovUIManager.h"
 
 namespace rovane {
 namespace {
@@ -66,12 +67,14 @@ std::optional<std::string> ProfilePanels::BuildSettingOptions(Runtime& runtime, 
   return std::nullopt;
 }
 
-std::optional<std::string> ProfilePanels::Build(Runtime& runtime, GameObject& uiRoot) {
+std::optional<std::string> ProfilePanels::Build(Runtime& runtime, GameObject& uiRoot, const RovUIManager& registry) {
   PanelBuilder builder(runtime, uiRoot);
   auto& options = uiRoot.scene().CreateObject("RovPlayerOptions").AddComponent<RovPlayerOptions>();
   options.statisticsUI = BuildStatistics(builder);
   options.exportUI = BuildExportBox(builder);
-  return builder.Result();
+  if (std::optional<std::string> broken = builder.Result()) return broken;
+  if (registry.settingUI == nullptr || registry.settingUI->aniRoot == nullptr) return std::string("no settings panel");
+  return BuildSettingOptions(runtime, registry.settingUI->aniRoot->gameObject());
 }
 
 }  // namespace rovane

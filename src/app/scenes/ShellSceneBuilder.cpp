@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
@@ -27,6 +28,7 @@
 #include "shell/ads/TopOnSDK.h"
 #include "shell/compliance/ComplianceStartup.h"
 #include "shell/giftcode/GiftCodeManager.h"
+#include "shell/giftcode/GiftCodeUI.h"
 #include "shell/startup/Main.h"
 #include "shell/startup/SDKManagerV2.h"
 #include "shell/taptap/DuloTapSDK.h"
@@ -38,6 +40,9 @@ namespace {
 
 // Over every other canvas: an ad covers the whole game.
 constexpr int kAdCanvasOrder = 100;
+// Room for more than the longest accepted code, so that a paste of one too long is still
+// refused with the wrong-code tip instead of being cut to an accepted length.
+constexpr int kGiftCodeInputLimit = 40;
 
 template <typename T>
 T& Adapter(Scene& scene, const char* name, GameObject* parent = nullptr) {
@@ -109,6 +114,32 @@ std::optional<std::string> BuildThanks(Runtime& runtime, Canvas& common, UIManag
   return std::nullopt;
 }
 
+std::optional<std::string> BuildGiftCode(Runtime& runtime, Canvas& common, UIManager& manager) {
+  std::string error;
+  const std::optional<UiLayout> layout =
+      SceneParts::LoadLayout(runtime, ShellSceneBuilder::kGiftCodeLayout, common.gameObject(), error);
+  if (!layout) return error;
+  std::string missing;
+  GameObject* object = layout->Object("GiftCodeUI", missing);
+  if (object == nullptr) return missing;
+  auto& panel = object->AddComponent<GiftCodeUI>();
+  panel.rootRect = layout->Get<RectTransform>("GiftCodeRoot", missing);
+  panel.backBtn = layout->Get<Button>("backBtn", missing);
+  panel.okBtn = layout->Get<Button>("okBtn", missing);
+  panel.inputField = layout->Get<InputField>("inputField", missing);
+  panel.okText = layout->Get<Text>("okText", missing);
+  panel.tipText = layout->Get<Text>("tipText", missing);
+  panel.titleText = layout->Get<Text>("giftCodeTitle", missing);
+  panel.backText = layout->Get<Text>("backText", missing);
+  if (panel.inputField != nullptr) {
+    panel.inputField->placeholder = panel.tipText;
+    panel.inputField->characterLimit = kGiftCodeInputLimit;
+  }
+  if (!missing.empty()) return missing;
+  manager.giftCodeUI = &panel;
+  return std::nullopt;
+}
+
 std::optional<std::string> BuildOverlay(Runtime& runtime, Canvas& common, SimulatedAdNetwork& network) {
   Canvas& canvas =
       SceneParts::AddCanvas(runtime.activeScene(), "AdCanvas", kAdCanvasOrder, common.screenWidth, common.screenHeight);
@@ -175,6 +206,7 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   ConfigureGiftCodes(scene.CreateObject("GiftCodeManager").AddComponent<GiftCodeManager>(), *settings, options.http);
 
   if (std::optional<std::string> broken = BuildThanks(runtime, common, manager)) return broken;
+  if (std::optional<std::string> broken = BuildGiftCode(runtime, common, manager)) return broken;
   if (options.windowed) {
     if (std::optional<std::string> broken = BuildOverlay(runtime, common, network)) return broken;
   }

@@ -16,6 +16,7 @@ class UIManager;
 class ShellSceneBuilder {
  public:
   static constexpr const char* kThanksLayout = "ui/thanks.toml";
+  static constexpr const char* kGiftCodeLayout = "ui/giftcode.toml";
   static constexpr const char* kAdOverlayLayout = "ui/adoverlay.toml";
 
   // On failure (a broken layout or settings file) the one line that says what is wrong.

@@ -20,7 +20,9 @@
 #include "engine/text/OneLine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace rovane {
@@ -103,6 +105,11 @@ constexpr std::array kWidgetKeys = {
 
     WidgetKey{Part::Button, "button", Type::Bool, Presence::Optional, false,
               "true: a button over the widget's image, which it needs"},
+    WidgetKey{Part::Button, "slider", Type::Bool, Presence::Optional, false,
+              "true: a horizontal slider from 0 to 1 over the widget's image, which it needs; the code names its "
+              "fill"},
+    WidgetKey{Part::Button, "input", Type::Bool, Presence::Optional, false,
+              "true: a one-line text entry over the widget's image, which it needs, typed into its own text"},
 };
 
 constexpr std::array<std::pair<std::string_view, Text::Alignment>, 9> kAlignments = {{
@@ -307,9 +314,19 @@ std::optional<Fault> CheckKeys(const toml::table& entry) {
       return Fault{line, "'" + name + "' goes with " + Describe(known->part) + ": give " + makers + " as well"};
     }
   }
-  if (entry[Key("button").key].value_or(false) && !HasPart(entry, Part::Image)) {
-    return Fault{LineOf(*entry.get(Key("button").key)),
-                 "a button needs an image to press: give " + MakingKeys(Part::Image) + " as well"};
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kPressed = {{
+      {Key("button").key, "a button"},
+      {Key("slider").key, "a slider"},
+      {Key("input").key, "an input"},
+  }};
+  for (const auto& [pressed, what] : kPressed) {
+    if (!entry[pressed].value_or(false) || HasPart(entry, Part::Image)) continue;
+    return Fault{LineOf(*entry.get(pressed)),
+                 std::string(what) + " needs an image to press: give " + MakingKeys(Part::Image) + " as well"};
+  }
+  if (entry[Key("input").key].value_or(false) && !HasPart(entry, Part::Text)) {
+    return Fault{LineOf(*entry.get(Key("input").key)),
+                 "an input shows what is typed in its text: give " + MakingKeys(Part::Text) + " as well"};
   }
   for (const WidgetKey& key : kWidgetKeys) {
     if (key.presence == Presence::Required && !entry.contains(key.key)) {
@@ -383,6 +400,8 @@ void AddParts(const WidgetReader& read, GameObject& object, std::shared_ptr<cons
     text.bold = read.Bool(Key("bold"));
   }
   if (read.Bool(Key("button"))) object.AddComponent<Button>().targetGraphic = image;
+  if (read.Bool(Key("slider"))) object.AddComponent<Slider>();
+  if (read.Bool(Key("input"))) object.AddComponent<InputField>().textComponent = object.GetComponent<Text>();
   object.SetActive(read.Bool(Key("active")));
 }
 

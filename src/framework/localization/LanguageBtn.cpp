@@ -12,7 +12,7 @@ namespace rovane {
 using DuloEvent::EventManager;
 
 void LanguageBtn::Start() {
-  languageText->text = Localization::GetLanguageShowName(curSystemLanguage);
+  languageText->text = showName.empty() ? Localization::GetLanguageShowName(curSystemLanguage) : showName;
   languageBtn->onClick.Subscribe([this] { OnClick(); });
   RefreshSelection();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "framework/event/Event.h"
@@ -28,6 +29,9 @@ class LanguageBtn : public Component {
   // True: the mark covers every button but the chosen one; false: it ticks only the chosen one.
   bool selectHide = true;
   SystemLanguage curSystemLanguage = SystemLanguage::Chinese;
+  // Shown in place of the language's display name when set: some languages have none of their own
+  // ("......"), which tells a player nothing on a button.
+  std::string showName;
 
  private:
   void OnClick();

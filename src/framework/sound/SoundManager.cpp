@@ -1,5 +1,9 @@
 #include "framework/sound/SoundManager.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -12,6 +16,17 @@ namespace rovane {
 namespace {
 constexpr const char* kSoundFolder = "Sound/";
 constexpr float kNormalPitch = 1.0f;
+constexpr float kSilent = 0.0f;
+constexpr float kFullVolume = 1.0f;
+
+// A volume factor within 0..1; what lies outside (or is not a number) is held to it with an error line.
+float HeldVolume(std::string_view key, float volume) {
+  if (volume >= kSilent && volume <= kFullVolume) return volume;
+  const float held = volume < kSilent ? kSilent : kFullVolume;
+  Log::Error("stored " + std::string(key) + " " + std::to_string(volume) + " is outside 0..1; using " +
+             std::to_string(held));
+  return held;
+}
 }  // namespace
 
 void SoundManager::Awake() {
@@ -19,6 +34,7 @@ void SoundManager::Awake() {
   audioChannels.clear();
   for (int i = 0; i < audioChannelCount; ++i) audioChannels.push_back(&gameObject().AddComponent<AudioSource>());
   musicChannel = &gameObject().AddComponent<AudioSource>();
+  effectFactors_.assign(audioChannels.size(), kFullVolume);
 }
 
 void SoundManager::Start() {
@@ -59,11 +75,15 @@ AudioSource* SoundManager::PlayAudio(const std::string& path, bool loop, float v
     return nullptr;
   }
   PlayOn(*channel, path, loop, audioVolume * vol);
+  for (std::size_t i = 0; i < audioChannels.size(); ++i) {
+    if (audioChannels[i] == channel) effectFactors_[i] = vol;
+  }
   return channel;
 }
 
 void SoundManager::PlayMusic(const std::string& path, bool loop, float vol) {
   if (musicChannel == nullptr) return;
+  musicFactor_ = vol;
   PlayOn(*musicChannel, path, loop, musicVolume * vol);
 }
 
@@ -93,14 +113,32 @@ void SoundManager::ResumeMusic() {
 
 void SoundManager::InitVolume() {
   SettingsStore& store = runtime().store();
-  musicVolume = store.GetFloat(kMusicVolumeKey, 1.0f);
-  audioVolume = store.GetFloat(kAudioVolumeKey, 1.0f);
+  musicVolume = HeldVolume(kMusicVolumeKey, store.GetFloat(kMusicVolumeKey, kFullVolume));
+  audioVolume = HeldVolume(kAudioVolumeKey, store.GetFloat(kAudioVolumeKey, kFullVolume));
+  ApplyVolumes();
 }
 
 void SoundManager::SaveVolume() {
   SettingsStore& store = runtime().store();
   store.SetFloat(kMusicVolumeKey, musicVolume);
   store.SetFloat(kAudioVolumeKey, audioVolume);
+}
+
+void SoundManager::SetMusicVolume(float volume) {
+  musicVolume = std::clamp(volume, kSilent, kFullVolume);
+  ApplyVolumes();
+  SaveVolume();
+}
+
+void SoundManager::SetAudioVolume(float volume) {
+  audioVolume = std::clamp(volume, kSilent, kFullVolume);
+  ApplyVolumes();
+  SaveVolume();
+}
+
+void SoundManager::ApplyVolumes() {
+  for (std::size_t i = 0; i < audioChannels.size(); ++i) audioChannels[i]->SetVolume(audioVolume * effectFactors_[i]);
+  if (musicChannel != nullptr) musicChannel->SetVolume(musicVolume * musicFactor_);
 }
 
 void SoundManager::ChangePitch() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Singleton.h"
@@ -34,8 +35,12 @@ class SoundManager : public Singleton<SoundManager> {
   void ResumeMusic();
   bool SoundOpen() const { return soundOpen; }
   bool MusicOpen() const { return musicOpen; }
+  // Reads both volume factors, each held to 0..1 (an error line names a stored value outside it).
   void InitVolume();
   void SaveVolume();
+  // Set a volume factor, held to 0..1: what plays now takes it at once, and it is stored.
+  void SetMusicVolume(float volume);
+  void SetAudioVolume(float volume);
   void ChangePitch();
   void ResumePitch();
   void ClearAllAudioClip();
@@ -52,6 +57,11 @@ class SoundManager : public Singleton<SoundManager> {
  private:
   AudioSource* FreeChannel() const;
   void PlayOn(AudioSource& channel, const std::string& path, bool loop, float volume);
+  void ApplyVolumes();
+
+  // The factor each effect channel and the music were last played with, which the volumes scale.
+  std::vector<float> effectFactors_;
+  float musicFactor_ = 1.0f;
 };
 
 }  // namespace rovane

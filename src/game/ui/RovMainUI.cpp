@@ -20,7 +20,9 @@
 #include "game/board/RovGamePlay.h"
 #include "game/core/PlayerData.h"
 #include "game/core/RovDataManager.h"
+#include "game/ui/RovQDUI.h"
 #include "game/ui/RovUIManager.h"
+#include "shell/startup/Main.h"
 
 namespace rovane {
 
@@ -87,7 +89,20 @@ void RovMainUI::Show() {
   UpdateClickMergeImage();
   UpdateBonusTime();
   ShowBonusCD();
+  ShowDailyStorePrompt();
   UpdateText();
+}
+
+void RovMainUI::ShowDailyStorePrompt() {
+  RovQDUI* prompt = RovUIManager::Instance().qdUI;
+  if (prompt == nullptr || Main::Instance().channelType != EChannelType::TapTap) return;
+  // A prompt without its store page would lead nowhere; the day stays unmarked for when it has one.
+  if (!prompt->HasStoreLink()) {
+    Log::Info("the daily store prompt has no store page set (links.tapTapStore)");
+    return;
+  }
+  if (!Util::IsTodayFirstEnterGame(runtime().store(), runtime().clock())) return;
+  prompt->Show();
 }
 
 void RovMainUI::MainUITimeTick() {

@@ -45,6 +45,8 @@ class RovMainUI : public BasePanelUI, public BoardScreenSeam {
   void UpdateClickMergeImage();
   void UpdateProgressBar(bool now);
   void UpdateText();
+  // On the TapTap build, the daily store prompt at the first start of each day.
+  void ShowDailyStorePrompt();
 
   void AddTimePress();
   void MergePress();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Singleton.h"
 #include "game/ui/BonusPanelSeam.h"
+#include "game/ui/DocumentSeam.h"
 #include "game/ui/RewardedAdSeam.h"
 
 namespace rovane {
@@ -13,6 +14,7 @@ class RovBonusUI;
 class RovMainUI;
 class RovOfflineUI;
 class RovOpenBoxUI;
+class RovQDUI;
 class RovRunesInfoUI;
 class RovRunesUI;
 class RovSlotUI;
@@ -29,11 +31,13 @@ class RovUIManager : public Singleton<RovUIManager> {
   // The bonus panel and the rewarded advertisements the screens open, once the scene wires them in.
   void SetBonusPanel(BonusPanelSeam& seam) { bonusPanel_ = &seam; }
   void SetRewardedAds(RewardedAdSeam& seam) { rewardedAds_ = &seam; }
+  void SetDocuments(DocumentSeam& seam) { documents_ = &seam; }
   BonusPanelSeam& bonusPanel() const { return *bonusPanel_; }
   RewardedAdSeam& rewardedAds() const { return *rewardedAds_; }
+  DocumentSeam& documents() const { return *documents_; }
 
   RectTransform* rovUIRootTsf = nullptr;
-  BasePanelV2* qdUI = nullptr;
+  RovQDUI* qdUI = nullptr;
   BasePanelV2* guideUI = nullptr;
   RovMainUI* mainUI = nullptr;
   BasePanelV2* upgradeUi = nullptr;
@@ -61,6 +65,8 @@ class RovUIManager : public Singleton<RovUIManager> {
   RewardedAdSeam unwiredRewardedAds_;
   BonusPanelSeam* bonusPanel_ = &unwiredBonusPanel_;
   RewardedAdSeam* rewardedAds_ = &unwiredRewardedAds_;
+  DocumentSeam unwiredDocuments_;
+  DocumentSeam* documents_ = &unwiredDocuments_;
 };
 
 }  // namespace rovane

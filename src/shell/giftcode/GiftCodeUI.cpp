@@ -49,6 +49,8 @@ void GiftCodeUI::Show(GiftCodeCallBack cb) {
   const bool chinese = ChineseShown();
   if (okText != nullptr) okText->text = chinese ? "确定" : "OK";
   if (tipText != nullptr) tipText->text = chinese ? "请输入兑换码" : "Please Enter The Code";
+  if (titleText != nullptr) titleText->text = chinese ? "兑换码" : "Gift Code";
+  if (backText != nullptr) backText->text = chinese ? "返回" : "Back";
 }
 
 void GiftCodeUI::BtnEvent() {

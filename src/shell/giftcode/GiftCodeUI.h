@@ -27,6 +27,9 @@ class GiftCodeUI : public BasePanelUI {
   GiftCodeCallBack gcCallBack;
   Text* okText = nullptr;
   Text* tipText = nullptr;
+  // The panel's title and the back button's label, in the same two languages as the others.
+  Text* titleText = nullptr;
+  Text* backText = nullptr;
 
   using BasePanelUI::Show;
   void Show(GiftCodeCallBack cb);

@@ -58,6 +58,9 @@ class HeadlessGame {
     if (runtime_) runtime_->Quit();
   }
 
+  // The settings the next start reads in place of the shipped ones.
+  void SetSettings(Settings settings) { settings_ = std::move(settings); }
+
   // Builds the scene and runs the first frame, which starts the game.
   void Start() {
     random_ = std::make_unique<Random>(seed_);

@@ -20,6 +20,7 @@
 #include "shell/startup/Main.h"
 #include "shell/startup/SDKManagerV2.h"
 #include "shell/taptap/DuloTapSDK.h"
+#include "support/GiftCodeServer.h"
 #include "support/LogLines.h"
 #include "support/TestCertificates.h"
 #include "support/TestDirectory.h"
@@ -40,30 +41,6 @@ std::string Success(const std::string& items) {
          R"("content_obj":)" +
          items + R"(,"sign":"s","c_sign":"c","error":0,"success":true})";
 }
-
-// A local gift-code service over HTTPS, its certificate signed by the test's own authority.
-class GiftCodeServer {
- public:
-  GiftCodeServer(const TestCertificates& certificates, httplib::Server::Handler handler)
-      : server_(certificates.certificate.c_str(), certificates.key.c_str()) {
-    server_.Post(GiftCodeManager::kSubmitPath, std::move(handler));
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-  }
-  GiftCodeServer(const GiftCodeServer&) = delete;
-  GiftCodeServer& operator=(const GiftCodeServer&) = delete;
-  ~GiftCodeServer() {
-    server_.stop();
-    thread_.join();
-  }
-  bool valid() const { return server_.is_valid(); }
-  std::string host() const { return "https://localhost:" + std::to_string(port_); }
-
- private:
-  httplib::SSLServer server_;
-  int port_ = 0;
-  std::thread thread_;
-};
 
 // The manager alone in a scene, its answers awaited on real threads and handed to the main loop.
 class GiftCodeTest : public ::testing::Test {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/ui/BasePanelV2.h"
+
+namespace rovane {
+
+class Text;
+
+// The job panel: registered with the others, opened by nothing yet; it only opens and closes.
+class RovJobUI : public BasePanelV2 {
+ public:
+  void BtnEvent() override;
+  void Show() override;
+
+  Text* titleText = nullptr;
+};
+
+}  // namespace rovane
