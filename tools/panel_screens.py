@@ -42,6 +42,11 @@ SEED = [
 # What a panel needs on top of the common profile.
 PANEL_SEED = {
     "new_equipment": [("slotEquInfo", "string", "0-5|1-4|2-4|3-3|4-2|5-6|6-6|")],
+    # A player some hours in, one rebirth behind them.
+    "statistics": [("statPlayTime", "int", 20160), ("statGoldTotal", "string", "3.21M"),
+                   ("statGoldRebirth", "string", "812.5K"), ("statMerges", "int", 1234), ("statForged", "int", 2890),
+                   ("statRebirths", "int", 1), ("statAdsWatched", "int", 7), ("statOfflinePaid", "int", 10800),
+                   ("statHighestWeapon", "int", 12), ("statHighestShield", "int", 6)],
 }
 # Each panel: what to press, in order. A press names the path parts of an active widget; a drag is
 # ("drag", from, to), from one widget to another.
@@ -66,6 +71,8 @@ PANELS = {
     "new_equipment": [("drag", ["/Slot#5"], ["/Slot#6"])],
     "setting": [["/settingBtn"]],
     "gift_code": [["/settingBtn"], ["SettingUI/", "/giftCodeBtn"]],
+    "statistics": [["/settingBtn"], ["SettingUI/", "/statisticsBtn"]],
+    "export": [["/settingBtn"], ["SettingUI/", "/exportBtn"]],
     "bag": [["/bagBtn"]],
     "qd": [],
 }
