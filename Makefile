@@ -2,7 +2,8 @@
 JOBS ?= $(shell nproc)
 DATA_DIR ?= $(HOME)/.local/share/rovane
 
-.PHONY: deps run test lint bench package fuzz build-debug build-release build-asan build-fuzz clean
+.PHONY: deps run test lint bench package fuzz build-debug build-release build-asan build-fuzz clean \
+  web-deps web web-serve web-test
 
 deps:
 	@bash scripts/install-deps
@@ -18,6 +19,28 @@ run: build-release
 test: build-debug build-asan
 	ctest --preset debug -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	@if [ -f build/web/rovane.wasm ]; then $(MAKE) --no-print-directory web-test; fi
+
+# The browser build: the libraries built once from Debian's sources into a cache outside the
+# tree (scripts/build-web-deps), then the page in build/web/.
+WEB_PORT ?= 8080
+WEB_CACHE = $${XDG_CACHE_HOME:-$$HOME/.cache}/rovane-web
+web-deps: deps
+	@bash scripts/install-web-deps
+	@bash scripts/build-web-deps >/dev/null
+
+web: web-deps
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+
+web-serve: web
+	@echo "web-serve: http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+
+# The page in headless Chromium (tests/web/page.test.mjs).
+web-test: web
+	@mkdir -p build/web-test
+	ROVANE_PLAYWRIGHT="$(WEB_CACHE)/node/node_modules/playwright-core" node --test tests/web/
 
 # The include rules, the house format and the fault-finding checks; clang-tidy reads the debug
 # build's compile database.

@@ -38,10 +38,13 @@ SEED = [
     ("todayBoxCount", "int", 6),
     ("hbmaxEquipId", "int", 6),
     ("achCVMergeItems", "string", "25"),
+    # A player who agreed to the privacy consent: the consent panel stays away.
+    ("showPrivacy", "int", 1),
 ]
 # What a panel needs on top of the common profile.
 PANEL_SEED = {
     "new_equipment": [("slotEquInfo", "string", "0-5|1-4|2-4|3-3|4-2|5-6|6-6|")],
+    "privacy": [("showPrivacy", "int", 0)],
     # A player some hours in, one rebirth behind them.
     "statistics": [("statPlayTime", "int", 20160), ("statGoldTotal", "string", "3.21M"),
                    ("statGoldRebirth", "string", "812.5K"), ("statMerges", "int", 1234), ("statForged", "int", 2890),
@@ -49,7 +52,8 @@ PANEL_SEED = {
                    ("statHighestWeapon", "int", 12), ("statHighestShield", "int", 6)],
 }
 # Each panel: what to press, in order. A press names the path parts of an active widget; a drag is
-# ("drag", from, to), from one widget to another.
+# ("drag", from, to), from one widget to another; ("wait", parts) waits for a widget without pressing
+# it; ("key", k) presses a key.
 PANELS = {
     "upgrade": [["/upgradeBtn"]],
     "level": [["/levelBtn"]],
@@ -75,6 +79,13 @@ PANELS = {
     "export": [["/settingBtn"], ["SettingUI/", "/exportBtn"]],
     "bag": [["/bagBtn"]],
     "qd": [],
+    # Not asked yet: the consent panel shows as the game starts.
+    "privacy": [],
+    # The simulated network's adverts: a rewarded ad playing, the same ad once its reward is granted,
+    # and an interstitial (the I key of a debug run).
+    "ad_overlay": [["/autoMergeBtn"], ["MessageBox", "/okButton"]],
+    "ad_overlay_rewarded": [["/autoMergeBtn"], ["MessageBox", "/okButton"]],
+    "interstitial": [("wait", ["/autoMergeBtn"]), ("key", "i")],
 }
 # What a panel needs in the settings file, as (text in the shipped file, its replacement): the daily
 # store prompt shows at the first start of the day on TapTap once it has a store page.
@@ -82,6 +93,9 @@ PANEL_SETTINGS = {
     "qd": [('tapTapStore = ""', 'tapTapStore = "https://tap.example/rovane?channel=TapTap"')],
 }
 DATA_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "data")
+# Panels shot later than RUN_SECONDS, or with more on the command line.
+PANEL_RUN_SECONDS = {"ad_overlay_rewarded": 36}
+PANEL_ARGS = {"interstitial": ["--debug"]}
 
 
 def seed(game, data_dir, env, panel, extra=()):
@@ -150,9 +164,10 @@ def shoot(game, display, lang, size, panel, presses, out, extra_seed=()):
         seed(game, data_dir, env, panel, extra_seed)
         tree = os.path.join(data_dir, "ui-tree.json")
         shot = os.path.join(out, f"{panel}_{lang}_{size[0]}x{size[1]}.png")
+        run_for = PANEL_RUN_SECONDS.get(panel, RUN_SECONDS)
         proc = subprocess.Popen([game, "--data-dir", data_dir, "--lang", lang, "--window", f"{size[0]}x{size[1]}",
-                                 "--ui-tree", tree, "--run-for", str(RUN_SECONDS), "--screenshot", shot]
-                                + assets_for(panel, data_dir), env=env,
+                                 "--ui-tree", tree, "--run-for", str(run_for), "--screenshot", shot]
+                                + assets_for(panel, data_dir) + PANEL_ARGS.get(panel, []), env=env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.time() + 30
         window = ""
@@ -161,6 +176,13 @@ def shoot(game, display, lang, size, panel, presses, out, extra_seed=()):
                                     text=True).stdout.split("\n")[0]
             time.sleep(0.1)
         for press in presses:
+            if press[0] == "wait":
+                find(tree, press[1], time.time() + 30)
+                continue
+            if press[0] == "key":
+                subprocess.run(["xdotool", "windowfocus", "--sync", window, "sleep", "0.2", "key", press[1]], env=env,
+                               check=True)
+                continue
             if press[0] == "drag":
                 (x, y), (to_x, to_y) = find(tree, press[1], time.time() + 30), find(tree, press[2], time.time() + 30)
                 subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "sleep", "0.2",
@@ -170,7 +192,7 @@ def shoot(game, display, lang, size, panel, presses, out, extra_seed=()):
             x, y = find(tree, press, time.time() + 30)
             subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "sleep", "0.1", "click", "1",
                             "sleep", "0.4"], env=env, check=True)
-        if proc.wait(timeout=40) != 0:
+        if proc.wait(timeout=run_for + 30) != 0:
             raise RuntimeError(f"{panel} {lang} {size}: the game failed")
         print(shot)
 

@@ -5,6 +5,7 @@
 
 #include "app/AssetFolder.h"
 #include "app/DataDirectory.h"
+#include "app/LaunchFlow.h"
 #include "app/ProfileRestart.h"
 #include "app/SaveCommands.h"
 #include "app/StoreCommands.h"
@@ -154,40 +155,6 @@ void PlayRealTime(Runtime& runtime, const std::optional<double>& runFor, EventSo
   driver.Run(runFor);
 }
 
-// The launch scenes in order (logo, splash, intro), then the game scene. A scene says when it is
-// over during a frame; the next is built between frames, never while one runs.
-class LaunchFlow {
- public:
-  using BuildGame = std::function<std::optional<std::string>()>;
-
-  LaunchFlow(Runtime& runtime, LaunchSceneBuilder::Context context, BuildGame buildGame)
-      : runtime_(runtime), context_(context), buildGame_(std::move(buildGame)) {}
-
-  std::optional<std::string> Start() { return Build(); }
-  // False when the next scene could not be built; `error` says why.
-  bool Step(std::string& error) {
-    if (!over_) return true;
-    over_ = false;
-    phase_ = static_cast<LaunchSceneBuilder::Phase>(static_cast<int>(phase_) + 1);
-    const std::optional<std::string> broken = Build();
-    if (!broken) return true;
-    error = *broken;
-    return false;
-  }
-
- private:
-  std::optional<std::string> Build() {
-    if (phase_ == LaunchSceneBuilder::Phase::Game) return buildGame_();
-    return LaunchSceneBuilder::Build(runtime_, phase_, context_, [this] { over_ = true; });
-  }
-
-  Runtime& runtime_;
-  LaunchSceneBuilder::Context context_;
-  BuildGame buildGame_;
-  LaunchSceneBuilder::Phase phase_ = LaunchSceneBuilder::Phase::Logo;
-  bool over_ = false;
-};
-
 // Headless games play silently on game time; a played game falls back to silence when no sound
 // output opens.
 std::unique_ptr<AudioDevice> OpenAudio(bool headless, const Runtime* const& runtime) {
@@ -249,7 +216,9 @@ struct RunContext {
   std::ostream& err;
   const std::filesystem::path& assetRoot;
   const Settings& settings;
-  const GameTables& tables;
+  // Read before the first run of a headless game; a window's first run reads them behind the intro.
+  std::optional<GameTables>& tables;
+  const std::filesystem::path& tablesDir;
   const std::filesystem::path& dataDir;
   Screen& screen;
   SystemWallClock& clock;
@@ -282,32 +251,39 @@ int PlayRun(RunContext& c) {
   std::ostream& err = c.err;
   Screen* screen = &c.screen;
   SettingsStore* store = &c.store;
-  SystemWallClock& clock = c.clock;
-  const std::filesystem::path* dataDir = &c.dataDir;
   const Settings* settings = &c.settings;
+  const std::filesystem::path& dataDir = c.dataDir;
   Random random = Random::FromEntropy();
   Resources resources(c.assetRoot);
   const Runtime* running = nullptr;
   std::unique_ptr<AudioDevice> audio = OpenAudio(options.headless, running);
-  Runtime runtime(RuntimeServices{store, &clock, &random, &resources, audio.get()});
+  Runtime runtime(RuntimeServices{store, &c.clock, &random, &resources, audio.get()});
   running = &runtime;
   const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
   const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
   Http http(runtime.mainThread());
   const ShellOptions shell{!options.headless, options.offline, options.debug, options.channel, {}, &http, settings};
-  const LaunchFlow::BuildGame buildGame = [&]() -> std::optional<std::string> {
-    if (std::optional<std::string> broken = GameSceneBuilder::Build(runtime, c.tables, width, height, shell))
+  const LaunchFlow::BuildGame buildGame = [&](GameTables loaded) -> std::optional<std::string> {
+    if (std::optional<std::string> broken = GameSceneBuilder::Build(runtime, std::move(loaded), width, height, shell))
       return broken;
     if (auto* playerOptions = runtime.FindObjectOfType<RovPlayerOptions>()) {
-      playerOptions->exportFile = *dataDir / RovPlayerOptions::kExportFileName;
+      playerOptions->exportFile = dataDir / RovPlayerOptions::kExportFileName;
       playerOptions->SetImporter(c.restart);
     }
-    return LinkPanelsBuilder::Build(runtime, *settings, *screen->renderer, *dataDir);
+    return LinkPanelsBuilder::Build(runtime, *settings, *screen->renderer, dataDir);
   };
-  StoreKeeper keeper(*store, *dataDir, clock, *c.opened);
+  StoreKeeper keeper(*store, dataDir, c.clock, *c.opened);
   const BetweenFrames untilImport = [&c] { return !c.restart.Pending(); };
   if (!c.launch) {
-    if (const std::optional<std::string> broken = buildGame()) {
+    std::string error;
+    if (!c.tables) c.tables = GameTables::Load(c.tablesDir, error);
+    if (!c.tables) {
+      err << "rovane: broken table: " << error << '\n';
+      return GameApp::kExitStartupFailure;
+    }
+    GameTables loaded = std::move(*c.tables);
+    c.tables.reset();
+    if (const std::optional<std::string> broken = buildGame(std::move(loaded))) {
       err << "rovane: " << *broken << '\n';
       return GameApp::kExitStartupFailure;
     }
@@ -316,7 +292,12 @@ int PlayRun(RunContext& c) {
   const std::string stored = store->GetString(Localization::kSystemLanguageKey);
   const bool chinese = stored.empty() ? AdTips::IsChinese(SystemLanguageOf(SystemLocale::FromEnvironment()))
                                       : stored.starts_with("Chinese");
-  LaunchFlow launch(runtime, {width, height, chinese, options.offline, settings, &http}, buildGame);
+  const LaunchFlow::LoadGame loadGame = [tablesDir = c.tablesDir] {
+    LaunchFlow::GameData data;
+    data.tables = GameTables::Load(tablesDir, data.error);
+    return data;
+  };
+  LaunchFlow launch(runtime, {width, height, chinese, options.offline, settings, &http, {}}, loadGame, buildGame);
   if (const std::optional<std::string> broken = launch.Start()) {
     err << "rovane: " << *broken << '\n';
     return GameApp::kExitStartupFailure;
@@ -366,10 +347,15 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   }
   Log::SetEnabled(options.debug || settings->GetBool("app.debug", false));
 
-  std::optional<GameTables> tables = GameTables::Load(*assetRoot / GameApp::kTablesFolder, error);
-  if (!tables) {
-    err << "rovane: broken table: " << error << '\n';
-    return kExitStartupFailure;
+  // In a window the tables are read on a worker while the intro plays.
+  const std::filesystem::path tablesDir = *assetRoot / GameApp::kTablesFolder;
+  std::optional<GameTables> tables;
+  if (options.headless) {
+    tables = GameTables::Load(tablesDir, error);
+    if (!tables) {
+      err << "rovane: broken table: " << error << '\n';
+      return kExitStartupFailure;
+    }
   }
 
   const std::optional<std::filesystem::path> dataDir = DataDirectory::Resolve(options.dataDir);
@@ -396,7 +382,8 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   ProfileRestart restart;
   const ClipboardOfWindow clipboard(screen->window != nullptr);
   const StoreRecovery::Opened restarted;
-  RunContext context{options, err, *assetRoot, *settings, *tables, *dataDir, *screen, clock, *store, &*opened, restart};
+  RunContext context{options,  err,     *assetRoot, *settings, tables,   tablesDir,
+                     *dataDir, *screen, clock,      *store,    &*opened, restart};
   for (bool first = true;; first = false) {
     // A run after an import plays the imported profile at once, without the launch scenes.
     context.launch = first && !options.headless;

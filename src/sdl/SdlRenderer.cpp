@@ -114,7 +114,7 @@ void SdlRenderer::Draw(std::vector<UIDrawItem> items, float richSizeScale) {
   shownSizeScale_ = richSizeScale;
   shownWidth_ = window_.drawableWidth();
   shownHeight_ = window_.drawableHeight();
-  DrawShown();
+  DrawShown(true);
   SDL_RenderPresent(renderer_);
   sprites_.EndFrame();
   texts_.EndFrame();
@@ -127,12 +127,13 @@ bool SdlRenderer::LooksLikeShown(const std::vector<UIDrawItem>& items, float ric
          std::equal(items.begin(), items.end(), shown_.begin(), shown_.end(), SameLook);
 }
 
-void SdlRenderer::DrawShown() {
+void SdlRenderer::DrawShown(bool tellLinks) {
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderClear(renderer_);
   for (const UIDrawItem& item : shown_) {
     if (item.kind == UIDrawItem::Kind::Text) {
-      DrawText(item, shownSizeScale_);
+      std::vector<Text::LinkBox> links = DrawText(item, shownSizeScale_);
+      if (tellLinks && item.source != nullptr) item.source->shownLinks = std::move(links);
     } else {
       DrawPicture(item);
     }
@@ -164,7 +165,7 @@ void SdlRenderer::DrawPicture(const UIDrawItem& item) {
   SDL_RenderCopyF(renderer_, texture, &from, &to);
 }
 
-void SdlRenderer::DrawText(const UIDrawItem& item, float richSizeScale) {
+std::vector<Text::LinkBox> SdlRenderer::DrawText(const UIDrawItem& item, float richSizeScale) {
   const Placement placement = PlacementOf(item.alignment);
   TextTextures::Request request;
   request.text = item.text;
@@ -176,7 +177,7 @@ void SdlRenderer::DrawText(const UIDrawItem& item, float richSizeScale) {
   request.wrapWidth = static_cast<int>(std::floor(Width(item.rect)));
   request.align = placement.horizontal;
   const TextTextures::Block& block = texts_.Get(request);
-  if (block.texture == nullptr) return;
+  if (block.texture == nullptr) return {};
   // Whole pixels: glyphs drawn between pixels blur.
   const float x =
       item.rect.xMin + (Width(item.rect) - static_cast<float>(block.width)) * HorizontalShare(placement.horizontal);
@@ -184,6 +185,12 @@ void SdlRenderer::DrawText(const UIDrawItem& item, float richSizeScale) {
   const SDL_Rect to{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), block.width, block.height};
   SDL_SetTextureAlphaMod(block.texture, Channel(item.color.a));
   SDL_RenderCopy(renderer_, block.texture, nullptr, &to);
+  std::vector<Text::LinkBox> links = block.links;
+  for (Text::LinkBox& link : links) {
+    link.rect = {link.rect.xMin + static_cast<float>(to.x), link.rect.yMin + static_cast<float>(to.y),
+                 link.rect.xMax + static_cast<float>(to.x), link.rect.yMax + static_cast<float>(to.y)};
+  }
+  return links;
 }
 
 bool SdlRenderer::Screenshot(const std::filesystem::path& path, std::string& error) {
@@ -191,8 +198,9 @@ bool SdlRenderer::Screenshot(const std::filesystem::path& path, std::string& err
     error = "cannot save " + path.string() + ": no frame was drawn";
     return false;
   }
-  // The back buffer is undefined once shown: the frame is drawn again to be read.
-  DrawShown();
+  // The back buffer is undefined once shown: the frame is drawn again to be read. The texts drawn
+  // may be gone by now, so they are not told where their links are.
+  DrawShown(false);
   const SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, shownWidth_, shownHeight_, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0 ||
       IMG_SavePNG(shot.get(), path.string().c_str()) != 0) {

@@ -42,10 +42,12 @@ class SdlRenderer : public Renderer {
   SdlRenderer(Window& window, std::unique_ptr<FontSet> fonts);
 
   bool LooksLikeShown(const std::vector<UIDrawItem>& items, float richSizeScale) const;
-  // Draws the shown list into the back buffer.
-  void DrawShown();
+  // Draws the shown list into the back buffer; with `tellLinks` each text with links learns where
+  // they went (the items were just built, so their texts are alive).
+  void DrawShown(bool tellLinks);
   void DrawPicture(const UIDrawItem& item);
-  void DrawText(const UIDrawItem& item, float richSizeScale);
+  // Where the text's links went, in window pixels.
+  std::vector<Text::LinkBox> DrawText(const UIDrawItem& item, float richSizeScale);
 
   Window& window_;
   SDL_Renderer* renderer_;

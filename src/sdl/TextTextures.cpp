@@ -70,11 +70,18 @@ TextTextures::Entry TextTextures::Render(const Request& request) const {
     SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
     SDL_Rect at{run.x, run.y, glyphs->w, glyphs->h};
     SDL_BlitSurface(glyphs.get(), nullptr, block.get(), &at);
+    if (run.style.link != RichText::kNoLink) {
+      const Rect2D box{static_cast<float>(run.x), static_cast<float>(run.y), static_cast<float>(run.x + glyphs->w),
+                       static_cast<float>(run.y + glyphs->h)};
+      entry.block.links.push_back(Text::LinkBox{run.style.link, box, run.text});
+    }
   }
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, block.get()));
   if (!entry.texture) return entry;
   SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-  entry.block = Block{entry.texture.get(), layout.width, layout.height};
+  entry.block.texture = entry.texture.get();
+  entry.block.width = layout.width;
+  entry.block.height = layout.height;
   return entry;
 }
 

@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/ui/Text.h"
 #include "sdl/SdlPtr.h"
 #include "sdl/TextLayout.h"
 
@@ -35,6 +37,8 @@ class TextTextures {
     SDL_Texture* texture = nullptr;  // nullptr for a text with nothing to draw
     int width = 0;
     int height = 0;
+    // The runs of <link> ranges, placed in the block's pixels.
+    std::vector<Text::LinkBox> links;
   };
 
   TextTextures(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}

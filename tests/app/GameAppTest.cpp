@@ -18,6 +18,7 @@
 #include "engine/files/ReadWholeFile.h"
 #include "engine/store/SettingsStore.h"
 #include "game/base/BigNumber.h"
+#include "shell/privacy/PrivacyConsent.h"
 #include "support/LogLines.h"
 
 extern char** environ;
@@ -140,6 +141,9 @@ TEST(GameAppTest, AHykbBuildStartsTheComplianceCheckAndHearsItsAnswer) {
     settings.replace(at, from.size(), to);
   }
   std::ofstream(settingsFile) << settings;
+  // A player who agreed to the privacy consent: the SDKs start without waiting for it.
+  std::string error;
+  SettingsStore::OpenFile(dir.path() / "save", error)->SetInt(PrivacyConsent::kShowPrivacyKey, PrivacyConsent::kAgreed);
 
   LogLines log;
   EXPECT_EQ(RunApp(FastRun(dir.path() / "save", 5), assets).exitCode, 0);

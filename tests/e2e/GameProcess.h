@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -17,6 +20,8 @@
 #include <vector>
 
 #include "engine/files/ReadWholeFile.h"
+#include "engine/store/SettingsStore.h"
+#include "shell/privacy/PrivacyConsent.h"
 
 extern char** environ;
 
@@ -99,12 +104,58 @@ inline std::string Shell(const std::string& command) {
 // Whether the tools the window tests drive the game with are installed.
 inline bool HasWindowTools() { return !Shell("command -v Xvfb").empty() && !Shell("command -v xdotool").empty(); }
 
-// A test's own folder under the temporary directory, emptied, with an empty "save" folder in it.
-inline fs::path FreshTestFolder(const std::string& name) {
+// Whether the player of a fresh test folder has already agreed to the privacy consent, as a player
+// on the second day has; only the consent's own tests start where it is still to be asked.
+enum class Consent { Given, NotAsked };
+
+// A test's own folder under the temporary directory, emptied, with a "save" folder in it that holds
+// nothing but, with `Consent::Given`, the store's record of the player's agreement.
+inline fs::path FreshTestFolder(const std::string& name, Consent consent = Consent::Given) {
   fs::path dir = fs::temp_directory_path() / ("rovane-e2e-" + name + "-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "save");
+  if (consent == Consent::NotAsked) return dir;
+  std::string error;
+  const std::unique_ptr<SettingsStore> store = SettingsStore::OpenFile(dir / "save", error);
+  if (store) store->SetInt(PrivacyConsent::kShowPrivacyKey, PrivacyConsent::kAgreed);
   return dir;
+}
+
+// A setting of a test's own: `key = value` in the settings file's `[table]`, value as TOML text.
+struct SettingEdit {
+  std::string table;
+  std::string key;
+  std::string value;
+};
+
+// A copy of the shipped data in dir/assets whose settings file has the given values, as a build of
+// the studio's sets its hosts and addresses; an empty path when a key is not in its table.
+inline fs::path AssetsWithSettings(const fs::path& dir, const std::vector<SettingEdit>& edits) {
+  const fs::path assets = dir / "assets";
+  fs::remove_all(assets);
+  fs::copy(ROVANE_DATA_DIR, assets, fs::copy_options::recursive);
+  const fs::path file = assets / "config" / "settings.toml";
+  std::string settings = ReadWholeFile(file).bytes.value_or("");
+  for (const SettingEdit& edit : edits) {
+    const std::size_t table = settings.find("\n[" + edit.table + "]\n");
+    const std::size_t end = settings.find("\n[", table + 1);
+    const std::size_t at = table == std::string::npos ? table : settings.find("\n" + edit.key + " = ", table);
+    if (at == std::string::npos || at > end) return {};
+    const std::size_t valueAt = at + edit.key.size() + 4;
+    settings.replace(valueAt, settings.find('\n', valueAt) - valueAt, edit.value);
+  }
+  std::ofstream(file) << settings;
+  return assets;
+}
+
+// Whether `file` comes to hold `text` within the tests' patience.
+inline bool WaitForFileText(const fs::path& file, const std::string& text) {
+  const auto deadline = Clock::now() + kPatience;
+  while (Clock::now() < deadline) {
+    if (ReadWholeFile(file).bytes.value_or("").find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(kPoll);
+  }
+  return false;
 }
 
 // The command line of the game in a 540x960 window saving into dir/save, its UI tree in
@@ -125,8 +176,7 @@ class XServer {
   explicit XServer(const fs::path& log) {
     for (int tries = 0; tries < kTries && !process_; ++tries) {
       const int number = kFirstDisplay + static_cast<int>((getpid() + tries * kStride) % kDisplays);
-      const fs::path lock = "/tmp/.X" + std::to_string(number) + "-lock";
-      if (fs::exists(lock)) continue;
+      if (HeldByLiveServer("/tmp/.X" + std::to_string(number) + "-lock")) continue;
       auto server = std::make_unique<Process>(std::vector<std::string>{"Xvfb", ":" + std::to_string(number), "-screen",
                                                                        "0", "1080x1920x24", "-nolisten", "tcp"},
                                               std::vector<std::string>{}, log);
@@ -145,6 +195,17 @@ class XServer {
   std::vector<std::string> Environment() const { return {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy"}; }
 
  private:
+  // A lock file names its server's pid; one left by a server that died is stale, and Xvfb takes
+  // the display over, so only a live holder rules a display out.
+  static bool HeldByLiveServer(const fs::path& lock) {
+    if (!fs::exists(lock)) return false;
+    const std::optional<std::string> text = ReadWholeFile(lock).bytes;
+    const std::size_t start = text ? text->find_first_not_of(' ') : std::string::npos;
+    if (start == std::string::npos) return true;
+    const pid_t holder = static_cast<pid_t>(std::strtol(text->c_str() + start, nullptr, 10));
+    return holder <= 0 || kill(holder, 0) == 0 || errno == EPERM;
+  }
+
   static constexpr int kFirstDisplay = 100;
   static constexpr int kDisplays = 800;
   static constexpr int kStride = 97;

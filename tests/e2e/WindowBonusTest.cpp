@@ -99,6 +99,10 @@ TEST(WindowBonusTest, TheBonusOfferRunsAfterItsAdAndTheNextStartPaysTheTimeAway)
     run.Click(*close);
     ASSERT_TRUE(run.screen.WaitFor("bonusCD")) << "the countdown runs\n" << run.Log();
     EXPECT_FALSE(run.screen.Find("bonusBtn")->active) << "no offer while the bonus runs";
+    // The panel shrinks away as it closes; under load the tree may still show it for a moment.
+    const auto closing = Clock::now() + kPatience;
+    while (Clock::now() < closing && run.screen.Find("mainRoot", "BonusUI/")->active)
+      std::this_thread::sleep_for(kPoll);
     EXPECT_FALSE(run.screen.Find("mainRoot", "BonusUI/")->active) << "the bonus panel closed";
     EXPECT_EQ(run.Close(), 0) << run.Log();
   }

@@ -14,10 +14,10 @@
 #include "e2e/GameProcess.h"
 #include "e2e/UiTreeWindow.h"
 #include "e2e/WindowClose.h"
-#include "engine/files/ReadWholeFile.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/text/ParseNumber.h"
 #include "game/base/BigNumber.h"
+#include "shell/privacy/PrivacyConsent.h"
 #include "support/GiftCodeServer.h"
 #include "support/TestCertificates.h"
 
@@ -29,41 +29,19 @@ using namespace e2e;
 constexpr const char* kCode = "rovane2026";
 constexpr int kBoxRunes = 6;
 
-// The shipped data with settings of the test's own: the gift-code service at `host`, trusted through
-// the test's authority `ca`. Everything but the settings is a link to the shipped folder.
+constexpr const char* kTapPrivacyUrl = "https://docs.example/tap-privacy";
+
+// The shipped data with the settings of the studio's build: the gift-code service at `host`, trusted
+// through the test's authority `ca`, and the TapTap channel's privacy policy.
 fs::path AssetsFor(const fs::path& dir, const std::string& host, const fs::path& ca) {
-  fs::path assets = dir / "assets";
-  fs::create_directories(assets / "config");
-  for (const auto& entry : fs::directory_iterator(ROVANE_DATA_DIR)) {
-    if (entry.path().filename() != "config")
-      fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
-  }
-  for (const auto& entry : fs::directory_iterator(fs::path(ROVANE_DATA_DIR) / "config")) {
-    fs::copy_file(entry.path(), assets / "config" / entry.path().filename());
-  }
-  std::string settings = ReadWholeFile(assets / "config" / "settings.toml").bytes.value_or("");
-  // The keys of the [giftcode] table, which other tables name too.
-  const std::size_t table = settings.find("[giftcode]");
-  EXPECT_NE(table, std::string::npos);
-  const auto set = [&settings, table](const std::string& from, const std::string& to) {
-    const std::size_t at = settings.find(from, table);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) settings.replace(at, from.size(), to);
-  };
-  set("host = \"\"", "host = \"" + host + "\"");
-  set("caFile = \"\"", "caFile = \"" + ca.string() + "\"");
-  std::FILE* out = std::fopen((assets / "config" / "settings.toml").c_str(), "w");
-  EXPECT_NE(out, nullptr);
-  if (out != nullptr) {
-    std::fputs(settings.c_str(), out);
-    std::fclose(out);
-  }
-  return assets;
+  return AssetsWithSettings(dir, {{"giftcode", "host", "\"" + host + "\""},
+                                  {"giftcode", "caFile", "\"" + ca.string() + "\""},
+                                  {"documents", "tapPrivacy", std::string("\"") + kTapPrivacyUrl + "\""}});
 }
 
 TEST(WindowSettingsTest, MusicOffLanguageAndAGiftCodeReachTheStore) {
   if (!HasWindowTools()) GTEST_SKIP() << "needs Xvfb and xdotool";
-  const fs::path dir = FreshTestFolder("settings");
+  const fs::path dir = FreshTestFolder("settings", Consent::NotAsked);
   const TestCertificates certificates(dir, "localhost");
   ASSERT_TRUE(certificates.made) << "openssl could not make the test certificates";
   std::atomic<int> requests = 0;
@@ -86,16 +64,24 @@ TEST(WindowSettingsTest, MusicOffLanguageAndAGiftCodeReachTheStore) {
     store->SetString("rovDiamondCount", "100");
   }
   const fs::path assets = AssetsFor(dir, server.host(), certificates.ca);
+  ASSERT_FALSE(assets.empty()) << "the shipped settings lack a key the test sets";
   const XServer xvfb(dir / "xvfb.log");
   ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
   const std::string& display = xvfb.display();
-  Process game(WindowedGameArgs(dir, {"--assets", assets.string()}), xvfb.Environment(), dir / "game.log");
+  std::vector<std::string> environment = xvfb.Environment();
+  environment.push_back("ROVANE_LINK_LOG=" + (dir / "links.txt").string());
+  Process game(WindowedGameArgs(dir, {"--assets", assets.string()}), environment, dir / "game.log");
   ASSERT_TRUE(game.started());
   const std::string id = FindGameWindow(display, game);
   ASSERT_FALSE(id.empty()) << "no window named Rovane\n" << GameLog(dir);
   Window ui(display, id, dir / "ui-tree.json");
 
+  // A first start: the consent is asked before anything else, and agreed to.
+  ASSERT_TRUE(ui.Click({"PrivacyUI/", "/privacyOkBtn"})) << GameLog(dir);
   ASSERT_TRUE(ui.Click({"MainUI/", "/settingBtn"})) << GameLog(dir);
+  // On the TapTap channel the privacy button opens the channel's own policy.
+  ASSERT_TRUE(ui.Click({"SettingUI/", "/ysBtn"})) << GameLog(dir);
+  EXPECT_TRUE(WaitForFileText(dir / "links.txt", kTapPrivacyUrl)) << GameLog(dir);
   ASSERT_TRUE(ui.Click({"SettingUI/", "/musicBtn"})) << GameLog(dir);
   ASSERT_TRUE(ui.Click({"SettingUI/", "/languageBtn3"}));
   ASSERT_TRUE(ui.Click({"SettingUI/", "/giftCodeBtn"}));
@@ -126,6 +112,7 @@ TEST(WindowSettingsTest, MusicOffLanguageAndAGiftCodeReachTheStore) {
   std::string error;
   auto store = SettingsStore::OpenFile(dir / "save", error);
   ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->GetInt(PrivacyConsent::kShowPrivacyKey), PrivacyConsent::kAgreed);
   EXPECT_EQ(store->GetInt("MusicKey", 1), 2);
   EXPECT_EQ(store->GetInt("SoundDulo", 1), 1);
   EXPECT_EQ(store->GetString("systemLanguage"), "English");

@@ -166,6 +166,28 @@ TEST_F(SdlRendererTest, RichTextColoursItsSpans) {
   EXPECT_LT(red.right, white.left) << "the red span comes first";
 }
 
+TEST_F(SdlRendererTest, ATextLearnsWhereItsLinksWereDrawnInTheirColour) {
+  Text source;
+  UIDrawItem item = TextItem({0, 0, 200, 100}, "白<link=0><color=#FF0000>红</color></link>白");
+  item.source = &source;
+  const PngPixels frame = Shot({item});
+  ASSERT_EQ(source.shownLinks.size(), 1U);
+  const Text::LinkBox& link = source.shownLinks.front();
+  EXPECT_EQ(link.link, 0);
+  EXPECT_EQ(link.text, "红");
+  const Found red = FindColor(frame, kRed, 0, 100);
+  ASSERT_GT(red.count, 30);
+  EXPECT_LE(link.rect.xMin, static_cast<float>(red.left));
+  EXPECT_GE(link.rect.xMax, static_cast<float>(red.right));
+  EXPECT_GT(link.rect.xMin, 0.0f) << "after the first character";
+  EXPECT_TRUE(link.rect.Contains(red.centreX(), red.centreY()));
+
+  source.shownLinks.clear();
+  std::string error;
+  ASSERT_TRUE(renderer_->Screenshot(dir_ / "again.png", error)) << error;
+  EXPECT_TRUE(source.shownLinks.empty()) << "a screenshot redraws without telling the texts";
+}
+
 TEST_F(SdlRendererTest, SvgSpritesAreRasterisedAtTheDrawnSize) {
   // A 4-pixel drawing, half red and half blue, shown 128 pixels wide: scaling a 4-pixel raster up
   // would blur the middle over some 32 pixels.

@@ -55,6 +55,7 @@ void ConfigureLauncher(HYKBManager& launcher, const LaunchSceneBuilder::Context&
   launcher.gameIds[launcher.gameType] = settings.GetString("hykb.gameId");
   launcher.signKey = settings.GetSecret("hykb.signKey");
   launcher.caFile = settings.GetString("hykb.caFile");
+  launcher.gamePage = settings.GetString("hykb.gamePage");
   launcher.isDebug = settings.GetBool("app.debug");
   launcher.http = context.http;
   const bool offline = context.offline;
@@ -113,6 +114,8 @@ std::optional<std::string> LaunchSceneBuilder::Build(Runtime& runtime, Phase pha
       if (launcher.videoPlayer == nullptr) return error;
       launcher.bgImage = layout->Get<Image>("introBackground", missing);
       launcher.uiRoot = layout->Object("introCaption", missing);
+      launcher.touch = layout->Get<Button>("introBackground", missing);
+      launcher.gameScene = context.prepareGame;
       launcher.allowSceneActivation = advance;
       if (context.settings != nullptr) ConfigureLauncher(launcher, context);
       object.SetActive(true);

@@ -24,6 +24,8 @@ class LaunchSceneBuilder {
     bool offline = false;
     const Settings* settings = nullptr;
     Http* http = nullptr;
+    // Starts preparing the game scene while the intro plays.
+    std::function<void()> prepareGame;
   };
 
   // On failure (a broken layout, a missing animation) the one line that says what is wrong.

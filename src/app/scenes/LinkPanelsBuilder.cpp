@@ -24,20 +24,15 @@
 #include "shell/letters/AdsPanel.h"
 #include "shell/letters/RateUsPanel.h"
 #include "shell/links/DesktopUrlHandler.h"
+#include "shell/privacy/PrivacyUI.h"
 #include "shell/promo/DuloGames.h"
+#include "shell/startup/Main.h"
 
 namespace rovane {
 
 namespace {
 
 constexpr const char* kCommonCanvas = "CommonCanvas";
-
-// Holds the studio's games for the scene's panels: what Main will own once it exists.
-class PromoCatalogue : public Component {
- public:
-  PromoCatalogue(EGameType game, EChannelType channel) : games(game, channel) {}
-  DuloGames games;
-};
 
 void RouteLinks() {
   const char* log = std::getenv(LinkPanelsBuilder::kLinkLogVariable);
@@ -75,12 +70,11 @@ std::optional<std::string> LinkPanelsBuilder::Build(Runtime& runtime, const Sett
   RouteLinks();
 
   const std::string channelName = settings.GetString("app.channel", "None");
-  auto& catalogue = scene.CreateObject("PromoCatalogue")
-                        .AddComponent<PromoCatalogue>(EGameType::Rovane, ConfiguredChannel(channelName));
-  const std::optional<std::string> games = runtime.resources().LoadText(DuloGames::kCatalogueFile);
-  if (!games) return std::string(DuloGames::kCatalogueFile) + " is missing";
+  Main* shell = runtime.FindObjectOfType<Main>();
+  if (shell == nullptr) return std::string("no Main for the studio's panels");
+  DuloGames& games = shell->duloGames;
   std::string error;
-  if (!catalogue.games.InitDuloGameData(*games, error)) return error;
+  if (auto* privacy = runtime.FindObjectOfType<PrivacyUI>()) privacy->games = &games;
 
   auto& shot = scene.CreateObject("ScreenShot").AddComponent<ScreenShot>();
   shot.prefix = "rovane";
@@ -101,7 +95,7 @@ std::optional<std::string> LinkPanelsBuilder::Build(Runtime& runtime, const Sett
   auto& rate = AddPanel<RateUsPanel>(*layout, "RateUsPanel", "RateUsRoot", "rateUsClose", missing);
   rate.rateButton = layout->Get<Button>("rateButton", missing);
   rate.contentText = layout->Get<Text>("rateUsContent", missing);
-  rate.games = &catalogue.games;
+  rate.games = &games;
   SetLabel(*layout, "rateUsTitle", "rateUsTitle", missing);
   SetLabel(*layout, "rateButtonText", "rateUsButton", missing);
 
@@ -119,9 +113,7 @@ std::optional<std::string> LinkPanelsBuilder::Build(Runtime& runtime, const Sett
   // set), and the players' group.
   auto& entries = UIManager::Instance().adsDataArray;
   const std::string moreGames = settings.GetString("links.moreGames");
-  const DuloGameData* promoted = catalogue.games.adGameList.empty()
-                                     ? nullptr
-                                     : catalogue.games.GetDuloGameData(catalogue.games.adGameList.front());
+  const DuloGameData* promoted = games.adGameList.empty() ? nullptr : games.GetDuloGameData(games.adGameList.front());
   if (moreGames.empty() && promoted != nullptr) {
     entries[0].tipType = ETipType::APP_STORE;
     entries[0].appID = promoted->packageName;

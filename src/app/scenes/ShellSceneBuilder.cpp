@@ -1,5 +1,6 @@
 #include "app/scenes/ShellSceneBuilder.h"
 
+#include "app/scenes/PrivacyPanelBuilder.h"
 #include "app/scenes/SceneParts.h"
 
 #include "app/scenes/UiLayout.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/platform/NetworkReachability.h"
+#include "engine/platform/WorkerThreads.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
+#include "framework/util/Util.h"
+#include "sdl/Clipboard.h"
 #include "sdl/ScreenSaver.h"
 #include "shell/ads/AdNetworkHost.h"
 #include "shell/ads/AdOverlay.h"
@@ -29,6 +33,8 @@
 #include "shell/compliance/ComplianceStartup.h"
 #include "shell/giftcode/GiftCodeManager.h"
 #include "shell/giftcode/GiftCodeUI.h"
+#include "shell/promo/DuloGames.h"
+#include "shell/startup/InterstitialKey.h"
 #include "shell/startup/Main.h"
 #include "shell/startup/SDKManagerV2.h"
 #include "shell/taptap/DuloTapSDK.h"
@@ -65,13 +71,30 @@ void ConfigureManager(SDKManagerV2& manager, const Settings& settings) {
   manager.Game4399 = settings.GetBool("ads.flags.Game4399");
 }
 
+EChannelType ChannelOf(const Settings& settings, const ShellOptions& options) {
+  return ConfiguredChannel(options.channel.value_or(settings.GetString("app.channel", "None")));
+}
+
+void ConfigureDocuments(Main& main, const Settings& settings) {
+  main.privacyUrl = settings.GetString("documents.privacy");
+  main.privacyGlobalUrl = settings.GetString("documents.privacyGlobal");
+  main.userAgreementUrl = settings.GetString("documents.userAgreement");
+  main.privacyVeltoUrl = settings.GetString("documents.tapPrivacy");
+  main.userAgreementVeltoUrl = settings.GetString("documents.tapUserAgreement");
+  for (int type = 0; type <= Main::kGameTypeNone; ++type) {
+    const std::string url = settings.GetString("documents.ageTip." + std::to_string(type));
+    if (!url.empty()) main.ageTipUrls[type] = url;
+  }
+}
+
 void ConfigureMain(Main& main, const Settings& settings, const ShellOptions& options, Runtime& runtime) {
   main.isDebug = options.debug || settings.GetBool("app.debug");
   main.showVersion = settings.GetString("app.showVersion", main.showVersion);
   main.curVersion = settings.GetInt("app.curVersion", main.curVersion);
   main.identifier = settings.GetString("app.identifier", main.identifier);
   main.gameType = settings.GetInt("app.gameType", main.gameType);
-  main.channelType = ConfiguredChannel(options.channel.value_or(settings.GetString("app.channel", "None")));
+  main.channelType = ChannelOf(settings, options);
+  ConfigureDocuments(main, settings);
   const bool offline = options.offline;
   const std::function<bool()> reachable =
       options.networkReachable ? options.networkReachable : std::function<bool()>(&NetworkReachability::Reachable);
@@ -79,6 +102,27 @@ void ConfigureMain(Main& main, const Settings& settings, const ShellOptions& opt
   main.keepAwake = [](bool awake) { ScreenSaver::SetAllowed(!awake); };
   main.systemLanguageIsChinese = [] { return AdTips::IsChinese(Localization::Instance().systemLanguage()); };
   main.quitApplication = [&runtime] { runtime.Quit(); };
+  if (options.windowed) {
+    main.shareText = [](const std::string& text) {
+      std::string error;
+      if (Clipboard::SetText(text, error)) return true;
+      Log::Error("share: the clipboard refused the text: " + error);
+      return false;
+    };
+  }
+}
+
+// The studio's games are built once here, so a broken catalogue stops start-up and the panels
+// built after can use them; Main builds them again before its first frame.
+std::optional<std::string> ConfigureGames(Main& main, Runtime& runtime, ThanksUI& letter, const Settings& settings) {
+  const std::optional<std::string> catalogue = runtime.resources().LoadText(DuloGames::kCatalogueFile);
+  if (!catalogue) return std::string(DuloGames::kCatalogueFile) + " is missing";
+  main.duloGameCatalogue = *catalogue;
+  std::string error;
+  if (!main.InitDuloGameData(error)) return error;
+  letter.games = &main.duloGames;
+  letter.qqGroup = settings.GetString(Util::kQQGroupLink);
+  return std::nullopt;
 }
 
 void ConfigureGiftCodes(GiftCodeManager& codes, const Settings& settings, Http* http) {
@@ -160,6 +204,7 @@ std::optional<std::string> BuildOverlay(Runtime& runtime, Canvas& common, Simula
   overlay.skipText = layout->Get<Text>("adSkipText", missing);
   overlay.closeBtn = layout->Get<Button>("adCloseBtn", missing);
   overlay.closeText = layout->Get<Text>("adCloseText", missing);
+  overlay.bannerBtn = layout->Get<Button>("adBanner", missing);
   overlay.network = &network;
   if (!missing.empty()) return missing;
   return std::nullopt;
@@ -171,12 +216,14 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
                                                     const ShellOptions& options) {
   if (options.settings == nullptr) return "the app shell needs the settings it is configured from";
   const Settings* const settings = options.settings;
+  // In a window the simulated services call back from threads of their own, as real SDKs do.
+  const bool ownThreads = options.windowed && WorkerThreads::Available();
 
   Scene& scene = runtime.activeScene();
   auto& host = scene.CreateObject("SimulatedAdNetwork").AddComponent<AdNetworkHost>();
   SimulatedAdNetwork& network =
       host.Open(SimulatedAdConfig::FromSettings(*settings),
-                options.windowed ? AdNetworkHost::Delivery::OwnThread : AdNetworkHost::Delivery::GameTime);
+                ownThreads ? AdNetworkHost::Delivery::OwnThread : AdNetworkHost::Delivery::GameTime);
 
   auto& topOn = Adapter<TopOnSDK>(scene, "TopOnSDK");
   topOn.network = &network;
@@ -192,7 +239,7 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   sdk.tapAdnSDK = &Adapter<TapAdn>(scene, "TapAdn");
   sdk.game4399SDK = &Adapter<Game4399SDK>(scene, "Game4399SDK");
   const SimulatedComplianceService::Clock complianceClock =
-      options.windowed ? SimulatedComplianceService::Clock::OwnThread : SimulatedComplianceService::Clock::GameTime;
+      ownThreads ? SimulatedComplianceService::Clock::OwnThread : SimulatedComplianceService::Clock::GameTime;
   sdk.hykbStart = [&scene, settings = *settings, complianceClock] {
     std::string startError;
     if (ComplianceStartup::StartHykb(scene, settings, complianceClock, startError) == nullptr)
@@ -204,6 +251,9 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   };
 
   ConfigureGiftCodes(scene.CreateObject("GiftCodeManager").AddComponent<GiftCodeManager>(), *settings, options.http);
+  if (std::optional<std::string> broken =
+          PrivacyPanelBuilder::Build(runtime, common, sdk, ChannelOf(*settings, options)))
+    return broken;
 
   if (std::optional<std::string> broken = BuildThanks(runtime, common, manager)) return broken;
   if (std::optional<std::string> broken = BuildGiftCode(runtime, common, manager)) return broken;
@@ -214,8 +264,13 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   // Configured before it wakes: it reads its channel as it is created.
   GameObject& main = scene.CreateObject("Main");
   main.SetActive(false);
-  ConfigureMain(main.AddComponent<Main>(), *settings, options, runtime);
+  auto& shell = main.AddComponent<Main>();
+  ConfigureMain(shell, *settings, options, runtime);
+  if (std::optional<std::string> broken = ConfigureGames(shell, runtime, *manager.thanksUI, *settings)) return broken;
   main.SetActive(true);
+  // After Main: its start gives the placements their ids before the key's first load.
+  if (options.debug && options.windowed)
+    scene.CreateObject("InterstitialKey").AddComponent<InterstitialKey>().manager = &sdk;
   return std::nullopt;
 }
 

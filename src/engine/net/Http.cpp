@@ -47,19 +47,41 @@ Http::Http(MainThreadQueue& mainThread) : mainThread_(mainThread) { InitCurlOnce
 Http::~Http() {
   *alive_ = false;
   const std::scoped_lock lock(mutex_);
-  for (std::thread& worker : workers_) worker.join();
+  for (Worker& worker : workers_) worker.thread.join();
 }
 
 void Http::Post(FormPost request, Callback done) {
   const std::scoped_lock lock(mutex_);
-  workers_.emplace_back(
-      [this, request = std::move(request), done = std::move(done), alive = std::weak_ptr<bool>(alive_)] {
+  JoinFinished();
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  std::thread thread(
+      [this, finished, request = std::move(request), done = std::move(done), alive = std::weak_ptr<bool>(alive_)] {
         Response response = PostNow(request);
-        mainThread_.Post([alive, done, response = std::move(response)] {
+        mainThread_.Post([this, alive, done, response = std::move(response)] {
           const std::shared_ptr<bool> live = alive.lock();
-          if (live && *live) done(response);
+          if (!live || !*live) return;
+          {
+            const std::scoped_lock lock(mutex_);
+            JoinFinished();
+          }
+          done(response);
         });
+        finished->store(true);
       });
+  workers_.push_back(Worker{std::move(thread), std::move(finished)});
+}
+
+std::size_t Http::workerCount() const {
+  const std::scoped_lock lock(mutex_);
+  return workers_.size();
+}
+
+void Http::JoinFinished() {
+  std::erase_if(workers_, [](Worker& worker) {
+    if (!worker.finished->load()) return false;
+    worker.thread.join();
+    return true;
+  });
 }
 
 Http::Response Http::PostNow(const FormPost& request) {

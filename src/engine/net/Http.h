@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -14,7 +15,8 @@ namespace rovane {
 class MainThreadQueue;
 
 // Web requests: a form POST through libcurl on a worker thread, its answer handed to the main loop.
-// TLS peers are verified. The object joins its workers when it goes, so keep it for the run.
+// TLS peers are verified. A worker is joined once its request is over (at the next request or
+// answer), the rest when the object goes, so keep it for the run.
 class Http {
  public:
   static constexpr long kDefaultTimeoutMs = 10000;
@@ -49,11 +51,22 @@ class Http {
   // Runs the request on the calling thread.
   static Response PostNow(const FormPost& request);
 
+  // Threads started and not yet joined: the requests under way and those just over.
+  std::size_t workerCount() const;
+
  private:
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> finished;
+  };
+
+  // Joins the workers whose request is over; the caller holds `mutex_`.
+  void JoinFinished();
+
   MainThreadQueue& mainThread_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  std::mutex mutex_;
-  std::vector<std::thread> workers_;
+  mutable std::mutex mutex_;
+  std::vector<Worker> workers_;
 };
 
 }  // namespace rovane

@@ -1,6 +1,8 @@
 #include "engine/render/RichText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include "engine/text/ParseNumber.h"
@@ -9,7 +11,7 @@ namespace rovane {
 
 namespace {
 
-enum class TagKind { Bold, Size, Color };
+enum class TagKind { Bold, Size, Color, Link };
 
 struct Tag {
   TagKind kind;
@@ -20,6 +22,10 @@ struct Tag {
 constexpr std::string_view kBold = "b";
 constexpr std::string_view kSize = "size";
 constexpr std::string_view kColor = "color";
+constexpr std::string_view kLink = "link";
+constexpr float kChannelMax = 255.0f;
+// "#RRGGBBAA" and its terminating zero.
+constexpr std::size_t kHtmlColorSize = 10;
 constexpr char kQuote = '"';
 
 std::string_view Unquoted(std::string_view value) {
@@ -39,6 +45,7 @@ std::optional<Tag> ReadTag(std::string_view body) {
   if (name == kBold && !hasValue) return Tag{TagKind::Bold, closing, {}};
   if (name == kSize && closing != hasValue) return Tag{TagKind::Size, closing, value};
   if (name == kColor && closing != hasValue) return Tag{TagKind::Color, closing, value};
+  if (name == kLink && closing != hasValue) return Tag{TagKind::Link, closing, value};
   return std::nullopt;
 }
 
@@ -94,6 +101,12 @@ class Parser {
       case TagKind::Color:
         if (!Color::TryParseHtmlString(tag->value, style.color)) return false;
         break;
+      case TagKind::Link: {
+        const std::optional<int> link = ParseNumber<int>(tag->value);
+        if (!link || *link < 0) return false;
+        style.link = *link;
+        break;
+      }
     }
     Flush();
     styles_.push_back({style, tag->kind});
@@ -126,7 +139,39 @@ class Parser {
   std::vector<RichText::Line> lines_;
 };
 
+int Channel(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * kChannelMax)); }
+
+std::string HtmlColor(const Color& color) {
+  char buffer[kHtmlColorSize];
+  std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X%02X", Channel(color.r), Channel(color.g), Channel(color.b),
+                Channel(color.a));
+  return buffer;
+}
+
 }  // namespace
+
+std::string RichText::Linked(std::string_view text, const std::vector<Link>& links) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    const Link& link = links[i];
+    if (link.length > 0 && link.start <= text.size() && link.length <= text.size() - link.start) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [&links](std::size_t a, std::size_t b) { return links[a].start < links[b].start; });
+  std::string linked;
+  std::size_t at = 0;
+  for (const std::size_t i : order) {
+    const Link& link = links[i];
+    if (link.start < at) continue;
+    linked.append(text.substr(at, link.start - at));
+    linked += "<link=" + std::to_string(i) + "><color=" + HtmlColor(link.color) + ">";
+    linked.append(text.substr(link.start, link.length));
+    linked += "</color></link>";
+    at = link.start + link.length;
+  }
+  linked.append(text.substr(at));
+  return linked;
+}
 
 std::vector<RichText::Line> RichText::Parse(std::string_view text, const Style& base, bool rich, float sizeScale) {
   return Parser(base, sizeScale).Run(text, rich);

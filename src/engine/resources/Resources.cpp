@@ -16,6 +16,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/files/ReadWholeFile.h"
 #include "engine/log/Log.h"
+#include "engine/text/FloatChars.h"
 #include "engine/text/Trim.h"
 
 namespace rovane {
@@ -151,7 +152,7 @@ std::optional<Attributes> SvgRootAttributes(std::string_view text) {
 std::optional<double> PixelLength(std::string_view value) {
   value = Trim(value, kXmlSpace);
   double number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  const auto [end, error] = FloatChars::From(value.data(), value.data() + value.size(), number);
   const std::string_view unit(end, static_cast<std::size_t>(value.data() + value.size() - end));
   if (error != std::errc() || !(unit.empty() || unit == "px")) return std::nullopt;
   return number;
@@ -166,7 +167,7 @@ std::optional<double> ViewBoxNumber(const Attributes& attributes, std::size_t in
   const char* const end = at + found->second.size();
   for (double& number : numbers) {
     while (at != end && (IsXmlSpace(*at) || *at == ',')) ++at;
-    const auto result = std::from_chars(at, end, number);
+    const auto result = FloatChars::From(at, end, number);
     if (result.ec != std::errc()) return std::nullopt;
     at = result.ptr;
   }

@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/store/StoreJournal.h"
+#include "engine/text/FloatChars.h"
 
 namespace rovane {
 namespace {
@@ -24,8 +26,6 @@ constexpr const char* kInMemoryName = ":memory:";
 constexpr const char* kLockExclusively = "PRAGMA locking_mode = EXCLUSIVE";
 // A store holds a few hundred short values: 1 KiB pages keep a one-key write's WAL frame small.
 constexpr const char* kSmallPages = "PRAGMA page_size = 1024";
-// Committed writes survive a killed process; only a power cut may lose the last few.
-constexpr const char* kDurableJournal = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
 
 // The value column has no declared type on purpose: any declared type would give it an affinity
 // that turns strings such as "007" or "1.50" into numbers.
@@ -93,7 +93,7 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 
 std::string FloatText(float value) {
   std::array<char, kFloatTextCapacity> buffer{};
-  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  const auto [end, error] = FloatChars::To(buffer.data(), buffer.data() + buffer.size(), value);
   assert(error == std::errc());
   return std::string(buffer.data(), end);
 }
@@ -152,7 +152,7 @@ bool SetUpJournal(sqlite3* db, bool isNewFile, std::string& reason) {
   if (isNewFile && !Exec(db, kSmallPages, reason)) {
     return false;
   }
-  return Exec(db, kDurableJournal, reason);
+  return Exec(db, StoreJournal::Pragmas(), reason);
 }
 
 // The first few problems SQLite's check reports, on one line; nullopt when it says "ok".

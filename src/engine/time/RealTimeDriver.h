@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -17,13 +18,21 @@ class RealTimeDriver {
   RealTimeDriver(Runtime& runtime, std::function<bool()> beforeFrame, std::function<void()> afterFrame = {})
       : runtime_(runtime), beforeFrame_(std::move(beforeFrame)), afterFrame_(std::move(afterFrame)) {}
 
-  // Runs until quit, `beforeFrame` says stop, or `gameSeconds` of game time have passed.
+  // Runs until quit, `beforeFrame` says stop, or `gameSeconds` of game time have passed. In the
+  // browser it hands the frames to the browser's and returns only when the run ends.
   void Run(std::optional<double> gameSeconds);
 
  private:
+  using Clock = std::chrono::steady_clock;
+
+  // One frame, its delta measured since the last: false once the run is over.
+  bool Step();
+
   Runtime& runtime_;
   std::function<bool()> beforeFrame_;
   std::function<void()> afterFrame_;
+  std::optional<double> end_;
+  Clock::time_point last_ = Clock::now();
 };
 
 }  // namespace rovane

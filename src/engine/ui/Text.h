@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/physics/Rect2D.h"
+#include "engine/render/RichText.h"
 #include "engine/ui/Graphic.h"
 
 namespace rovane {
@@ -22,6 +25,13 @@ class Text : public Graphic {
     LowerRight
   };
 
+  // Where a link of `links` was drawn (one box per line it spans), in window pixels.
+  struct LinkBox {
+    int link = 0;
+    Rect2D rect;
+    std::string text;
+  };
+
   Text() { raycastTarget = false; }
 
   std::string text;
@@ -29,6 +39,10 @@ class Text : public Graphic {
   Alignment alignment = Alignment::MiddleCenter;
   bool richText = true;
   bool bold = false;
+  // Ranges of `text` drawn as links (rich text only); a clickable-text component owns them.
+  std::vector<RichText::Link> links;
+  // Written by the renderer each time it draws the text: what a click on it is matched against.
+  mutable std::vector<LinkBox> shownLinks;
 };
 
 }  // namespace rovane

@@ -32,6 +32,8 @@ struct UIDrawItem {
   Text::Alignment alignment = Text::Alignment::MiddleCenter;
   bool richText = false;
   bool bold = false;
+  // The UI text drawn, when it has links: the renderer tells it where they went.
+  const Text* source = nullptr;
 };
 
 }  // namespace rovane

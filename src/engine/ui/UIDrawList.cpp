@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RichText.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
@@ -102,6 +103,10 @@ UIDrawItem UiText(const Text& text, const RectTransform& rect, const Canvas& can
   item.rect = rect.ScreenRect();
   item.color = text.color;
   item.text = text.text;
+  if (text.richText && !text.links.empty()) {
+    item.text = RichText::Linked(text.text, text.links);
+    item.source = &text;
+  }
   item.fontScale = canvas.scaleFactor() * rect.canvasScale().y;
   item.fontSize = static_cast<float>(text.fontSize) * item.fontScale;
   item.alignment = text.alignment;

@@ -78,6 +78,12 @@ nlohmann::json Entry(const GameObject& object, const Rect2D& rect) {
                           {"active", object.activeInHierarchy()},
                           {"rect", RectJson(rect)}};
   if (const std::string* text = ShownText(object)) entry["text"] = *text;
+  const auto* text = object.GetComponent<Text>();
+  if (text == nullptr || text->shownLinks.empty()) return entry;
+  nlohmann::json links = nlohmann::json::array();
+  for (const Text::LinkBox& link : text->shownLinks)
+    links.push_back({{"text", link.text}, {"rect", RectJson(link.rect)}});
+  entry["links"] = links;
   return entry;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/log/Log.h"
+#include "engine/text/FloatChars.h"
 
 namespace rovane {
 namespace {
@@ -126,7 +127,8 @@ template <typename Real>
 Decimal ShortestDecimal(Real value) {
   // The scientific form gives the digits and the exponent apart: "-1.25e+03".
   std::array<char, kNumberBufferSize> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+  const auto result =
+      FloatChars::To(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
   std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
   Decimal decimal;
   decimal.negative = text.starts_with('-');

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/text/FloatChars.h"
 #include "engine/text/Trim.h"
 
 namespace rovane {
@@ -214,7 +215,7 @@ std::string WithoutGroups(std::string_view digits) {
 
 template <typename Floating>
 std::errc ToFloating(std::string_view digits, Floating& result) {
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), result);
+  const auto [end, error] = FloatChars::From(digits.data(), digits.data() + digits.size(), result);
   if (error == std::errc{} && end != digits.data() + digits.size()) return std::errc::invalid_argument;
   return error;
 }
@@ -246,14 +247,14 @@ bool ReadNumber(std::string_view number, const NumberScan& scan, double& value) 
 // parser's compact form reads it.
 char* WriteExact(char* out, char* last, double coefficient) {
   std::array<char, kTextCapacity> scientific{};
-  const auto written = std::to_chars(scientific.data(), scientific.data() + scientific.size(), coefficient,
-                                     std::chars_format::scientific, kExactDigits - 1);
-  const std::string_view text(scientific.data(), written.ptr);
+  const auto written = FloatChars::To(scientific.data(), scientific.data() + scientific.size(), coefficient,
+                                      std::chars_format::scientific, kExactDigits - 1);
+  const std::string_view text(scientific.data(), static_cast<std::size_t>(written.ptr - scientific.data()));
   int exponent = 0;
   const std::string_view exponentText = text.substr(text.find('e') + 1);
   std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
                   exponentText.data() + exponentText.size(), exponent);
-  return std::to_chars(out, last, coefficient, std::chars_format::fixed, kExactDigits - 1 - exponent).ptr;
+  return FloatChars::To(out, last, coefficient, std::chars_format::fixed, kExactDigits - 1 - exponent).ptr;
 }
 
 // K, M, B or T as 1 to 4; zero for any other name.

@@ -8,6 +8,7 @@
 #include "game/ui/RovUIManager.h"
 #include "game/wiring/SceneBoard.h"
 #include "game/wiring/SceneBonusPanel.h"
+#include "game/wiring/SceneDocuments.h"
 #include "game/wiring/SceneRewardedAds.h"
 #include "game/wiring/SceneScreens.h"
 #include "game/wiring/SceneSlotPanel.h"
@@ -23,6 +24,7 @@ void SceneWiring::Wire(GameObject& object, RovDataManager& data, RovGamePlay& bo
   board.SetSlotPanel(object.AddComponent<SceneSlotPanel>());
   RovUIManager::Instance().SetRewardedAds(object.AddComponent<SceneRewardedAds>());
   RovUIManager::Instance().SetBonusPanel(object.AddComponent<SceneBonusPanel>());
+  RovUIManager::Instance().SetDocuments(object.AddComponent<SceneDocuments>());
   data.SetOffline(RovRewardOfflineMan::Instance());
 }
 

@@ -22,6 +22,22 @@ const char* AdEventName(AdEventKind kind) {
       return "ad closed";
     case AdEventKind::ShowFailed:
       return "show failed";
+    case AdEventKind::Clicked:
+      return "clicked";
+    case AdEventKind::Location:
+      return "location";
+    case AdEventKind::DownloadStarted:
+      return "download started";
+    case AdEventKind::DownloadProgress:
+      return "download progress";
+    case AdEventKind::DownloadPaused:
+      return "download paused";
+    case AdEventKind::DownloadFailed:
+      return "download failed";
+    case AdEventKind::DownloadFinished:
+      return "download finished";
+    case AdEventKind::Installed:
+      return "installed";
   }
   return "unknown";
 }

@@ -15,6 +15,16 @@ enum class AdEventKind {
   Reward,
   Closed,
   ShowFailed,
+  Clicked,
+  // The user's location, asked once at start: `value` is the location code, `message` the region.
+  Location,
+  // An app advertised by a clicked ad, downloading and installing: `value` is the percent done.
+  DownloadStarted,
+  DownloadProgress,
+  DownloadPaused,
+  DownloadFailed,
+  DownloadFinished,
+  Installed,
 };
 
 struct AdEvent {
@@ -22,6 +32,7 @@ struct AdEvent {
   std::string placementId;
   int errorCode = 0;
   std::string message;
+  int value = 0;
 };
 
 const char* AdEventName(AdEventKind kind);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "shell/ads/AdPresenter.h"
 
@@ -7,12 +8,15 @@ namespace rovane {
 
 class Button;
 class GameObject;
+class Image;
 class SimulatedAdNetwork;
 class Text;
 
-// The simulated network's advert in a window: a full-screen generated ad with a countdown, a skip
-// button that closes it early (no reward), and a close button that appears once the reward is
-// granted. It reads the network's state each frame; the network's events still go to the adapter.
+// The simulated network's advert in a window: a full-screen generated ad with a countdown. A
+// rewarded ad has a skip button that closes it early (no reward) and a close button that appears
+// once the reward is granted; an interstitial shows another advert and can be closed at once, and
+// pays nothing. A touch on the advert is a click (its app downloads). It reads the network's state
+// each frame; the network's events still go to the adapter.
 class AdOverlay : public Component, public AdPresenter {
  public:
   GameObject* root = nullptr;
@@ -23,6 +27,7 @@ class AdOverlay : public Component, public AdPresenter {
   Text* skipText = nullptr;
   Button* closeBtn = nullptr;
   Text* closeText = nullptr;
+  Button* bannerBtn = nullptr;
   SimulatedAdNetwork* network = nullptr;
 
   void Start() override;
@@ -31,6 +36,14 @@ class AdOverlay : public Component, public AdPresenter {
 
   void Present() override;
   void Dismiss() override;
+
+ private:
+  void SetAdvert(bool rewarded, bool zh);
+
+  bool rewarded_ = true;
+  // The banner's colour as laid out is the rewarded advert's; the interstitial's is its own.
+  Image* bannerImage_ = nullptr;
+  Color rewardedBanner_;
 };
 
 }  // namespace rovane

@@ -4,6 +4,7 @@
 
 #include "engine/config/Settings.h"
 #include "engine/log/Log.h"
+#include "engine/platform/SystemLocale.h"
 
 namespace rovane {
 
@@ -35,6 +36,11 @@ SimulatedAdConfig SimulatedAdConfig::FromSettings(const Settings& settings) {
   config.showFailCode = settings.GetInt("ads.network.showFailCode", config.showFailCode);
   config.showFailMessage = settings.GetString("ads.network.showFailMessage", config.showFailMessage);
   config.repeatCloseEvent = settings.GetBool("ads.network.repeatCloseEvent", config.repeatCloseEvent);
+  config.region = settings.GetString("ads.network.region");
+  if (config.region.empty()) config.region = SystemLocale::FromEnvironment().territory;
+  config.downloadMs = Held("downloadMs", settings.GetInt("ads.network.downloadMs", config.downloadMs), 0, kLongest);
+  config.downloadFails = settings.GetBool("ads.network.downloadFails", config.downloadFails);
+  config.downloadFailCode = settings.GetInt("ads.network.downloadFailCode", config.downloadFailCode);
   return config;
 }
 

@@ -15,6 +15,8 @@ struct SimulatedAdConfig {
   static constexpr int kDefaultViewerCloseMs = 500;
   static constexpr int kDefaultNoFillCode = 3001;
   static constexpr int kDefaultShowFailCode = 3002;
+  static constexpr int kDefaultDownloadMs = 4000;
+  static constexpr int kDefaultDownloadFailCode = 3003;
 
   // Percent of loads that fill, 0 to 100.
   int fillRate = kDefaultFillRate;
@@ -28,6 +30,12 @@ struct SimulatedAdConfig {
   std::string showFailMessage = "no ad ready to show";
   // Some SDKs report a close twice; the adapter must not pay twice for it.
   bool repeatCloseEvent = false;
+  // The ISO 3166 region the network locates the user in; empty: the desktop locale's territory.
+  std::string region;
+  // How long the app of a clicked ad takes to download; whether the download fails half-way.
+  int downloadMs = kDefaultDownloadMs;
+  bool downloadFails = false;
+  int downloadFailCode = kDefaultDownloadFailCode;
 
   // Values out of range are held to it, with an error line.
   static SimulatedAdConfig FromSettings(const Settings& settings);

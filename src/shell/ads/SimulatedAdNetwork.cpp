@@ -1,7 +1,10 @@
 #include "shell/ads/SimulatedAdNetwork.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
+#include "engine/log/Log.h"
 #include "engine/platform/Random.h"
 #include "shell/ads/AdEventClock.h"
 #include "shell/ads/AdPresenter.h"
@@ -12,7 +15,15 @@ namespace {
 
 constexpr double kSecondsPerMs = 0.001;
 constexpr int kInitFailCode = 1001;
+constexpr int kNotStartedCode = 1002;
 constexpr int kPercentRange = 100;
+// A download reports its progress at each of these percents, then finishes and installs.
+constexpr std::array<int, 3> kProgressSteps = {25, 50, 75};
+constexpr int kFailsAtPercent = 50;
+// The member states of the European Union and the EEA, whose users the network asks for consent.
+constexpr std::array<std::string_view, 30> kEuRegions = {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR",
+                                                         "DE", "GR", "HU", "IE", "IT", "LV", "LT", "LU", "MT", "NL",
+                                                         "PL", "PT", "RO", "SK", "SI", "ES", "SE", "IS", "LI", "NO"};
 
 }  // namespace
 
@@ -44,7 +55,26 @@ std::string SimulatedAdNetwork::channel() const {
   return channel_;
 }
 
+void SimulatedAdNetwork::SetConsent(AdConsent consent) {
+  const std::scoped_lock lock(mutex_);
+  consent_ = consent;
+}
+
+AdConsent SimulatedAdNetwork::consent() const {
+  const std::scoped_lock lock(mutex_);
+  return consent_;
+}
+
+std::vector<SimulatedAdNetwork::AdRequest> SimulatedAdNetwork::requests() const {
+  const std::scoped_lock lock(mutex_);
+  return {requests_.begin(), requests_.end()};
+}
+
 void SimulatedAdNetwork::Init(const std::string& appId, const std::string& appKey, Listener listener) {
+  {
+    const std::scoped_lock lock(mutex_);
+    started_ = true;
+  }
   AdEvent event;
   if (appId.empty() || appKey.empty()) {
     event = AdEvent{AdEventKind::InitFailed, "", kInitFailCode, "application id or key missing"};
@@ -94,12 +124,27 @@ void SimulatedAdNetwork::ShowInter(const std::string& placementId) { Show(Kind::
 void SimulatedAdNetwork::Load(Kind kind, const std::string& placementId) {
   // The fill is drawn on the calling (main) thread, so a seeded run repeats.
   const bool fills = config_.fillRate > random_.Range(0, kPercentRange);
+  bool started = false;
+  {
+    const std::scoped_lock lock(mutex_);
+    started = started_;
+  }
+  if (!started) {
+    Deliver(kind, AdEvent{AdEventKind::LoadFailed, placementId, kNotStartedCode, "the SDK is not started"},
+            clock_.Now());
+    return;
+  }
+  bool debug = false;
   {
     const std::scoped_lock lock(mutex_);
     Placement& placement = PlacementsOf(kind)[placementId];
     if (placement.loading || placement.ready) return;
     placement.loading = true;
+    requests_.push_back(AdRequest{placementId, consent_});
+    if (requests_.size() > kKeptRequests) requests_.pop_front();
+    debug = debug_;
   }
+  if (debug) Log::Info("ad network: loading " + placementId + (fills ? ", will fill" : ", no fill"));
   const double when = clock_.Now() + config_.loadDelayMs * kSecondsPerMs;
   clock_.At(when, [this, kind, placementId, fills, when] {
     {
@@ -137,6 +182,7 @@ void SimulatedAdNetwork::Show(Kind kind, const std::string& placementId) {
     serial = ++showSerial_;
     presenter = presenter_;
   }
+  Report(placementId);
   Deliver(kind, AdEvent{AdEventKind::VideoStarted, placementId, 0, ""}, now);
   clock_.At(ends, [this, serial] { GrantReward(serial); });
   if (presenter != nullptr) {
@@ -203,6 +249,101 @@ void SimulatedAdNetwork::Deliver(Kind kind, AdEvent event, double when) {
     {
       const std::scoped_lock lock(mutex_);
       listener = kind == Kind::Rewarded ? rewardedListener_ : interListener_;
+    }
+    if (listener) listener(event);
+  });
+}
+
+// Called on the main thread as the ad starts: the reporting labels of that moment go with it.
+void SimulatedAdNetwork::Report(const std::string& placementId) {
+  Impression impression;
+  bool debug = false;
+  {
+    const std::scoped_lock lock(mutex_);
+    impression = Impression{placementId, channel_, subChannel_, customData_};
+    impressions_.push_back(impression);
+    debug = debug_;
+  }
+  if (!debug) return;
+  std::string custom;
+  for (const auto& [key, value] : impression.customData) custom += " " + key + "=" + value;
+  Log::Info("ad network: impression " + placementId + " channel " + impression.channel + " sub-channel " +
+            impression.subChannel + " custom data" + custom);
+}
+
+std::vector<SimulatedAdNetwork::Impression> SimulatedAdNetwork::impressions() const {
+  const std::scoped_lock lock(mutex_);
+  return impressions_;
+}
+
+int SimulatedAdNetwork::LocationOf(const std::string& region) {
+  if (region.empty()) return kLocationUnknown;
+  const bool eu = std::find(kEuRegions.begin(), kEuRegions.end(), region) != kEuRegions.end();
+  return eu ? kLocationInEU : kLocationOutOfEU;
+}
+
+void SimulatedAdNetwork::RequestLocation(Listener listener) {
+  AdEvent event{AdEventKind::Location, "", 0, config_.region, LocationOf(config_.region)};
+  clock_.At(clock_.Now(), [listener = std::move(listener), event = std::move(event)] {
+    if (listener) listener(event);
+  });
+}
+
+void SimulatedAdNetwork::SetDownloadListener(Listener listener) {
+  const std::scoped_lock lock(mutex_);
+  downloadListener_ = std::move(listener);
+}
+
+void SimulatedAdNetwork::ClickAd() {
+  Kind kind = Kind::Rewarded;
+  std::string placementId;
+  {
+    const std::scoped_lock lock(mutex_);
+    if (!showingActive_) return;
+    kind = showingKind_;
+    placementId = showingPlacement_;
+  }
+  Deliver(kind, AdEvent{AdEventKind::Clicked, placementId, 0, ""}, clock_.Now());
+  Download(placementId);
+}
+
+// One download at a time, as a store app would run it; a second click while it runs adds none.
+void SimulatedAdNetwork::Download(const std::string& placementId) {
+  {
+    const std::scoped_lock lock(mutex_);
+    if (downloading_) return;
+    downloading_ = true;
+  }
+  const double start = clock_.Now();
+  const double length = config_.downloadMs * kSecondsPerMs;
+  const auto at = [start, length](int percent) { return start + length * percent / kPercentRange; };
+  DeliverDownload(AdEvent{AdEventKind::DownloadStarted, placementId, 0, "", 0}, start);
+  for (const int percent : kProgressSteps) {
+    if (config_.downloadFails && percent > kFailsAtPercent) break;
+    DeliverDownload(AdEvent{AdEventKind::DownloadProgress, placementId, 0, "", percent}, at(percent));
+  }
+  const auto end = [this] {
+    const std::scoped_lock lock(mutex_);
+    downloading_ = false;
+  };
+  if (config_.downloadFails) {
+    DeliverDownload(
+        AdEvent{AdEventKind::DownloadFailed, placementId, config_.downloadFailCode, "download failed", kFailsAtPercent},
+        at(kFailsAtPercent));
+    clock_.At(at(kFailsAtPercent), end);
+    return;
+  }
+  DeliverDownload(AdEvent{AdEventKind::DownloadFinished, placementId, 0, "", kPercentRange}, at(kPercentRange));
+  DeliverDownload(AdEvent{AdEventKind::Installed, placementId, 0, "", kPercentRange}, at(kPercentRange));
+  clock_.At(at(kPercentRange), end);
+}
+
+void SimulatedAdNetwork::DeliverDownload(AdEvent event, double when) {
+  clock_.At(when, [this, event = std::move(event)] {
+    Listener listener;
+    {
+      const std::scoped_lock lock(mutex_);
+      listener = downloadListener_;
     }
     if (listener) listener(event);
   });

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
+#include "shell/ads/AdConsent.h"
 #include "shell/ads/AdEvent.h"
 #include "shell/ads/SimulatedAdConfig.h"
 
@@ -31,6 +34,26 @@ class SimulatedAdNetwork {
     bool granted = false;
     double secondsLeft = 0.0;
   };
+  // An ad request that went out to be filled, with the consent it carried.
+  struct AdRequest {
+    std::string placementId;
+    AdConsent consent = AdConsent::Unknown;
+  };
+  // The newest requests are kept, so a long run does not grow the record.
+  static constexpr std::size_t kKeptRequests = 64;
+
+  // What the network reports of every ad it shows: the placement and the build's reporting labels.
+  struct Impression {
+    std::string placementId;
+    std::string channel;
+    std::string subChannel;
+    std::map<std::string, std::string> customData;
+  };
+
+  // The location codes the network answers with.
+  static constexpr int kLocationUnknown = 0;
+  static constexpr int kLocationInEU = 1;
+  static constexpr int kLocationOutOfEU = 2;
 
   SimulatedAdNetwork(SimulatedAdConfig config, AdEventClock& clock, Random& random);
 
@@ -39,7 +62,13 @@ class SimulatedAdNetwork {
   void SetCustomData(std::map<std::string, std::string> data);
   void SetDebug(bool debug);
   std::string channel() const;
-  // Reports success through `listener` unless no application id or key is given.
+  // The player's consent, sent with every ad request from then on.
+  void SetConsent(AdConsent consent);
+  AdConsent consent() const;
+  // The newest requests, oldest first.
+  std::vector<AdRequest> requests() const;
+  // Reports success through `listener` unless no application id or key is given. Before it is
+  // called the network is not started: a load fails and nothing is requested.
   void Init(const std::string& appId, const std::string& appKey, Listener listener);
 
   void SetRewardedListener(Listener listener);
@@ -58,6 +87,15 @@ class SimulatedAdNetwork {
   Showing showing() const;
   const SimulatedAdConfig& config() const { return config_; }
 
+  // Answers once, through `listener`, with the location of the configured region.
+  void RequestLocation(Listener listener);
+  static int LocationOf(const std::string& region);
+  // The viewer clicks the ad being shown: a click event, and the advertised app downloads and
+  // installs, its progress told to the download listener.
+  void ClickAd();
+  void SetDownloadListener(Listener listener);
+  std::vector<Impression> impressions() const;
+
  private:
   struct Placement {
     bool loading = false;
@@ -70,6 +108,9 @@ class SimulatedAdNetwork {
   void Deliver(Kind kind, AdEvent event, double when);
   void GrantReward(std::uint64_t show);
   std::map<std::string, Placement>& PlacementsOf(Kind kind) { return kind == Kind::Rewarded ? rewarded_ : inters_; }
+  void Report(const std::string& placementId);
+  void Download(const std::string& placementId);
+  void DeliverDownload(AdEvent event, double when);
 
   SimulatedAdConfig config_;
   AdEventClock& clock_;
@@ -79,6 +120,9 @@ class SimulatedAdNetwork {
   std::string subChannel_;
   std::map<std::string, std::string> customData_;
   bool debug_ = false;
+  bool started_ = false;
+  AdConsent consent_ = AdConsent::Unknown;
+  std::deque<AdRequest> requests_;
   Listener rewardedListener_;
   Listener interListener_;
   AdPresenter* presenter_ = nullptr;
@@ -91,6 +135,9 @@ class SimulatedAdNetwork {
   bool showingGranted_ = false;
   double showingEnds_ = 0.0;
   std::uint64_t showSerial_ = 0;
+  Listener downloadListener_;
+  bool downloading_ = false;
+  std::vector<Impression> impressions_;
 };
 
 }  // namespace rovane

@@ -1,5 +1,6 @@
 #include "shell/ads/TopOnSDK.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
@@ -11,7 +12,7 @@
 
 namespace rovane {
 
-void TopOnSDK::InitTopOn(const SDKDataV2& data, const std::string& channel, bool debug) {
+void TopOnSDK::InitTopOn(const SDKDataV2& data, const std::string& channel, bool debug, AdConsent consent) {
   appId = data.topOnAndroidAppId;
   appKey = data.topOnAndroidAppKey;
   interId = data.topOnAndroidInterPlacementId;
@@ -26,6 +27,12 @@ void TopOnSDK::InitTopOn(const SDKDataV2& data, const std::string& channel, bool
   network->SetSubChannel(kSubChannel);
   network->SetCustomData({{kCustomKey, kCustomValue}});
   network->SetDebug(debug);
+  network->SetConsent(consent);
+  Log::Info(std::string("TopOn consent: ") + AdConsentName(network->consent()));
+  // The network's answers come on its own thread: the handlers run on the main one.
+  handoff_ = std::make_unique<MainThreadHandoff>(runtime().mainThread());
+  network->RequestLocation(handoff_->Wrap([this](const AdEvent& event) { OnLocation(event); }));
+  network->SetDownloadListener(handoff_->Wrap(&TopOnSDK::OnDownload));
   network->Init(appId, appKey, [](const AdEvent& event) {
     if (event.kind == AdEventKind::InitSucceeded) {
       Log::Info("TopOn init succeeded");
@@ -35,6 +42,30 @@ void TopOnSDK::InitTopOn(const SDKDataV2& data, const std::string& channel, bool
   });
   if (inter != nullptr) inter->Init(interId, scenarioId);
   if (rewardVideo != nullptr) rewardVideo->Init(rewardVideoId, scenarioId);
+}
+
+void TopOnSDK::OnDestroy() {
+  if (network != nullptr && handoff_) network->SetDownloadListener(nullptr);
+  handoff_.reset();
+}
+
+void TopOnSDK::OnLocation(const AdEvent& event) {
+  const char* where = event.value == SimulatedAdNetwork::kLocationInEU      ? "in the EU"
+                      : event.value == SimulatedAdNetwork::kLocationOutOfEU ? "outside the EU"
+                                                                            : "unknown";
+  Log::Info("TopOn user location " + std::to_string(event.value) + " (" + where + ", region \"" + event.message +
+            "\")");
+}
+
+// The downloads of clicked ads are the network's own business: the adapter only tells the log.
+void TopOnSDK::OnDownload(const AdEvent& event) {
+  std::string line = std::string("TopOn ") + AdEventName(event.kind) + " " + event.placementId + " " +
+                     std::to_string(event.value) + "%";
+  if (event.kind == AdEventKind::DownloadFailed) {
+    Log::Error(line + " code " + std::to_string(event.errorCode) + " " + event.message);
+    return;
+  }
+  Log::Info(line);
 }
 
 void TopOnSDK::LoadRewardVideo() {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Singleton.h"
+#include "shell/ads/AdConsent.h"
+#include "shell/ads/MainThreadHandoff.h"
 #include "shell/ads/RewardVideoCallBack.h"
 
 namespace rovane {
 
+struct AdEvent;
 class SimulatedAdNetwork;
 class TopOnInter;
 class TopOnRewardVideo;
@@ -29,13 +33,22 @@ class TopOnSDK : public Singleton<TopOnSDK> {
   TopOnRewardVideo* rewardVideo = nullptr;
   SimulatedAdNetwork* network = nullptr;
 
-  // `channel` is the store channel's name, `debug` the build's debug flag.
-  void InitTopOn(const SDKDataV2& data, const std::string& channel, bool debug);
+  // `channel` is the store channel's name, `debug` the build's debug flag, `consent` the player's
+  // answer, which the network is given before its first request.
+  void InitTopOn(const SDKDataV2& data, const std::string& channel, bool debug, AdConsent consent);
   void LoadRewardVideo();
   // Shows a ready ad paying through `callBack`; with none ready, starts a load and tells the player.
   void ShowRewardVideo(RewardVideoCallBack callBack);
   void LoadInter();
   void ShowInter();
+
+  void OnDestroy() override;
+
+ private:
+  void OnLocation(const AdEvent& event);
+  static void OnDownload(const AdEvent& event);
+
+  std::unique_ptr<MainThreadHandoff> handoff_;
 };
 
 }  // namespace rovane

@@ -1,7 +1,6 @@
 #include "shell/compliance/SimulatedComplianceService.h"
 
 #include <chrono>
-#include <condition_variable>
 
 #include "engine/config/Settings.h"
 #include "engine/log/Log.h"
@@ -89,12 +88,11 @@ void SimulatedComplianceService::Deliver(const Answer& answer, std::function<voi
     return;
   }
   const auto delay = std::chrono::duration<double>(config_.delaySeconds);
-  workers_.emplace_back([this, delay, reply = std::move(reply)](const std::stop_token& stop) mutable {
-    std::mutex sleep;
-    std::unique_lock lock(sleep);
-    std::condition_variable_any wake;
-    if (wake.wait_for(lock, stop, delay, [] { return false; })) return;
-    if (stop.stop_requested()) return;
+  workers_.emplace_back([this, delay, reply = std::move(reply)]() mutable {
+    {
+      std::unique_lock lock(mutex_);
+      if (stopWake_.wait_for(lock, delay, [this] { return stopping_; })) return;
+    }
     Post(std::move(reply));
   });
 }
@@ -113,8 +111,17 @@ void SimulatedComplianceService::Update() {
   for (auto& reply : due) reply();
 }
 
-void SimulatedComplianceService::OnDestroy() {
-  for (auto& worker : workers_) worker.request_stop();
+SimulatedComplianceService::~SimulatedComplianceService() { StopWorkers(); }
+
+void SimulatedComplianceService::OnDestroy() { StopWorkers(); }
+
+void SimulatedComplianceService::StopWorkers() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  stopWake_.notify_all();
+  for (auto& worker : workers_) worker.join();
   workers_.clear();
 }
 

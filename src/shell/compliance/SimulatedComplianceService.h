@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -50,10 +51,18 @@ class SimulatedComplianceService : public Component, public ComplianceService {
   void InitFcm(const std::string& gameId, int appOri, std::shared_ptr<FcmListener> listener) override;
   void InitAux(const std::string& gameId, int appOri, std::shared_ptr<AuxListener> listener) override;
 
+  SimulatedComplianceService() = default;
+  SimulatedComplianceService(const SimulatedComplianceService&) = delete;
+  SimulatedComplianceService& operator=(const SimulatedComplianceService&) = delete;
+  ~SimulatedComplianceService() override;
+
   void Update() override;
   void OnDestroy() override;
 
  private:
+  // Wakes the delivery threads that still wait, which then deliver nothing, and joins them.
+  void StopWorkers();
+
   void Deliver(const Answer& answer, std::function<void()> reply);
   void Post(std::function<void()> reply);
 
@@ -61,7 +70,10 @@ class SimulatedComplianceService : public Component, public ComplianceService {
   Clock clock_ = Clock::GameTime;
   std::mutex mutex_;
   std::vector<std::function<void()>> arrived_;
-  std::vector<std::jthread> workers_;
+  // Plain threads with a stop flag of our own: the browser build's C++ library has no jthread.
+  std::condition_variable stopWake_;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace rovane

@@ -1,16 +1,21 @@
 #include "shell/launch/HYKBManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/text/ParseNumber.h"
 #include "engine/ui/AnimatedImage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/event/EventManager.h"
 #include "framework/util/Util.h"
 #include "shell/launch/CheckUpdateData.h"
+#include "shell/links/LinkOpener.h"
 
 namespace rovane {
 
@@ -18,6 +23,7 @@ namespace {
 
 constexpr const char* kSuccess = "100";
 constexpr const char* kNoUpdateDemanded = "-1";
+constexpr const char* kGameIdSlot = "{0}";
 
 // The last piece of a dotted version, 0 when it is not a number.
 int LastVersionNumber(const std::string& version) {
@@ -44,16 +50,44 @@ void HYKBManager::Start() {
     LoadMainScene();
     return;
   }
+  if (touch != nullptr) touch->onClick.Subscribe([this] { EndMovie(); });
   videoPlayer->gameObject().SetActive(true);
-  videoPlayer->onFinished = [this] {
-    if (bgImage != nullptr) bgImage->color = Color{};
-    LoadMainScene();
-  };
+  videoPlayer->onFinished = [this] { EndMovie(); };
   videoPlayer->Play();
+}
+
+void HYKBManager::EndMovie() {
+  if (movieEnded_) return;
+  movieEnded_ = true;
+  videoPlayer->Stop();
+  if (bgImage != nullptr) bgImage->color = Color{};
+  LoadMainScene();
 }
 
 void HYKBManager::LoadMainScene() {
   if (allowSceneActivation) allowSceneActivation();
+}
+
+void HYKBManager::LeaveLaunchScene() {
+  bgImage = nullptr;
+  uiRoot = nullptr;
+  videoPlayer = nullptr;
+  touch = nullptr;
+}
+
+bool HYKBManager::OpenOnHYKBApp(const std::string& gameId) {
+  const bool plain = !gameId.empty() && std::all_of(gameId.begin(), gameId.end(), [](unsigned char c) {
+    return std::isalnum(c) != 0 || c == '-' || c == '_';
+  });
+  if (!plain) {
+    Log::Error("OpenOnHYKB: not a game id: \"" + gameId + "\"");
+    return false;
+  }
+  const std::size_t slot = gamePage.find(kGameIdSlot);
+  if (slot == std::string::npos) return LinkOpener::Open("", "the HYKB page of game " + gameId);
+  std::string url = gamePage;
+  url.replace(slot, std::string_view(kGameIdSlot).size(), gameId);
+  return LinkOpener::Open(url, "the HYKB page of game " + gameId);
 }
 
 void HYKBManager::Init() {

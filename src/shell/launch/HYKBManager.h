@@ -11,6 +11,7 @@
 namespace rovane {
 
 class AnimatedImage;
+class Button;
 class GameObject;
 class Image;
 struct CheckUpdateData;
@@ -31,6 +32,8 @@ class HYKBManager : public Singleton<HYKBManager> {
   std::string checkUpdateUrl;
   bool isInit = false;
   AnimatedImage* videoPlayer = nullptr;
+  // A full-screen button over the intro: a touch anywhere ends it.
+  Button* touch = nullptr;
   // Starts preparing the game scene without switching to it; then lets it replace this scene.
   std::function<void()> gameScene;
   std::function<void()> allowSceneActivation;
@@ -43,6 +46,8 @@ class HYKBManager : public Singleton<HYKBManager> {
   // The certificates the service's TLS is checked against; empty: the system's.
   std::string caFile;
   Http* http = nullptr;
+  // A game's page on HYKB, "{0}" standing for its id: what the desktop opens for the HYKB app.
+  std::string gamePage;
   std::function<bool()> networkReachable = [] { return true; };
   // Seconds since 1970-01-01 00:00:00 UTC.
   std::function<std::int64_t()> unixTime;
@@ -54,13 +59,22 @@ class HYKBManager : public Singleton<HYKBManager> {
   void HideUIRoot();
   void HideHYKBUIRoot();
   void LoadMainScene();
+  // The launch scene is about to go. This object outlives it and its widgets do not, so a version
+  // check that answers later must find none of them.
+  void LeaveLaunchScene();
+  // Opens game `gameId`'s HYKB page through the link service; an id that is not plain letters,
+  // digits, "-" or "_" is refused, so it cannot change where the address leads.
+  bool OpenOnHYKBApp(const std::string& gameId);
   // The check's signed form, for the time `ts`.
   Http::FormPost CheckUpdateRequest(std::int64_t ts) const;
 
  private:
+  void EndMovie();
   void CheckUpdate();
   void OnCheckUpdate(const Http::Response& response);
   void Compare(const CheckUpdateData& data);
+
+  bool movieEnded_ = false;
 };
 
 }  // namespace rovane

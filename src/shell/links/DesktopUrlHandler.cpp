@@ -1,20 +1,15 @@
 #include "shell/links/DesktopUrlHandler.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstring>
 #include <iostream>
 
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformBridge.h"
-
-extern char** environ;
+#include "shell/links/BrowserLauncher.h"
 
 namespace rovane {
 
 namespace {
-constexpr const char* kOpener = "xdg-open";
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -38,7 +33,9 @@ std::string DesktopUrlHandler::BrowserAddress(const std::string& url) {
   return {};
 }
 
-std::vector<std::string> DesktopUrlHandler::Command(const std::string& address) { return {kOpener, address}; }
+std::vector<std::string> DesktopUrlHandler::Command(const std::string& address) {
+  return {BrowserLauncher::kOpener, address};
+}
 
 void DesktopUrlHandler::Open(const std::string& url) {
   const std::string address = BrowserAddress(url);
@@ -46,20 +43,9 @@ void DesktopUrlHandler::Open(const std::string& url) {
     Fail("cannot open \"" + url + "\": not a web address");
     return;
   }
-  std::vector<std::string> command = Command(address);
-  std::vector<char*> argv;
-  for (std::string& part : command) argv.push_back(part.data());
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  // Spawned with an argument vector, never through a shell: the address cannot become a command.
-  const int spawned = posix_spawnp(&child, kOpener, nullptr, nullptr, argv.data(), environ);
-  if (spawned != 0) {
-    Fail(std::string("cannot open ") + address + ": " + kOpener + ": " + std::strerror(spawned));
-    return;
-  }
-  int status = 0;
-  if (waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    Fail(std::string("cannot open ") + address + ": " + kOpener + " failed");
+  std::string error;
+  if (!BrowserLauncher::Launch(Command(address), error)) {
+    Fail("cannot open " + address + ": " + error);
     return;
   }
   Log::Info("opened " + address);

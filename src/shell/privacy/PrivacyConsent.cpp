@@ -1,5 +1,8 @@
 #include "shell/privacy/PrivacyConsent.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 
@@ -8,26 +11,41 @@ namespace rovane {
 PrivacyConsent::PrivacyConsent(SettingsStore& store, EChannelType channel, AskPanel ask)
     : store_(store), channel_(channel), ask_(std::move(ask)) {}
 
-void PrivacyConsent::Gate(const std::function<void()>& start) {
+// Google Play and TapIO builds ask through their store, so the game does not.
+bool PrivacyConsent::AsksOn(EChannelType channel) {
+  return channel != EChannelType::GooglePlay && channel != EChannelType::TapIO;
+}
+
+void PrivacyConsent::Gate(const StartSdks& start) {
   const int answer = store_.GetInt(kShowPrivacyKey);
-  // Google Play and TapIO builds ask through their store, so the game does not.
-  if (channel_ == EChannelType::GooglePlay || channel_ == EChannelType::TapIO || answer > 0 || !ask_) {
-    start();
+  if (!AsksOn(channel_) || !ask_) {
+    start(AdConsent::Unknown);
+    return;
+  }
+  if (answer > 0) {
+    start(AdConsent::Given);
     return;
   }
   if (answer == kRefused) {
-    Log::Info("privacy consent refused: the SDKs stay off");
+    Log::Info("privacy consent refused: ads are requested without personal data");
+    start(AdConsent::Refused);
     return;
   }
+  if (answer != 0) Log::Error("showPrivacy holds " + std::to_string(answer) + ": the consent is asked again");
+  // The first answer counts: a second press must not start the SDKs twice.
+  auto answered = std::make_shared<bool>(false);
   ask_(
       kAgreeLabel, kRefuseLabel,
-      [this, start] {
+      [this, start, answered] {
+        if (std::exchange(*answered, true)) return;
         store_.SetInt(kShowPrivacyKey, kAgreed);
-        start();
+        start(AdConsent::Given);
       },
-      [this] {
+      [this, start, answered] {
+        if (std::exchange(*answered, true)) return;
         store_.SetInt(kShowPrivacyKey, kRefused);
-        Log::Info("privacy consent refused: the SDKs stay off");
+        Log::Info("privacy consent refused: ads are requested without personal data");
+        start(AdConsent::Refused);
       });
 }
 

@@ -3,7 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "shell/startup/EChannelType.h"
+#include "shell/ads/AdConsent.h"
+#include "shell/config/EChannelType.h"
 
 namespace rovane {
 
@@ -11,8 +12,8 @@ class SettingsStore;
 
 // The player's privacy consent, asked once per install before any ad or analytics SDK starts and
 // remembered under "showPrivacy": 1 agreed, -1 refused, absent not asked yet. Its `Gate` is the SDK
-// manager's consent gate. A refusal is remembered too, so the player plays on without being asked
-// again and without the SDKs.
+// managers' consent gate. A player who refuses plays on: the SDKs start with the consent refused,
+// and the refusal is remembered so that the player is not asked at every start.
 class PrivacyConsent {
  public:
   static constexpr const char* kShowPrivacyKey = "showPrivacy";
@@ -28,9 +29,11 @@ class PrivacyConsent {
   // Without `ask` (no consent panel in this build) the SDKs start at once.
   PrivacyConsent(SettingsStore& store, EChannelType channel, AskPanel ask);
 
-  // Runs `start` now when consent is not needed or was given, after the player agrees otherwise,
-  // and never after a refusal.
-  void Gate(const std::function<void()>& start);
+  // Runs `start` now when the answer is known or not needed, else once the player answers; the
+  // SDKs never start before that.
+  void Gate(const StartSdks& start);
+  // Whether this channel's players are asked by the game (the store asks on the others).
+  static bool AsksOn(EChannelType channel);
 
  private:
   SettingsStore& store_;

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/config/EChannelType.h"
 #include "shell/promo/DuloGameData.h"
-#include "shell/startup/EChannelType.h"
 
 namespace rovane {
 

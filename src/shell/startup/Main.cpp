@@ -9,7 +9,10 @@
 #include "engine/platform/LocalDateTime.h"
 #include "engine/platform/WallClock.h"
 #include "engine/store/SettingsStore.h"
+#include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
+#include "shell/links/LinkOpener.h"
+#include "shell/ads/AdTips.h"
 #include "shell/startup/SDKManagerV2.h"
 
 namespace rovane {
@@ -19,6 +22,7 @@ namespace {
 constexpr int kRandomPartMax = 999;
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
 constexpr LocalDateTime kUnixEpoch{1970, 1, 1, 0, 0, 0};
+constexpr float kShareTipSeconds = 2.0f;
 
 }  // namespace
 
@@ -31,6 +35,8 @@ void Main::Awake() {
 void Main::Start() {
   InitUtid();
   keepAwake(true);
+  std::string error;
+  if (!InitDuloGameData(error)) Log::Error(error);
   if (networkReachable()) {
     SDKManagerV2::Instance().InitSDKManager();
     return;
@@ -77,8 +83,44 @@ void Main::SetEnterGameNumber() {
   runtime().store().SetInt(kEnterGameNumberKey, enterGameNumber);
 }
 
+bool Main::InitDuloGameData(std::string& error) {
+  duloGames = DuloGames(static_cast<EGameType>(gameType), channelType);
+  return duloGames.InitDuloGameData(duloGameCatalogue, error);
+}
+
+void Main::AndroidNativeShare(const std::string& text) {
+  if (!shareText) {
+    Log::Error("share: this platform cannot share");
+    return;
+  }
+  if (!shareText(text)) return;
+  const bool chinese = AdTips::IsChinese(Localization::Instance().curLanguage);
+  UIManager::Instance().ShowFlyTip(chinese ? "已复制到剪贴板" : "Copied to the clipboard", kShareTipSeconds);
+}
+
 void Main::CallGameLogicCB() const {
   for (const std::function<void()>& listener : gameLogicCB) listener();
+}
+
+// The international stores get the international policy.
+bool Main::OpenPrivacy() const {
+  const bool global = channelType == EChannelType::GooglePlay || channelType == EChannelType::AppleStore;
+  return LinkOpener::Open(global ? privacyGlobalUrl : privacyUrl, "the privacy policy");
+}
+
+bool Main::OpenUserAgreement() const { return LinkOpener::Open(userAgreementUrl, "the user agreement"); }
+
+bool Main::OpenPrivacyVelto() const { return LinkOpener::Open(privacyVeltoUrl, "the TapTap privacy policy"); }
+
+bool Main::OpenUserAgreementVelto() const {
+  return LinkOpener::Open(userAgreementVeltoUrl, "the TapTap user agreement");
+}
+
+bool Main::OpenAgeTip() const {
+  const auto found = ageTipUrls.find(gameType);
+  const std::string url = found == ageTipUrls.end() ? std::string() : found->second;
+  if (url.empty()) Log::Error("暂未设置适龄提示URL，，请设置");
+  return LinkOpener::Open(url, "the age-rating notice");
 }
 
 void Main::ShowNoNetwork() {

@@ -11,7 +11,7 @@
 #include "shell/ads/TopOnInter.h"
 #include "shell/ads/TopOnRewardVideo.h"
 #include "shell/ads/TopOnSDK.h"
-#include "shell/startup/EChannelType.h"
+#include "shell/config/EChannelType.h"
 #include "shell/startup/Main.h"
 #include "shell/thanks/ThanksUI.h"
 
@@ -53,21 +53,22 @@ const SDKDataV2& SDKManagerV2::SdkData() {
 }
 
 void SDKManagerV2::InitSDKManager() {
-  consentGate([this] {
-    InitSdk();
+  consentGate([this](AdConsent consent) {
+    InitSdk(consent);
     if (!Main::Instance().sdkCallGameLigic) Main::Instance().CallGameLogicCB();
   });
 }
 
-void SDKManagerV2::InitSdk() {
+void SDKManagerV2::InitSdk(AdConsent consent) {
   Log::Info("初始化 sdk manager v2");
   const Main& main = Main::Instance();
   if (TopOn && topOnSDK != nullptr) {
     Log::Info("start TopOn");
     Activate(topOnSDK);
-    topOnSDK->InitTopOn(SdkData(), ChannelName(main.channelType), main.isDebug);
+    topOnSDK->InitTopOn(SdkData(), ChannelName(main.channelType), main.isDebug, consent);
   }
-  if (Umeng) Log::Info("start Umeng");
+  // Analytics have no form without personal data: a refusal keeps them off.
+  if (Umeng && consent != AdConsent::Refused) Log::Info("start Umeng");
   if (HYKB) {
     Log::Info("start HYKB");
     if (hykbStart) hykbStart();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Singleton.h"
+#include "shell/ads/AdConsent.h"
 #include "shell/ads/RewardVideoCallBack.h"
 #include "shell/config/SDKDataV2.h"
 
@@ -43,9 +44,9 @@ class SDKManagerV2 : public Singleton<SDKManagerV2> {
   bool TopOn = false;
   bool tapAdn = false;
   bool Game4399 = false;
-  // Starting the SDKs waits for the player's privacy consent; until the consent screen exists,
-  // consent counts as given and `start` runs at once.
-  std::function<void(std::function<void()> start)> consentGate = [](const std::function<void()>& start) { start(); };
+  // Starting the SDKs waits for the player's privacy consent (the scene sets the consent panel's
+  // gate). Without one nobody is asked.
+  ConsentGate consentGate = [](const StartSdks& start) { start(AdConsent::Unknown); };
 
   void Awake() override;
 
@@ -62,7 +63,7 @@ class SDKManagerV2 : public Singleton<SDKManagerV2> {
   void ShowInterAd();
 
  private:
-  void InitSdk();
+  void InitSdk(AdConsent consent);
 
   std::optional<SDKDataV2> sdkData;
 };

@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "shell/ads/AdTips.h"
+#include "shell/links/LinkOpener.h"
+#include "shell/promo/DuloGames.h"
 
 namespace rovane {
 
@@ -57,17 +59,20 @@ void ThanksUI::BtnEvent() {
       GetReward();
       Hide();
     });
-  // This game has no community group of its own, and the store page belongs to cross-promotion.
   if (qqBtn != nullptr)
     qqBtn->onClick.Subscribe([this] {
       GetReward();
-      Log::Info("ThanksUI: no community group for this game");
+      LinkOpener::Open(qqGroup, "this game's community group");
       Hide();
     });
   if (gameInfoBtn != nullptr)
     gameInfoBtn->onClick.Subscribe([this] {
       GetReward();
-      Log::Info("ThanksUI: data is null");
+      if (games != nullptr) {
+        games->OpenCurGameOnMarket(false);
+      } else {
+        Log::Error("data is null");
+      }
       Hide();
     });
 }

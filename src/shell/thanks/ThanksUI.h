@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/localization/SystemLanguage.h"
 #include "framework/ui/BasePanelUI.h"
 #include "shell/ads/RewardVideoCallBack.h"
@@ -7,6 +9,7 @@
 namespace rovane {
 
 class Button;
+class DuloGames;
 class Text;
 
 // The studio's thank-you letter, shown in place of a rewarded video: any of its buttons pays the
@@ -21,6 +24,10 @@ class ThanksUI : public BasePanelUI {
   Text* qqText = nullptr;
   Text* gameInfoText = nullptr;
   RewardVideoCallBack rewardCB;
+  // Where the QQ and forum buttons lead: this game's community group (none yet: empty) and, through
+  // the studio's games, its store page.
+  std::string qqGroup;
+  DuloGames* games = nullptr;
 
   void BtnEvent() override;
   using BasePanelUI::Show;

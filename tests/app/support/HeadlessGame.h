@@ -25,6 +25,7 @@
 #include "game/db/GameTables.h"
 #include "game/ui/RovMainUI.h"
 #include "game/ui/RovUIManager.h"
+#include "shell/privacy/PrivacyConsent.h"
 
 namespace rovane {
 
@@ -42,8 +43,11 @@ inline std::optional<Settings> ShippedSettings() {
 class HeadlessGame {
  public:
   static constexpr std::uint32_t kSeed = 20261223;
+  // Whether the player has already agreed to the privacy consent, as on any day after the first;
+  // the consent's own tests start where it is still to be asked.
+  enum class Consent { Given, NotAsked };
 
-  explicit HeadlessGame(std::uint32_t seed = kSeed)
+  explicit HeadlessGame(std::uint32_t seed = kSeed, Consent consent = Consent::Given)
       : seed_(seed),
         store_(SettingsStore::OpenInMemory()),
         clock_({2026, 12, 23, 9, 30, 0}),
@@ -53,6 +57,7 @@ class HeadlessGame {
     std::optional<GameTables> tables = GameTables::Load(std::filesystem::path(ROVANE_DATA_DIR) / "tables", error);
     if (!tables) ADD_FAILURE() << error;
     tables_ = tables ? std::move(*tables) : GameTables{};
+    if (consent == Consent::Given) store_->SetInt(PrivacyConsent::kShowPrivacyKey, PrivacyConsent::kAgreed);
   }
   ~HeadlessGame() {
     if (runtime_) runtime_->Quit();

@@ -55,6 +55,38 @@ TEST(RichTextTest, WhatIsNotOneOfOurTagsShowsAsWritten) {
   EXPECT_EQ(RichText::Parse("<b>x</color>", kPlain, true, 1.0f), (Lines{{{"x</color>", With(kBase, kWhite, true)}}}));
 }
 
+TEST(RichTextTest, LinksMarkTheirSpansWithTheirNumber) {
+  Style linked = With(kBase, kRed, false);
+  linked.link = 3;
+  EXPECT_EQ(RichText::Parse("a<link=3><color=#F00>b</color></link>c", kPlain, true, 1.0f),
+            (Lines{{{"a", kPlain}, {"b", linked}, {"c", kPlain}}}));
+  for (const char* text : {"<link=x>b</link>", "<link=-1>b</link>", "<link>b</link>"}) {
+    EXPECT_EQ(RichText::Parse(text, kPlain, true, 1.0f).front().front().style.link, RichText::kNoLink) << text;
+  }
+}
+
+TEST(RichTextTest, LinkedWrapsEachValidRangeInItsTags) {
+  struct LinkCase {
+    const char* name;
+    std::vector<RichText::Link> links;
+    const char* expected;
+  };
+  const std::string text = "read 《隐私政策》 now";
+  const std::size_t start = text.find("《");
+  const std::size_t length = std::string("《隐私政策》").size();
+  const std::vector<LinkCase> cases = {
+      {"none", {}, "read 《隐私政策》 now"},
+      {"one", {{start, length, kRed}}, "read <link=0><color=#FF0000FF>《隐私政策》</color></link> now"},
+      {"out of order, numbered by place in the list",
+       {{start, length, kRed}, {0, 4, kHalfGreen}},
+       "<link=1><color=#00FF0080>read</color></link> <link=0><color=#FF0000FF>《隐私政策》</color></link> now"},
+      {"overlapping, empty and past the end are left out",
+       {{0, 4, kRed}, {2, 4, kRed}, {5, 0, kRed}, {text.size() - 1, 2, kRed}},
+       "<link=0><color=#FF0000FF>read</color></link> 《隐私政策》 now"},
+  };
+  for (const LinkCase& c : cases) EXPECT_EQ(RichText::Linked(text, c.links), c.expected) << c.name;
+}
+
 TEST(RichTextTest, PlainTextKeepsItsTags) {
   const Lines lines = RichText::Parse("<b>x</b>\ny", kPlain, false, 1.0f);
   EXPECT_EQ(lines, (Lines{{{"<b>x</b>", kPlain}}, {{"y", kPlain}}}));

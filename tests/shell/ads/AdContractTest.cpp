@@ -171,6 +171,7 @@ TEST(AdThreadTest, EventsFromTheNetworksThreadReachGameCodeOnTheMainThread) {
   Random random(AdScene::kSeed);
   auto clock = std::make_unique<ThreadAdClock>();
   SimulatedAdNetwork threaded(config, *clock, random);
+  threaded.Init("a_thread", "k_thread", nullptr);
   AdScene scene;
   scene.Start();
   TopOnRewardVideo& video = *scene.topOn->rewardVideo;

@@ -12,6 +12,8 @@
 #include "framework/util/Util.h"
 #include "shell/launch/HYKBManager.h"
 #include "support/LogLines.h"
+#include "support/TestCertificates.h"
+#include "support/TestDirectory.h"
 
 namespace rovane {
 namespace {
@@ -22,23 +24,29 @@ constexpr std::int64_t kTs = 1798102800;
 constexpr const char* kGameId = "24680";
 constexpr const char* kKey = "0123456789abcdef";
 
-// A local version-check service: answers each form with the handler a test gives it.
+// A local version-check service over HTTPS, its certificate signed by the test's own authority:
+// answers each form with the handler a test gives it.
 class VersionServer {
  public:
-  explicit VersionServer(httplib::Server::Handler handler) {
+  VersionServer(const TestCertificates& certificates, httplib::Server::Handler handler)
+      : server_(certificates.certificate.c_str(), certificates.key.c_str()) {
     server_.Post(HYKBManager::kCheckUpdatePath, std::move(handler));
     // Bound and listening from here: a request made before the loop runs waits in the backlog.
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
   }
+  VersionServer(const VersionServer&) = delete;
+  VersionServer& operator=(const VersionServer&) = delete;
   ~VersionServer() {
     server_.stop();
     thread_.join();
   }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + HYKBManager::kCheckUpdatePath; }
+  bool valid() const { return server_.is_valid(); }
+  // localhost's name in the certificate, reached at the loopback address the server listens on.
+  std::string url() const { return "https://localhost:" + std::to_string(port_) + HYKBManager::kCheckUpdatePath; }
 
  private:
-  httplib::Server server_;
+  httplib::SSLServer server_;
   int port_ = 0;
   std::thread thread_;
 };
@@ -57,13 +65,17 @@ class VersionCheckTest : public ::testing::Test {
     void On(const std::any& /*sender*/, DuloEvent::Event& /*e*/) { ++count; }
   };
 
-  void Check(const std::string& url, int curVersion, long timeoutMs = Http::kDefaultTimeoutMs) {
+  void SetUp() override { ASSERT_TRUE(certificates.made) << "openssl could not make the test certificates"; }
+
+  void Check(const VersionServer& server, int curVersion, long timeoutMs = Http::kDefaultTimeoutMs) {
+    ASSERT_TRUE(server.valid());
     Scene& scene = runtime.activeScene();
     overlay = &scene.CreateObject("Overlay");
     GameObject& object = scene.CreateObject("HYKBManager");
     launcher = &object.AddComponent<HYKBManager>();
     launcher->uiRoot = overlay;
-    launcher->checkUpdateUrl = url;
+    launcher->checkUpdateUrl = server.url();
+    launcher->caFile = caFile.string();
     launcher->curVersion = curVersion;
     launcher->gameType = 18;
     launcher->gameIds = {{18, kGameId}};
@@ -84,6 +96,9 @@ class VersionCheckTest : public ::testing::Test {
     return std::find(log.infos.begin(), log.infos.end(), line) != log.infos.end();
   }
 
+  TestDirectory dir;
+  TestCertificates certificates{dir / "", "localhost"};
+  std::filesystem::path caFile = certificates.ca;
   LogLines log;
   Runtime runtime;
   Http http{runtime.mainThread()};
@@ -95,12 +110,12 @@ class VersionCheckTest : public ::testing::Test {
 TEST_F(VersionCheckTest, PostsTheSignedFormInOrder) {
   httplib::Params received;
   std::string body;
-  VersionServer server([&](const httplib::Request& request, httplib::Response& response) {
+  VersionServer server(certificates, [&](const httplib::Request& request, httplib::Response& response) {
     received = request.params;
     body = request.body;
     response.set_content(Answer("100", "-1", "1.0.1"), "application/json");
   });
-  Check(server.url(), 1);
+  Check(server, 1);
   const std::string token = Util::GetMD5HashFromText(std::string("#") + kGameId + "&" + kKey + "*1798102800|");
   EXPECT_EQ(body, "gameid=24680&ac=readgameversion&ts=1798102800&token=" + token);
   EXPECT_EQ(token.size(), 32U);
@@ -120,10 +135,10 @@ class VersionAnswerTest : public VersionCheckTest, public ::testing::WithParamIn
 // An older build is told in the log and still starts: the overlay goes and the launcher says so.
 TEST_P(VersionAnswerTest, EveryAnswerHidesTheOverlayAndLetsTheGameStart) {
   const AnswerCase& c = GetParam();
-  VersionServer server([&c](const httplib::Request&, httplib::Response& response) {
+  VersionServer server(certificates, [&c](const httplib::Request&, httplib::Response& response) {
     response.set_content(Answer("100", c.force, c.last), "application/json");
   });
-  Check(server.url(), c.curVersion);
+  Check(server, c.curVersion);
   EXPECT_FALSE(overlay->activeSelf());
   EXPECT_EQ(finished.count, 1);
   if (c.logged[0] != '\0') {
@@ -143,11 +158,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, VersionAnswerTest,
                          });
 
 TEST_F(VersionCheckTest, ARefusalDoesNotParseAndTheGameStarts) {
-  VersionServer server([](const httplib::Request&, httplib::Response& response) {
+  VersionServer server(certificates, [](const httplib::Request&, httplib::Response& response) {
     response.status = 403;
     response.set_content("forbidden", "text/plain");
   });
-  Check(server.url(), 1);
+  Check(server, 1);
   EXPECT_TRUE(Logged("version check: status 403 body forbidden"));
   EXPECT_TRUE(Logged("解析失败"));
   EXPECT_FALSE(overlay->activeSelf());
@@ -155,25 +170,74 @@ TEST_F(VersionCheckTest, ARefusalDoesNotParseAndTheGameStarts) {
 }
 
 TEST_F(VersionCheckTest, AnAnswerWithoutAResultSaysSo) {
-  VersionServer server([](const httplib::Request&, httplib::Response& response) {
+  VersionServer server(certificates, [](const httplib::Request&, httplib::Response& response) {
     response.set_content(R"({"code":"200"})", "application/json");
   });
-  Check(server.url(), 1);
+  Check(server, 1);
   EXPECT_TRUE(Logged("result 解析失败"));
   EXPECT_FALSE(overlay->activeSelf());
 }
 
 TEST_F(VersionCheckTest, ATimeoutIsATransportErrorAndTheGameStarts) {
-  VersionServer server([](const httplib::Request&, httplib::Response& response) {
+  VersionServer server(certificates, [](const httplib::Request&, httplib::Response& response) {
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     response.set_content(Answer("100", "0", "1.0.99"), "application/json");
   });
-  Check(server.url(), 1, 200);
+  Check(server, 1, 200);
   EXPECT_EQ(log.errors.size(), 1U);
   EXPECT_TRUE(log.errors.at(0).starts_with("version check: Timeout")) << log.errors.at(0);
   EXPECT_TRUE(Logged("解析失败"));
   EXPECT_FALSE(overlay->activeSelf());
   EXPECT_EQ(finished.count, 1);
+}
+
+TEST_F(VersionCheckTest, AServiceTheCaDidNotSignIsRefusedAndTheGameStarts) {
+  std::filesystem::create_directories(dir / "other");
+  const TestCertificates other(dir / "other", "localhost");
+  ASSERT_TRUE(other.made);
+  bool asked = false;
+  VersionServer server(certificates, [&asked](const httplib::Request&, httplib::Response& response) {
+    asked = true;
+    response.set_content(Answer("100", "0", "1.0.99"), "application/json");
+  });
+  caFile = other.ca;
+  Check(server, 1);
+  EXPECT_FALSE(asked);
+  ASSERT_EQ(log.errors.size(), 1U);
+  EXPECT_NE(log.errors.at(0).find("certificate"), std::string::npos) << log.errors.at(0);
+  EXPECT_TRUE(Logged("解析失败"));
+  EXPECT_FALSE(overlay->activeSelf());
+  EXPECT_EQ(finished.count, 1);
+}
+
+// The launcher outlives its scene: an answer that comes after the game scene took over touches
+// none of the launch scene's widgets, and the game is still told the launcher is done.
+TEST_F(VersionCheckTest, AnAnswerAfterTheLaunchSceneWentStillFinishes) {
+  VersionServer server(certificates, [](const httplib::Request&, httplib::Response& response) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    response.set_content(Answer("100", "0", "1.0.1"), "application/json");
+  });
+  ASSERT_TRUE(server.valid());
+  Scene& scene = runtime.activeScene();
+  GameObject& caption = scene.CreateObject("Caption");
+  launcher = &scene.CreateObject("HYKBManager").AddComponent<HYKBManager>();
+  launcher->uiRoot = &caption;
+  launcher->checkUpdateUrl = server.url();
+  launcher->caFile = caFile.string();
+  launcher->http = &http;
+  EventManager::Instance().Register(HYKBManager::kLogicFinish,
+                                    EventManager::EventHandler::Bind(finished, &Finished::On));
+  launcher->Init();
+  launcher->LeaveLaunchScene();
+  runtime.Destroy(caption);
+  runtime.Frame(1.0f / 30.0f);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (finished.count == 0 && std::chrono::steady_clock::now() < until) {
+    runtime.Frame(1.0f / 30.0f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(finished.count, 1);
+  EXPECT_EQ(launcher->uiRoot, nullptr);
 }
 
 TEST_F(VersionCheckTest, WithoutANetworkTheOverlayGoesAndNoRequestIsMade) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/store/SettingsStore.h"
 #include "shell/privacy/PrivacyConsent.h"
+#include "shell/support/AdScene.h"
 
 namespace rovane {
 namespace {
@@ -22,12 +24,12 @@ class PrivacyConsentTest : public ::testing::Test {
                           });
   }
   void Start(EChannelType channel) {
-    Consent(channel).Gate([this] { ++started; });
+    Consent(channel).Gate([this](AdConsent consent) { started.push_back(consent); });
   }
 
   std::unique_ptr<SettingsStore> store = SettingsStore::OpenInMemory();
   int asked = 0;
-  int started = 0;
+  std::vector<AdConsent> started;
   std::string labels;
   PrivacyConsent::Answer agree;
   PrivacyConsent::Answer refuse;
@@ -35,29 +37,33 @@ class PrivacyConsentTest : public ::testing::Test {
 
 TEST_F(PrivacyConsentTest, TheFirstStartAsksAndAgreeingStartsTheSdksAndIsRemembered) {
   PrivacyConsent consent = Consent(EChannelType::TapTap);
-  consent.Gate([this] { ++started; });
+  consent.Gate([this](AdConsent answer) { started.push_back(answer); });
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(labels, "同意/拒绝");
-  EXPECT_EQ(started, 0) << "no SDK before the answer";
+  EXPECT_TRUE(started.empty()) << "no SDK before the answer";
   agree();
-  EXPECT_EQ(started, 1);
+  EXPECT_EQ(started, std::vector<AdConsent>{AdConsent::Given});
+  EXPECT_EQ(store->GetInt(PrivacyConsent::kShowPrivacyKey), PrivacyConsent::kAgreed);
+  agree();
+  refuse();
+  EXPECT_EQ(started.size(), 1U) << "only the first answer counts";
   EXPECT_EQ(store->GetInt(PrivacyConsent::kShowPrivacyKey), PrivacyConsent::kAgreed);
 
   Start(EChannelType::TapTap);
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(started, 2);
+  EXPECT_EQ(started, (std::vector<AdConsent>{AdConsent::Given, AdConsent::Given}));
 }
 
-TEST_F(PrivacyConsentTest, ARefusalKeepsTheSdksOffAndIsNotAskedAgain) {
+TEST_F(PrivacyConsentTest, ARefusalStartsTheSdksWithConsentRefusedAndIsNotAskedAgain) {
   PrivacyConsent consent = Consent(EChannelType::HYKB);
-  consent.Gate([this] { ++started; });
+  consent.Gate([this](AdConsent answer) { started.push_back(answer); });
   refuse();
-  EXPECT_EQ(started, 0);
+  EXPECT_EQ(started, std::vector<AdConsent>{AdConsent::Refused});
   EXPECT_EQ(store->GetInt(PrivacyConsent::kShowPrivacyKey), PrivacyConsent::kRefused);
 
   Start(EChannelType::HYKB);
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(started, 0);
+  EXPECT_EQ(started, (std::vector<AdConsent>{AdConsent::Refused, AdConsent::Refused}));
 }
 
 TEST_F(PrivacyConsentTest, StoreChannelsThatAskThemselvesAreNeverAsked) {
@@ -65,14 +71,68 @@ TEST_F(PrivacyConsentTest, StoreChannelsThatAskThemselvesAreNeverAsked) {
     Start(channel);
   }
   EXPECT_EQ(asked, 0);
-  EXPECT_EQ(started, 2);
+  EXPECT_EQ(started, (std::vector<AdConsent>{AdConsent::Unknown, AdConsent::Unknown}));
   EXPECT_FALSE(store->HasKey(PrivacyConsent::kShowPrivacyKey));
 }
 
 TEST_F(PrivacyConsentTest, WithoutAPanelTheSdksStartAtOnce) {
-  PrivacyConsent(*store, EChannelType::TapTap, nullptr).Gate([this] { ++started; });
-  EXPECT_EQ(started, 1);
+  PrivacyConsent(*store, EChannelType::TapTap, nullptr).Gate([this](AdConsent answer) { started.push_back(answer); });
+  EXPECT_EQ(started, std::vector<AdConsent>{AdConsent::Unknown});
 }
+
+TEST_F(PrivacyConsentTest, AStoredValueThatIsNoAnswerIsAskedAgain) {
+  constexpr int kNoAnswer = -5;
+  store->SetInt(PrivacyConsent::kShowPrivacyKey, kNoAnswer);
+  Start(EChannelType::TapTap);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(started.empty());
+}
+
+// The ad service behind the gate: the answer reaches the network before its first request, and a
+// player who refuses still watches ads and is paid for them.
+struct NetworkCase {
+  bool agree;
+  AdConsent sent;
+};
+
+class ConsentOnTheNetworkTest : public ::testing::TestWithParam<NetworkCase> {};
+
+TEST_P(ConsentOnTheNetworkTest, AdRequestsCarryThePlayersAnswer) {
+  std::unique_ptr<SettingsStore> store = SettingsStore::OpenInMemory();
+  PrivacyConsent::Answer agree;
+  PrivacyConsent::Answer refuse;
+  PrivacyConsent consent(
+      *store, EChannelType::TapTap,
+      [&](const std::string&, const std::string&, PrivacyConsent::Answer yes, PrivacyConsent::Answer no) {
+        agree = std::move(yes);
+        refuse = std::move(no);
+      });
+  AdScene scene;
+  scene.consentGate = [&consent](const StartSdks& start) { consent.Gate(start); };
+  scene.Start();
+  EXPECT_TRUE(scene.topOn->appId.empty()) << "TopOn waits for the answer";
+  scene.manager->LoadRewardVideo();
+  EXPECT_TRUE(scene.network->requests().empty()) << "no ad request before the answer";
+
+  GetParam().agree ? agree() : refuse();
+  EXPECT_EQ(scene.network->consent(), GetParam().sent);
+  scene.manager->LoadRewardVideo();
+  scene.RunFor(AdScene::kLoad + 0.1);
+  scene.Request();
+  scene.RunFor(AdScene::kAdLength + AdScene::kViewerClose + 0.1);
+  scene.manager->LoadRewardVideo();
+  const std::vector<SimulatedAdNetwork::AdRequest> requests = scene.network->requests();
+  ASSERT_EQ(requests.size(), 2U);
+  for (const SimulatedAdNetwork::AdRequest& request : requests) {
+    EXPECT_EQ(request.placementId, "b_reward");
+    EXPECT_EQ(request.consent, GetParam().sent);
+  }
+  EXPECT_EQ(scene.paid, 1) << "the player plays on either way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ConsentOnTheNetworkTest,
+                         ::testing::Values(NetworkCase{true, AdConsent::Given},
+                                           NetworkCase{false, AdConsent::Refused}));
 
 }  // namespace
 }  // namespace rovane

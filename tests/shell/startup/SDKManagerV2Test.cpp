@@ -125,13 +125,13 @@ TEST_F(SDKManagerV2Test, StartsTheEnabledSdksInTheFixedOrderWithTheKeysRedacted)
 }
 
 TEST_F(SDKManagerV2Test, TheSdksWaitForTheConsentGate) {
-  std::function<void()> pending;
+  StartSdks pending;
   scene.Start();
-  scene.manager->consentGate = [&pending](std::function<void()> start) { pending = std::move(start); };
+  scene.manager->consentGate = [&pending](StartSdks start) { pending = std::move(start); };
   const LogLines log;
   scene.manager->InitSDKManager();
   EXPECT_EQ(std::count(log.infos.begin(), log.infos.end(), "start TopOn"), 0);
-  pending();
+  pending(AdConsent::Given);
   EXPECT_EQ(std::count(log.infos.begin(), log.infos.end(), "start TopOn"), 1);
 }
 

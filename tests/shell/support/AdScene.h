@@ -62,6 +62,7 @@ class AdScene {
     manager = &scene.CreateObject("SDKManagerV2").AddComponent<SDKManagerV2>();
     manager->TopOn = true;
     manager->useThanks = useThanks;
+    if (consentGate) manager->consentGate = consentGate;
     manager->topOnSDK = topOn;
     SDKDataV2 data;
     data.topOnAndroidAppId = "a_test";
@@ -75,6 +76,9 @@ class AdScene {
     mainObject.SetActive(false);
     main = &mainObject.AddComponent<Main>();
     main->channelType = EChannelType::TapTap;
+    main->isDebug = debug;
+    main->duloGameCatalogue = catalogue;
+    main->gameType = gameType;
     main->networkReachable = [this] { return online; };
     mainObject.SetActive(true);
     Frame();
@@ -96,6 +100,13 @@ class AdScene {
   PanelScene panels;
   bool useThanks = false;
   bool online = true;
+  // The SDK manager's consent gate, when the test sets one before Start.
+  ConsentGate consentGate;
+  // The build's debug flag, handed to the network as it starts.
+  bool debug = false;
+  // This game and the studio's games as config/games.toml lists them; Main builds them as it starts.
+  int gameType = Main::kGameTypeNone;
+  std::string catalogue;
   TopOnSDK* topOn = nullptr;
   SDKManagerV2* manager = nullptr;
   ThanksUI* letter = nullptr;

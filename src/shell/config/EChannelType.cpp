@@ -1,4 +1,4 @@
-#include "shell/startup/EChannelType.h"
+#include "shell/config/EChannelType.h"
 
 #include <array>
 #include <utility>

@@ -1,0 +1,72 @@
+#include "app/scenes/PrivacyPanelBuilder.h"
+
+#include <memory>
+
+#include "app/scenes/SceneParts.h"
+#include "app/scenes/UiLayout.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
+#include "shell/ads/AdTips.h"
+#include "shell/privacy/PrivacyConsent.h"
+#include "shell/privacy/PrivacyHyperText.h"
+#include "shell/privacy/PrivacyUI.h"
+#include "shell/startup/SDKManagerV2.h"
+
+namespace rovane {
+
+namespace {
+
+void SetLabel(Text* text, const char* key) {
+  if (text != nullptr) text->text = Localization::Instance().GetString(key);
+}
+
+}  // namespace
+
+std::optional<std::string> PrivacyPanelBuilder::Build(Runtime& runtime, Canvas& common, SDKManagerV2& sdk,
+                                                      EChannelType channel) {
+  std::string error;
+  const std::optional<UiLayout> layout = SceneParts::LoadLayout(runtime, kLayout, common.gameObject(), error);
+  if (!layout) return error;
+  std::string missing;
+  GameObject* object = layout->Object("PrivacyUI", missing);
+  if (object == nullptr) return missing;
+  auto& panel = object->AddComponent<PrivacyUI>();
+  panel.rootRect = layout->Get<RectTransform>("PrivacyRoot", missing);
+  panel.privacyText = layout->Get<Text>("privacyText", missing);
+  panel.okButton = layout->Get<Button>("privacyOkBtn", missing);
+  panel.okText = layout->Get<Text>("privacyOkText", missing);
+  panel.cancelButton = layout->Get<Button>("privacyCancelBtn", missing);
+  panel.cancelText = layout->Get<Text>("privacyCancelText", missing);
+  if (!missing.empty()) return missing;
+  panel.hyperText = &panel.privacyText->gameObject().AddComponent<PrivacyHyperText>();
+  const Localization& texts = Localization::Instance();
+  panel.privacyStr = texts.GetString("privacyLink");
+  panel.userAgreementStr = texts.GetString("userAgreementLink");
+  SetLabel(layout->Get<Text>("privacyTitle", missing), "privacyTitle");
+  SetLabel(panel.privacyText, "privacyContent");
+  SetLabel(panel.okText, "privacyAgree");
+  SetLabel(panel.cancelText, "privacyRefuse");
+  if (!missing.empty()) return missing;
+
+  // The consent's own labels are Chinese; other languages keep the panel's translated ones. A
+  // refusal lets the player play on, so it closes the panel as agreeing does.
+  auto consent =
+      std::make_shared<PrivacyConsent>(runtime.store(), channel,
+                                       [&panel](const std::string& ok, const std::string& cancel,
+                                                PrivacyConsent::Answer agree, PrivacyConsent::Answer refuse) {
+                                         const bool chinese = AdTips::IsChinese(Localization::Instance().curLanguage);
+                                         panel.ShowPrivacyUI(chinese ? ok : "", chinese ? cancel : "", std::move(agree),
+                                                             [&panel, refuse = std::move(refuse)] {
+                                                               refuse();
+                                                               panel.Hide();
+                                                             });
+                                       });
+  sdk.consentGate = [consent](const StartSdks& start) { consent->Gate(start); };
+  return std::nullopt;
+}
+
+}  // namespace rovane

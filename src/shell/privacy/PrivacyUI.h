@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "framework/ui/BasePanelUI.h"
+
+namespace rovane {
+
+class Button;
+class DuloGames;
+class PrivacyHyperText;
+class Text;
+
+// The privacy consent panel: the consent text with its two document links, and agree and refuse
+// buttons that call the callbacks of the last ShowPrivacyUI. Agreeing hides the panel.
+class PrivacyUI : public BasePanelUI {
+ public:
+  // Where the consent text names the game; replaced by the current game's Chinese name.
+  static constexpr const char* kGameNameMark = "GameName";
+
+  PrivacyHyperText* hyperText = nullptr;
+  Color hyperColor{0.16f, 0.47f, 0.92f, 1.0f};
+  // The link texts in the consent text: the privacy policy and the user agreement.
+  std::string privacyStr = "《隐私政策》";
+  std::string userAgreementStr = "《用户协议》";
+  Text* privacyText = nullptr;
+  Button* okButton = nullptr;
+  Text* okText = nullptr;
+  Button* cancelButton = nullptr;
+  Text* cancelText = nullptr;
+  BtnEventCallBack OKCallBack;
+  BtnEventCallBack CancelCallBack;
+  // The studio's games, for the current game's name; set by the scene.
+  DuloGames* games = nullptr;
+
+  void BtnEvent() override;
+  // Empty labels leave the configured ones.
+  void ShowPrivacyUI(const std::string& ok, const std::string& cancel, BtnEventCallBack okCallBack,
+                     BtnEventCallBack cancelCallBack);
+};
+
+}  // namespace rovane

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/support/HeadlessGame.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/MessageBoxUI.h"
+#include "framework/ui/UIManager.h"
+#include "shell/ads/AdNetworkHost.h"
+#include "shell/ads/SimulatedAdNetwork.h"
+#include "shell/privacy/PrivacyUI.h"
+#include "shell/startup/SDKManagerV2.h"
+#include "support/LogLines.h"
+
+namespace rovane {
+namespace {
+
+// The consent in the real scene of a first start (the shipped TapTap build), headless.
+class PrivacyConsentSceneTest : public ::testing::Test {
+ protected:
+  PrivacyUI& Panel() { return *game.runtime().FindObjectOfType<PrivacyUI>(); }
+  SimulatedAdNetwork& Network() { return *game.runtime().FindObjectOfType<AdNetworkHost>()->network(); }
+  long SdkStarts() const { return std::count(log.infos.begin(), log.infos.end(), "初始化 sdk manager v2"); }
+  // Asks the network for an ad and returns the consent the request carried.
+  AdConsent RequestConsent() {
+    SDKManagerV2::Instance().LoadRewardVideo();
+    game.RunFor(2.0);
+    const std::vector<SimulatedAdNetwork::AdRequest> requests = Network().requests();
+    EXPECT_FALSE(requests.empty());
+    return requests.empty() ? AdConsent::Unknown : requests.back().consent;
+  }
+
+  const LogLines log;
+  HeadlessGame game{HeadlessGame::kSeed, HeadlessGame::Consent::NotAsked};
+};
+
+TEST_F(PrivacyConsentSceneTest, NoSdkStartsBeforeTheAnswerAndAnAgreementIsRememberedAcrossStarts) {
+  game.Start();
+  game.RunFor(2.0);
+  ASSERT_TRUE(Panel().IsShow());
+  EXPECT_EQ(SdkStarts(), 0);
+  EXPECT_TRUE(Network().requests().empty()) << "the scene's first ad request found no SDK started";
+
+  Panel().okButton->Click();
+  EXPECT_FALSE(Panel().IsShow());
+  EXPECT_EQ(game.store().GetInt(PrivacyConsent::kShowPrivacyKey), PrivacyConsent::kAgreed);
+  EXPECT_EQ(SdkStarts(), 1);
+  EXPECT_EQ(RequestConsent(), AdConsent::Given);
+
+  game.Restart();
+  EXPECT_FALSE(Panel().IsShow());
+  EXPECT_EQ(SdkStarts(), 2) << "the next start does not wait";
+  EXPECT_EQ(RequestConsent(), AdConsent::Given);
+}
+
+TEST_F(PrivacyConsentSceneTest, APlayerWhoDeclinesPlaysOnAndWatchesAdsRequestedWithConsentRefused) {
+  game.Start();
+  game.RunFor(2.0);
+  Panel().cancelButton->Click();
+  EXPECT_FALSE(Panel().IsShow());
+  EXPECT_EQ(game.store().GetInt(PrivacyConsent::kShowPrivacyKey), PrivacyConsent::kRefused);
+  EXPECT_EQ(SdkStarts(), 1);
+  EXPECT_EQ(RequestConsent(), AdConsent::Refused);
+
+  game.mainUI().autoMergeBtn->Click();
+  UIManager::Instance().messageBoxUI->okButton->Click();
+  game.RunFor(20.0);
+  EXPECT_TRUE(game.player().clickMerge) << "the ad played and paid";
+
+  game.Restart();
+  EXPECT_FALSE(Panel().IsShow()) << "a refusal is not asked again";
+  EXPECT_EQ(RequestConsent(), AdConsent::Refused);
+}
+
+}  // namespace
+}  // namespace rovane

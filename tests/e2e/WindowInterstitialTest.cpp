@@ -1,0 +1,64 @@
+// An interstitial of our simulated network in a window under Xvfb, asked for with the debug run's
+// I key: its own advert, a close button from the start, no skip, and nothing paid when it closes.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "e2e/GameProcess.h"
+#include "e2e/WindowClose.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/text/ParseNumber.h"
+
+namespace rovane {
+namespace {
+
+using namespace e2e;
+
+constexpr auto kInterPatience = std::chrono::seconds(45);
+
+TEST(WindowInterstitialTest, AnInterstitialShowsItsOwnAdvertAndClosesAtOnceWithoutPaying) {
+  if (!HasWindowTools()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const fs::path dir = FreshTestFolder("interstitial");
+  const XServer xvfb(dir / "xvfb.log");
+  ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
+  const std::string& display = xvfb.display();
+  Process game(WindowedGameArgs(dir, {"--lang", "English", "--debug"}), xvfb.Environment(), dir / "game.log");
+  ASSERT_TRUE(game.started());
+  UiTreeScreen screen(dir / "ui-tree.json", game, kInterPatience);
+  ASSERT_TRUE(screen.WaitFor("autoMergeBtn")) << GameLog(dir);
+  const std::string id = FindGameWindow(display, game);
+  ASSERT_FALSE(id.empty()) << "no window named Rovane";
+
+  // The key asks for the interstitial loaded as the scene started; until that load is in, a press
+  // shows nothing, so press again until the overlay is there.
+  const auto deadline = Clock::now() + kInterPatience;
+  std::optional<Widget> overlay;
+  while (Clock::now() < deadline && game.Running()) {
+    Shell("DISPLAY=" + display + " xdotool windowfocus --sync " + id + " sleep 0.2 key i sleep 0.5");
+    overlay = screen.Find("AdOverlayRoot");
+    if (overlay && overlay->active) break;
+  }
+  ASSERT_TRUE(overlay && overlay->active) << "no interstitial on screen\n" << GameLog(dir);
+  EXPECT_EQ(screen.Find("adHeadline")->text, "Moonlit Smithy");
+  EXPECT_FALSE(screen.Find("adSkipBtn")->active) << "an interstitial has nothing to skip";
+  const std::optional<Widget> close = screen.WaitFor("adCloseBtn");
+  ASSERT_TRUE(close) << "closable from the start\n" << GameLog(dir);
+  ClickAt(display, id, close->x, close->y);
+  const auto gone = Clock::now() + kPatience;
+  while (Clock::now() < gone && screen.Find("AdOverlayRoot")->active) std::this_thread::sleep_for(kPoll);
+  EXPECT_FALSE(screen.Find("AdOverlayRoot")->active) << "the overlay went away";
+
+  const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
+  ASSERT_TRUE(windowId) << "not a window id: " << id;
+  ASSERT_TRUE(CloseWindow(display, *windowId));
+  EXPECT_EQ(game.Wait(), 0) << GameLog(dir);
+  EXPECT_NE(GameLog(dir).find("TopOnInter ad closed"), std::string::npos) << GameLog(dir);
+  std::string error;
+  auto store = SettingsStore::OpenFile(dir / "save", error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_FALSE(store->HasKey("clickMerge")) << "an interstitial pays nothing";
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rovane

@@ -1,0 +1,63 @@
+// Runs before the game's module: the page's arguments, the save folder in IndexedDB and the
+// store's copies to it.
+var Module = typeof Module !== 'undefined' ? Module : {};
+
+// Where the game keeps its store: a folder IndexedDB backs, loaded before the game starts.
+var kSaveFolder = '/save';
+
+Module.arguments = ['--data-dir', kSaveFolder, '--assets', '/assets'];
+// For automation: "?uitree" keeps the UI tree's JSON at /tmp/ui-tree.json (read with FS.readFile),
+// "?lang=English" plays in that language, "?debug" logs the information lines too.
+var pageQuery = new URLSearchParams(location.search);
+if (pageQuery.has('uitree')) Module.arguments.push('--ui-tree', '/tmp/ui-tree.json');
+if (pageQuery.get('lang')) Module.arguments.push('--lang', pageQuery.get('lang'));
+if (pageQuery.has('debug')) Module.arguments.push('--debug');
+
+// Frames the game has run, and when the first came (ms since the page's start): the browser test's
+// figures.
+Module.rovaneFrames = 0;
+Module.rovaneFrameShown = function () {
+  Module.rovaneFrames += 1;
+  if (Module.rovaneFrames === 1) Module.rovaneFirstFrameMs = performance.now();
+};
+
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir(kSaveFolder);
+  FS.mount(IDBFS, {}, kSaveFolder);
+  addRunDependency('rovane-save');
+  FS.syncfs(true, function (error) {
+    if (error) console.error('rovane: cannot read the saved game from the browser storage: ' + error);
+    removeRunDependency('rovane-save');
+  });
+});
+
+// Copies the save folder to IndexedDB; a copy asked for while one runs follows it.
+var storeSync = { running: false, again: false };
+Module.rovaneSyncStore = function () {
+  if (storeSync.running) {
+    storeSync.again = true;
+    return;
+  }
+  storeSync.running = true;
+  FS.syncfs(false, function (error) {
+    storeSync.running = false;
+    if (error) console.error('rovane: could not save to the browser storage: ' + error);
+    Module.rovaneStoreSyncs = (Module.rovaneStoreSyncs || 0) + 1;
+    if (storeSync.again) {
+      storeSync.again = false;
+      Module.rovaneSyncStore();
+    }
+  });
+};
+addEventListener('pagehide', function () { Module.rovaneSyncStore(); });
+
+// The game's frames run in browser callbacks after main has unwound; the unwinding through the
+// exception-handling wrappers raises the stack pointer above the frames of the game's objects,
+// so it is set back below them before any callback runs.
+var keptStack = 0;
+Module.rovaneKeepStack = function (pointer) { keptStack = pointer; };
+Module.postRun = Module.postRun || [];
+Module.postRun.push(function () {
+  if (keptStack !== 0) stackRestore(keptStack);
+});
