@@ -64,6 +64,7 @@ bench: build-release
 	./build/release/bench/rovane_bench
 	bash bench/startup.sh ./build/release/src/rovane
 	bash bench/day.sh ./build/release/src/rovane
+	bash bench/sim.sh ./build/release/src/rovane
 	bash bench/window.sh ./build/release/src/rovane
 
 # The Debian package of the release build: build/release/rovane_<version>_<arch>.deb.

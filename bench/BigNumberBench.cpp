@@ -1,5 +1,7 @@
 // Speed of the amount type on the paths the game runs every second: arithmetic and comparison
-// (goal 5 ns each), the text form (60 ns) and its parser (40 ns).
+// (goal 5 ns each), the text form (60 ns) and its parser (40 ns). The random-magnitude workload
+// (magnitudes 0 to 20, so which operand is larger, and whether the smaller is within reach, cannot
+// be predicted) has goals of its own: add 4 ns and compare 3 ns, the others no slower.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -19,119 +21,142 @@ constexpr std::size_t kSampleMask = kSampleCount - 1;
 constexpr unsigned kSeed = 20240611;
 constexpr double kLowestCoefficient = 0.01;
 constexpr double kCoefficientCeiling = 1000.0;
+constexpr double kLowestFactor = 0.5;
+constexpr double kHighestFactor = 2000.0;
 // Magnitudes from plain gold to letter names, with gaps inside and beyond reach of each other.
-constexpr int kLargestMagnitude = 40;
+constexpr int kWideMagnitudes = 40;
+// Magnitudes of amounts in play, nearly every pair within reach of each other.
+constexpr int kReachableMagnitudes = 20;
 
-std::vector<BigNumber> MakeAmounts(unsigned seed) {
+std::vector<BigNumber> MakeAmounts(unsigned seed, int largestMagnitude) {
   std::mt19937 random(seed);
   std::uniform_real_distribution<double> coefficient(kLowestCoefficient, kCoefficientCeiling);
-  std::uniform_int_distribution<int> magnitude(0, kLargestMagnitude);
+  std::uniform_int_distribution<int> magnitude(0, largestMagnitude);
   std::vector<BigNumber> amounts;
   amounts.reserve(kSampleCount);
   for (std::size_t i = 0; i < kSampleCount; ++i) amounts.emplace_back(coefficient(random), magnitude(random));
   return amounts;
 }
 
-const std::vector<BigNumber>& Left() {
-  static const std::vector<BigNumber> amounts = MakeAmounts(kSeed);
-  return amounts;
+// Two independent sequences of amounts over one range of magnitudes.
+struct Workload {
+  std::vector<BigNumber> left;
+  std::vector<BigNumber> right;
+  std::vector<double> factors;
+  std::vector<BigNumber> shown;  // half plain amounts (the two-decimal forms), half named ones
+  std::vector<std::string> texts;
+
+  explicit Workload(int largestMagnitude)
+      : left(MakeAmounts(kSeed, largestMagnitude)), right(MakeAmounts(kSeed + 1, largestMagnitude)) {
+    std::mt19937 random(kSeed);
+    std::uniform_real_distribution<double> factor(kLowestFactor, kHighestFactor);
+    for (std::size_t i = 0; i < kSampleCount; ++i) factors.push_back(factor(random));
+    shown = left;
+    for (std::size_t i = 0; i < shown.size(); i += 2) shown[i] = BigNumber(shown[i].coefficient(), 0);
+    for (const BigNumber& amount : shown) texts.push_back(amount.ToText());
+  }
+};
+
+template <int kLargestMagnitude>
+const Workload& Samples() {
+  static const Workload workload(kLargestMagnitude);
+  return workload;
 }
 
-const std::vector<BigNumber>& Right() {
-  static const std::vector<BigNumber> amounts = MakeAmounts(kSeed + 1);
-  return amounts;
-}
-
-std::vector<double> MakeFactors() {
-  std::mt19937 random(kSeed);
-  std::uniform_real_distribution<double> factor(0.5, 2000.0);
-  std::vector<double> factors(kSampleCount);
-  for (double& f : factors) f = factor(random);
-  return factors;
-}
-
+template <int kLargestMagnitude>
 void BM_BigNumberAdd(benchmark::State& state) {
-  const auto& left = Left();
-  const auto& right = Right();
+  const Workload& w = Samples<kLargestMagnitude>();
   std::size_t i = 0;
   for (auto _ : state) {
-    BigNumber sum = left[i & kSampleMask] + right[i & kSampleMask];
+    BigNumber sum = w.left[i & kSampleMask] + w.right[i & kSampleMask];
     benchmark::DoNotOptimize(sum);
     ++i;
   }
 }
-BENCHMARK(BM_BigNumberAdd);
 
+template <int kLargestMagnitude>
 void BM_BigNumberSubtract(benchmark::State& state) {
-  const auto& left = Left();
-  const auto& right = Right();
+  const Workload& w = Samples<kLargestMagnitude>();
   std::size_t i = 0;
   for (auto _ : state) {
-    BigNumber difference = left[i & kSampleMask] - right[i & kSampleMask];
+    BigNumber difference = w.left[i & kSampleMask] - w.right[i & kSampleMask];
     benchmark::DoNotOptimize(difference);
     ++i;
   }
 }
-BENCHMARK(BM_BigNumberSubtract);
 
+template <int kLargestMagnitude>
 void BM_BigNumberMultiply(benchmark::State& state) {
-  const auto& left = Left();
-  static const std::vector<double> factors = MakeFactors();
+  const Workload& w = Samples<kLargestMagnitude>();
   std::size_t i = 0;
   for (auto _ : state) {
-    BigNumber product = left[i & kSampleMask] * factors[i & kSampleMask];
+    BigNumber product = w.left[i & kSampleMask] * w.factors[i & kSampleMask];
     benchmark::DoNotOptimize(product);
     ++i;
   }
 }
-BENCHMARK(BM_BigNumberMultiply);
 
+template <int kLargestMagnitude>
 void BM_BigNumberCompare(benchmark::State& state) {
-  const auto& left = Left();
-  const auto& right = Right();
+  const Workload& w = Samples<kLargestMagnitude>();
   std::size_t i = 0;
   for (auto _ : state) {
-    int order = BigNumber::Compare(left[i & kSampleMask], right[i & kSampleMask]);
+    int order = BigNumber::Compare(w.left[i & kSampleMask], w.right[i & kSampleMask]);
     benchmark::DoNotOptimize(order);
     ++i;
   }
 }
-BENCHMARK(BM_BigNumberCompare);
 
-// Half plain amounts (the two-decimal forms), half named ones.
-std::vector<BigNumber> MakeShownAmounts() {
-  std::vector<BigNumber> amounts = Left();
-  for (std::size_t i = 0; i < amounts.size(); i += 2) amounts[i] = BigNumber(amounts[i].coefficient(), 0);
-  return amounts;
-}
-
-void BM_BigNumberToText(benchmark::State& state) {
-  static const std::vector<BigNumber> amounts = MakeShownAmounts();
+// What the screen and the store do with an ordering: one operator, then a branch on it.
+template <int kLargestMagnitude>
+void BM_BigNumberLess(benchmark::State& state) {
+  const Workload& w = Samples<kLargestMagnitude>();
   std::size_t i = 0;
   for (auto _ : state) {
-    std::string text = amounts[i & kSampleMask].ToText();
+    bool less = w.left[i & kSampleMask] < w.right[i & kSampleMask];
+    benchmark::DoNotOptimize(less);
+    ++i;
+  }
+}
+
+template <int kLargestMagnitude>
+void BM_BigNumberToText(benchmark::State& state) {
+  const Workload& w = Samples<kLargestMagnitude>();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    std::string text = w.shown[i & kSampleMask].ToText();
     benchmark::DoNotOptimize(text);
     ++i;
   }
 }
-BENCHMARK(BM_BigNumberToText);
 
+template <int kLargestMagnitude>
 void BM_BigNumberTryParse(benchmark::State& state) {
-  static const std::vector<std::string> texts = [] {
-    std::vector<std::string> written;
-    for (const BigNumber& amount : MakeShownAmounts()) written.push_back(amount.ToText());
-    return written;
-  }();
+  const Workload& w = Samples<kLargestMagnitude>();
   std::size_t i = 0;
   for (auto _ : state) {
     BigNumber parsed;
-    bool read = BigNumber::TryParse(texts[i & kSampleMask], parsed);
+    bool read = BigNumber::TryParse(w.texts[i & kSampleMask], parsed);
     benchmark::DoNotOptimize(read);
     benchmark::DoNotOptimize(parsed);
     ++i;
   }
 }
-BENCHMARK(BM_BigNumberTryParse);
+
+BENCHMARK(BM_BigNumberAdd<kWideMagnitudes>)->Name("BM_BigNumberAdd");
+BENCHMARK(BM_BigNumberSubtract<kWideMagnitudes>)->Name("BM_BigNumberSubtract");
+BENCHMARK(BM_BigNumberMultiply<kWideMagnitudes>)->Name("BM_BigNumberMultiply");
+BENCHMARK(BM_BigNumberCompare<kWideMagnitudes>)->Name("BM_BigNumberCompare");
+BENCHMARK(BM_BigNumberToText<kWideMagnitudes>)->Name("BM_BigNumberToText");
+BENCHMARK(BM_BigNumberTryParse<kWideMagnitudes>)->Name("BM_BigNumberTryParse");
+
+BENCHMARK(BM_BigNumberAdd<kReachableMagnitudes>)->Name("BM_BigNumberAdd/randomMagnitudes0to20");
+BENCHMARK(BM_BigNumberSubtract<kReachableMagnitudes>)->Name("BM_BigNumberSubtract/randomMagnitudes0to20");
+BENCHMARK(BM_BigNumberMultiply<kReachableMagnitudes>)->Name("BM_BigNumberMultiply/randomMagnitudes0to20");
+BENCHMARK(BM_BigNumberCompare<kReachableMagnitudes>)->Name("BM_BigNumberCompare/randomMagnitudes0to20");
+BENCHMARK(BM_BigNumberLess<kReachableMagnitudes>)->Name("BM_BigNumberLess/randomMagnitudes0to20");
+BENCHMARK(BM_BigNumberToText<kReachableMagnitudes>)->Name("BM_BigNumberToText/randomMagnitudes0to20");
+BENCHMARK(BM_BigNumberTryParse<kReachableMagnitudes>)->Name("BM_BigNumberTryParse/randomMagnitudes0to20");
 
 }  // namespace
 }  // namespace rovane

@@ -37,6 +37,7 @@ CLI::Validator OneOf(const std::array<const char*, N>& names, const std::string&
 }
 
 constexpr int kMinWindowSide = 64;
+constexpr int kMaxSimSeeds = 10000;
 constexpr int kMaxWindowSide = 8192;
 
 // "WxH" in whole window units, each side within the supported range.
@@ -173,6 +174,19 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
       ->check(ExistingFolder());
   save->require_subcommand(1);
 
+  CLI::App* sim = app.add_subcommand("sim", "play the game with a bot on virtual time and report its pacing");
+  std::string strategy = SimOptions::StrategyName(options.sim.strategy);
+  int seed = 0;
+  sim->add_option("--hours", options.sim.hours, "game hours each seed plays")->check(CLI::Range(0.01, 10000.0));
+  sim->add_option("--seeds", options.sim.seeds, "how many seeds, from 1")->check(CLI::Range(1, kMaxSimSeeds));
+  sim->add_option("--strategy", strategy, "how the bot plays: idle, active or ads")
+      ->check(CLI::IsMember({"idle", "active", "ads"}));
+  sim->add_option("--out", options.sim.out, "the folder the tables and plots go to")->check(FolderName());
+  sim->add_option("--jobs", options.sim.jobs, "parallel processes (default: one per core)")
+      ->check(CLI::Range(1, kMaxSimSeeds));
+  // The parent runs each seed as a child of its own: the game's runtime is one per process.
+  auto* seedOption = sim->add_option("--seed", seed, "play this one seed only")->check(CLI::Range(1, kMaxSimSeeds));
+
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
     app.parse(reversed);
@@ -196,6 +210,12 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   if (*saveExport) options.command = LaunchOptions::Command::SaveExport;
   if (*saveImport) options.command = LaunchOptions::Command::SaveImport;
   if (!saveFile.empty()) options.saveFile = saveFile;
+
+  if (*sim) {
+    options.command = LaunchOptions::Command::Sim;
+    options.sim.strategy = *SimOptions::ParseStrategy(strategy);
+    if (*seedOption) options.sim.seed = seed;
+  }
   if (!dataDir.empty()) options.dataDir = dataDir;
   if (!assets.empty()) options.assets = assets;
   if (!lang.empty()) options.lang = lang;

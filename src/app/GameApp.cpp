@@ -14,6 +14,8 @@
 #include "app/scenes/GameSceneBuilder.h"
 #include "app/scenes/LaunchSceneBuilder.h"
 #include "app/scenes/LinkPanelsBuilder.h"
+#include "app/sim/SimCommand.h"
+#include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
@@ -95,7 +97,10 @@ class FrameOutput {
 
   void AfterFrame() {
     renderer_.RenderFrame(runtime_);
-    if (shows_ && renderer_.frameCount() == 1) LogFirstFrame();
+    if (shows_ && !firstFrameLogged_ && renderer_.frameCount() == 1) {
+      firstFrameLogged_ = true;
+      LogFirstFrame();
+    }
     UpdateTree();
   }
   void UpdateTree() {
@@ -117,6 +122,8 @@ class FrameOutput {
   Renderer& renderer_;
   bool shows_;
   SteadyClock::time_point started_;
+  // Frames that change nothing are not drawn: the count stays at 1 for a while.
+  bool firstFrameLogged_ = false;
   std::optional<UITreeWriter> uiTree_;
 };
 
@@ -155,15 +162,15 @@ void PlayRealTime(Runtime& runtime, const std::optional<double>& runFor, EventSo
   driver.Run(runFor);
 }
 
-// Headless games play silently on game time; a played game falls back to silence when no sound
-// output opens.
+// Headless games play silently on game time; a played game opens its sound output when it first
+// sounds, off the way to the first frame, and falls back to silence when none opens.
 std::unique_ptr<AudioDevice> OpenAudio(bool headless, const Runtime* const& runtime) {
-  if (!headless) {
-    std::string error;
-    if (std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open(error)) return device;
-    Log::Info("no sound output, playing silently: " + error);
-  }
-  return std::make_unique<NullAudioDevice>([&runtime] { return runtime != nullptr ? runtime->time().time() : 0.0; });
+  auto silence =
+      std::make_unique<NullAudioDevice>([&runtime] { return runtime != nullptr ? runtime->time().time() : 0.0; });
+  if (headless) return silence;
+  return std::make_unique<DeferredAudioDevice>(
+      [](std::string& error) -> std::unique_ptr<AudioDevice> { return SdlAudioDevice::Open(error); },
+      std::move(silence));
 }
 
 // The command line names languages by their file; the store by their own name.
@@ -326,10 +333,23 @@ int GameApp::Run(const LaunchOptions& options, std::ostream& out, std::ostream& 
     case LaunchOptions::Command::SaveExport:
     case LaunchOptions::Command::SaveImport:
       return SaveCommands::Run(options, out, err);
+    case LaunchOptions::Command::Sim:
+      return Simulate(options, out, err);
     case LaunchOptions::Command::Play:
       return Play(options, err);
   }
   return kExitStartupFailure;
+}
+
+int GameApp::Simulate(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const std::optional<std::filesystem::path> assetRoot =
+      AssetFolder::Resolve(options.assets, ExecutablePath::Find(), error);
+  if (!assetRoot) {
+    err << "rovane: " << error << '\n';
+    return kExitStartupFailure;
+  }
+  return SimCommand::Run(options.sim, *assetRoot, out, err);
 }
 
 int GameApp::Play(const LaunchOptions& options, std::ostream& err) {

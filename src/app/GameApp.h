@@ -20,6 +20,7 @@ class GameApp {
 
  private:
   static int Play(const LaunchOptions& options, std::ostream& err);
+  static int Simulate(const LaunchOptions& options, std::ostream& out, std::ostream& err);
 };
 
 }  // namespace rovane

@@ -4,11 +4,24 @@
 #include <optional>
 #include <string>
 
+#include "app/sim/SimOptions.h"
+
 namespace rovane {
 
 // What the command line asked for.
 struct LaunchOptions {
-  enum class Command { Play, StoreDump, StoreCheck, StoreBackups, StoreRestore, SaveExport, SaveImport, Help, Version };
+  enum class Command {
+    Play,
+    StoreDump,
+    StoreCheck,
+    StoreBackups,
+    StoreRestore,
+    SaveExport,
+    SaveImport,
+    Sim,
+    Help,
+    Version
+  };
   static constexpr int kDefaultWindowWidth = 540;
   static constexpr int kDefaultWindowHeight = 960;
 
@@ -36,6 +49,8 @@ struct LaunchOptions {
   int restoreNumber = 1;
   // Where `save export` writes the profile code (standard output when absent) and `save import` reads it.
   std::optional<std::filesystem::path> saveFile;
+  // What `rovane sim` plays.
+  SimOptions sim;
 };
 
 }  // namespace rovane

@@ -28,14 +28,14 @@ FontSet::~FontSet() {
   TTF_Quit();
 }
 
-TTF_Font* FontSet::Get(int pixelSize, bool bold) {
-  const std::pair key{std::clamp(pixelSize, kMinSize, kMaxSize), bold};
+TTF_Font* FontSet::Get(int pixelSize, bool bold, int outline) {
+  const std::tuple key{std::clamp(pixelSize, kMinSize, kMaxSize), bold, std::max(outline, 0)};
   auto it = fonts_.find(key);
-  if (it == fonts_.end()) it = fonts_.emplace(key, Load(key.first, bold)).first;
+  if (it == fonts_.end()) it = fonts_.emplace(key, Load(std::get<0>(key), bold, std::get<2>(key))).first;
   return it->second.get();
 }
 
-FontPtr FontSet::Load(int pixelSize, bool bold) const {
+FontPtr FontSet::Load(int pixelSize, bool bold, int outline) const {
   // SDL2_ttf sizes are points at 72 DPI, which is one pixel each.
   FontPtr font(TTF_OpenFontIndex(face_.file.string().c_str(), pixelSize, face_.index));
   if (!font) {
@@ -43,6 +43,7 @@ FontPtr FontSet::Load(int pixelSize, bool bold) const {
     return font;
   }
   if (bold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+  if (outline > 0) TTF_SetFontOutline(font.get(), outline);
   return font;
 }
 

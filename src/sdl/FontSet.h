@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/FontFace.h"
@@ -23,17 +24,17 @@ class FontSet {
   FontSet& operator=(const FontSet&) = delete;
   ~FontSet();
 
-  // The face at `pixelSize` (clamped to the supported range), bold drawn by SDL2_ttf; nullptr only
-  // if the face stopped loading.
-  TTF_Font* Get(int pixelSize, bool bold);
+  // The face at `pixelSize` (clamped to the supported range), bold drawn by SDL2_ttf, and with
+  // `outline` pixels of outline its glyphs' outer ring; nullptr only if the face stopped loading.
+  TTF_Font* Get(int pixelSize, bool bold, int outline = 0);
 
  private:
   explicit FontSet(FontFace face) : face_(std::move(face)) {}
 
-  FontPtr Load(int pixelSize, bool bold) const;
+  FontPtr Load(int pixelSize, bool bold, int outline) const;
 
   FontFace face_;
-  std::map<std::pair<int, bool>, FontPtr> fonts_;
+  std::map<std::tuple<int, bool, int>, FontPtr> fonts_;
 };
 
 }  // namespace rovane

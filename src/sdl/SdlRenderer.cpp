@@ -74,12 +74,29 @@ bool SameShade(const Color& a, const Color& b) {
 
 long FilledPixels(const UIDrawItem& item) { return Pixel((item.rect.xMax - item.rect.xMin) * item.fillAmount); }
 
+// A linearly filtered picture may touch the pixel beyond its rectangle's edge.
+constexpr int kFilterMargin = 1;
+// A caption that shrinks to fit keeps this share of its rectangle's shorter side clear at either end.
+constexpr float kFitMarginShare = 0.08f;
+// More changed regions than this are drawn as the one rectangle around them all.
+constexpr std::size_t kMostRegions = 12;
+
+bool IsEmpty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
+
+SDL_Rect Around(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both{};
+  SDL_UnionRect(&a, &b, &both);
+  return both;
+}
+
 // Whether two items draw the same pixels: a tween that moves less than a pixel changes nothing on
 // screen, so the frame need not be drawn again.
 bool SameLook(const UIDrawItem& a, const UIDrawItem& b) {
   return a.kind == b.kind && SamePixels(a.rect, b.rect) && a.sprite == b.sprite && SameShade(a.color, b.color) &&
          FilledPixels(a) == FilledPixels(b) && a.text == b.text && Pixel(a.fontSize) == Pixel(b.fontSize) &&
-         a.alignment == b.alignment && a.richText == b.richText && a.bold == b.bold;
+         Pixel(a.fontSize / a.stretch) == Pixel(b.fontSize / b.stretch) && Pixel(a.outline) == Pixel(b.outline) &&
+         SameShade(a.outlineColor, b.outlineColor) && a.alignment == b.alignment && a.richText == b.richText &&
+         a.bold == b.bold && a.shrinkToFit == b.shrinkToFit;
 }
 
 // Pixels per <size=N> unit: the canvases share the window, so the first one's scale serves all.
@@ -103,18 +120,40 @@ SdlRenderer::SdlRenderer(Window& window, std::unique_ptr<FontSet> fonts)
       renderer_(window.sdlRenderer()),
       fonts_(std::move(fonts)),
       sprites_(renderer_),
-      texts_(renderer_, *fonts_) {}
+      texts_(renderer_, *fonts_),
+      keepsFrame_([this] {
+        SDL_RendererInfo info;
+        return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+      }()) {}
 
 void SdlRenderer::RenderFrame(const Runtime& runtime) { Draw(BuildUIDrawList(runtime), RichSizeScale(runtime)); }
 
 void SdlRenderer::Draw(std::vector<UIDrawItem> items, float richSizeScale) {
-  const bool redraw = window_.TakeRedrawRequest();
+  if (!window_.Showing()) {
+    missedFrames_ = true;
+    return;
+  }
+  const bool redraw = window_.TakeRedrawRequest() || std::exchange(missedFrames_, false);
   if (!redraw && frames_ > 0 && LooksLikeShown(items, richSizeScale)) return;
-  shown_ = std::move(items);
+  const bool partial = keepsFrame_ && !redraw && frames_ > 0 && richSizeScale == shownSizeScale_ &&
+                       window_.drawableWidth() == shownWidth_ && window_.drawableHeight() == shownHeight_;
   shownSizeScale_ = richSizeScale;
+  std::vector<SDL_Rect> bounds;
+  bounds.reserve(items.size());
+  for (const UIDrawItem& item : items) bounds.push_back(BoundsOf(item));
+  const std::vector<SDL_Rect> damage = partial ? Damage(items, bounds) : std::vector<SDL_Rect>{};
+  shown_ = std::move(items);
+  shownBounds_ = std::move(bounds);
   shownWidth_ = window_.drawableWidth();
   shownHeight_ = window_.drawableHeight();
-  DrawShown(true);
+  drawnPixels_ = 0;
+  if (partial) {
+    for (const SDL_Rect& region : damage) DrawRegion(region);
+  } else {
+    DrawShown();
+    drawnPixels_ = static_cast<std::uint64_t>(shownWidth_) * static_cast<std::uint64_t>(shownHeight_);
+  }
+  TellLinks();
   SDL_RenderPresent(renderer_);
   sprites_.EndFrame();
   texts_.EndFrame();
@@ -127,17 +166,94 @@ bool SdlRenderer::LooksLikeShown(const std::vector<UIDrawItem>& items, float ric
          std::equal(items.begin(), items.end(), shown_.begin(), shown_.end(), SameLook);
 }
 
-void SdlRenderer::DrawShown(bool tellLinks) {
+SDL_Rect SdlRenderer::BoundsOf(const UIDrawItem& item) {
+  if (item.kind == UIDrawItem::Kind::Text) return PlaceText(item).to;
+  const float fill = std::clamp(item.fillAmount, 0.0f, 1.0f);
+  const float width = Width(item.rect) * fill;
+  if (width <= 0.0f || Height(item.rect) <= 0.0f) return {};
+  const int left = static_cast<int>(std::floor(item.rect.xMin)) - kFilterMargin;
+  const int top = static_cast<int>(std::floor(item.rect.yMin)) - kFilterMargin;
+  const int right = static_cast<int>(std::ceil(item.rect.xMin + width)) + kFilterMargin;
+  const int bottom = static_cast<int>(std::ceil(item.rect.yMax)) + kFilterMargin;
+  return {left, top, right - left, bottom - top};
+}
+
+std::vector<SDL_Rect> SdlRenderer::Damage(const std::vector<UIDrawItem>& items,
+                                          const std::vector<SDL_Rect>& bounds) const {
+  std::vector<SDL_Rect> damage;
+  const auto add = [&damage](const SDL_Rect& rect) {
+    if (!IsEmpty(rect)) damage.push_back(rect);
+  };
+  if (items.size() == shown_.size()) {
+    // The same items, some of which moved, grew or changed their look.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (SameLook(shown_[i], items[i])) continue;
+      add(shownBounds_[i]);
+      add(bounds[i]);
+    }
+  } else {
+    // Items came or went: what lies between the unchanged first and last ones changed.
+    const std::size_t common = std::min(items.size(), shown_.size());
+    std::size_t front = 0;
+    while (front < common && SameLook(shown_[front], items[front])) ++front;
+    std::size_t back = 0;
+    while (back < common - front && SameLook(shown_[shown_.size() - 1 - back], items[items.size() - 1 - back])) ++back;
+    for (std::size_t i = front; i < shown_.size() - back; ++i) add(shownBounds_[i]);
+    for (std::size_t i = front; i < items.size() - back; ++i) add(bounds[i]);
+  }
+  if (damage.size() <= kMostRegions) return damage;
+  SDL_Rect all = damage.front();
+  for (const SDL_Rect& rect : damage) all = Around(all, rect);
+  return {all};
+}
+
+void SdlRenderer::DrawShown() {
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderClear(renderer_);
-  for (const UIDrawItem& item : shown_) {
-    if (item.kind == UIDrawItem::Kind::Text) {
-      std::vector<Text::LinkBox> links = DrawText(item, shownSizeScale_);
-      if (tellLinks && item.source != nullptr) item.source->shownLinks = std::move(links);
-    } else {
-      DrawPicture(item);
-    }
+  for (const UIDrawItem& item : shown_) DrawItem(item);
+}
+
+void SdlRenderer::DrawRegion(const SDL_Rect& region) {
+  const SDL_Rect window{0, 0, shownWidth_, shownHeight_};
+  SDL_Rect clip{};
+  if (SDL_IntersectRect(&region, &window, &clip) == SDL_FALSE) return;
+  SDL_RenderSetClipRect(renderer_, &clip);
+  drawnPixels_ += static_cast<std::uint64_t>(clip.w) * static_cast<std::uint64_t>(clip.h);
+  // Cleared by a fill: SDL_RenderClear ignores the clip rectangle.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  SDL_RenderFillRect(renderer_, &clip);
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    if (SDL_HasIntersection(&shownBounds_[i], &clip) == SDL_TRUE) DrawItem(shown_[i]);
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::TellLinks() {
+  for (const UIDrawItem& item : shown_) {
+    if (item.kind != UIDrawItem::Kind::Text || item.source == nullptr) continue;
+    const PlacedText placed = PlaceText(item);
+    std::vector<Text::LinkBox> links;
+    if (placed.block != nullptr) links = placed.block->links;
+    for (Text::LinkBox& link : links) {
+      link.rect = {static_cast<float>(placed.to.x) + link.rect.xMin * item.stretch,
+                   static_cast<float>(placed.to.y) + link.rect.yMin * item.stretch,
+                   static_cast<float>(placed.to.x) + link.rect.xMax * item.stretch,
+                   static_cast<float>(placed.to.y) + link.rect.yMax * item.stretch};
+    }
+    item.source->shownLinks = std::move(links);
+  }
+}
+
+void SdlRenderer::DrawItem(const UIDrawItem& item) {
+  if (item.kind != UIDrawItem::Kind::Text) {
+    DrawPicture(item);
+    return;
+  }
+  const PlacedText placed = PlaceText(item);
+  if (placed.texture == nullptr) return;
+  SDL_SetTextureAlphaMod(placed.texture, Channel(item.color.a));
+  SDL_RenderCopy(renderer_, placed.texture, nullptr, &placed.to);
 }
 
 void SdlRenderer::DrawPicture(const UIDrawItem& item) {
@@ -165,32 +281,40 @@ void SdlRenderer::DrawPicture(const UIDrawItem& item) {
   SDL_RenderCopyF(renderer_, texture, &from, &to);
 }
 
-std::vector<Text::LinkBox> SdlRenderer::DrawText(const UIDrawItem& item, float richSizeScale) {
+const TextTextures::Block& SdlRenderer::Fitted(TextTextures::Request& request, const UIDrawItem& item) {
+  const int margin = static_cast<int>(std::ceil(std::min(Width(item.rect), Height(item.rect)) * kFitMarginShare));
+  const int width = static_cast<int>(std::floor(Width(item.rect))) - 2 * margin;
+  const int height = static_cast<int>(std::floor(Height(item.rect)));
+  request.wrapWidth = std::max(width, 1);
+  const int smallest = static_cast<int>(std::floor(static_cast<float>(request.fontSize) * Text::kSmallestFitShare));
+  return texts_.GetFitted(request, width, height, std::max(smallest, 1));
+}
+
+SdlRenderer::PlacedText SdlRenderer::PlaceText(const UIDrawItem& item) {
   const Placement placement = PlacementOf(item.alignment);
   TextTextures::Request request;
   request.text = item.text;
-  request.fontSize = static_cast<int>(std::lround(item.fontSize));
+  // A stretched text is rendered at its unscaled size and drawn scaled.
+  request.fontSize = static_cast<int>(std::lround(item.fontSize / item.stretch));
   request.color = item.color;
   request.bold = item.bold;
   request.richText = item.richText;
-  request.sizeScale = richSizeScale;
+  request.sizeScale = shownSizeScale_;
   request.wrapWidth = static_cast<int>(std::floor(Width(item.rect)));
   request.align = placement.horizontal;
-  const TextTextures::Block& block = texts_.Get(request);
+  request.outline = static_cast<int>(std::lround(item.outline / item.stretch));
+  request.outlineColor = item.outlineColor;
+  const TextTextures::Block& block = item.shrinkToFit ? Fitted(request, item) : texts_.Get(request);
   if (block.texture == nullptr) return {};
+  const float width = static_cast<float>(block.width) * item.stretch;
+  const float height = static_cast<float>(block.height) * item.stretch;
   // Whole pixels: glyphs drawn between pixels blur.
-  const float x =
-      item.rect.xMin + (Width(item.rect) - static_cast<float>(block.width)) * HorizontalShare(placement.horizontal);
-  const float y = item.rect.yMin + (Height(item.rect) - static_cast<float>(block.height)) * placement.vertical;
-  const SDL_Rect to{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), block.width, block.height};
-  SDL_SetTextureAlphaMod(block.texture, Channel(item.color.a));
-  SDL_RenderCopy(renderer_, block.texture, nullptr, &to);
-  std::vector<Text::LinkBox> links = block.links;
-  for (Text::LinkBox& link : links) {
-    link.rect = {link.rect.xMin + static_cast<float>(to.x), link.rect.yMin + static_cast<float>(to.y),
-                 link.rect.xMax + static_cast<float>(to.x), link.rect.yMax + static_cast<float>(to.y)};
-  }
-  return links;
+  const float x = item.rect.xMin + (Width(item.rect) - width) * HorizontalShare(placement.horizontal);
+  const float y = item.rect.yMin + (Height(item.rect) - height) * placement.vertical;
+  return {block.texture,
+          SDL_Rect{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                   static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))},
+          &block};
 }
 
 bool SdlRenderer::Screenshot(const std::filesystem::path& path, std::string& error) {
@@ -198,9 +322,9 @@ bool SdlRenderer::Screenshot(const std::filesystem::path& path, std::string& err
     error = "cannot save " + path.string() + ": no frame was drawn";
     return false;
   }
-  // The back buffer is undefined once shown: the frame is drawn again to be read. The texts drawn
-  // may be gone by now, so they are not told where their links are.
-  DrawShown(false);
+  // A GL back buffer is undefined once shown: the frame is drawn again to be read. The software
+  // renderer's surface is the frame on screen.
+  if (!keepsFrame_) DrawShown();
   const SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, shownWidth_, shownHeight_, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0 ||
       IMG_SavePNG(shot.get(), path.string().c_str()) != 0) {

@@ -16,7 +16,7 @@ namespace rovane {
 class FontSet;
 
 // Texts rendered once into textures and kept while they are drawn: a text is rendered again only
-// when its characters, size, colour, boldness, wrap width or alignment change. Alpha is left to
+// when its characters, size, colour, boldness, wrap width, alignment or outline change. Alpha is left to
 // the drawing, so fades reuse the texture.
 class TextTextures {
  public:
@@ -32,6 +32,8 @@ class TextTextures {
     float sizeScale = 1.0f;  // pixels per <size=N> unit
     int wrapWidth = 0;       // pixels; 0 does not wrap
     TextLayout::Align align = TextLayout::Align::Left;
+    int outline = 0;  // pixels of `outlineColor` around the glyphs; 0 for none
+    Color outlineColor;
   };
   struct Block {
     SDL_Texture* texture = nullptr;  // nullptr for a text with nothing to draw
@@ -44,6 +46,9 @@ class TextTextures {
   TextTextures(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
 
   const Block& Get(const Request& request);
+  // The text at the largest size from `request.fontSize` down to `smallestSize` whose block fits
+  // `width` x `height` pixels (the smallest when none does). The size found is remembered.
+  const Block& GetFitted(Request request, int width, int height, int smallestSize);
   // Ends a frame: forgets what went unused too long.
   void EndFrame();
   std::size_t size() const { return entries_.size(); }
@@ -55,12 +60,19 @@ class TextTextures {
     std::uint64_t lastUsed = 0;
   };
 
+  // Texts whose fitted sizes are remembered, at most; past it the memory starts afresh.
+  static constexpr std::size_t kMostFitted = 512;
+
   static std::string KeyOf(const Request& request);
+  TextLayout Lay(const Request& request) const;
   Entry Render(const Request& request) const;
+  // Draws the outer ring of every run into `block`, which is 2 x `outline` larger than the text.
+  void DrawOutline(const TextLayout& layout, const Request& request, SDL_Surface& block) const;
 
   SDL_Renderer* renderer_;
   FontSet& fonts_;
   std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<std::string, int> fittedSizes_;
   std::uint64_t frame_ = 0;
 };
 

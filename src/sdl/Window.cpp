@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string_view>
+#include <utility>
 
 #include "engine/log/Log.h"
 
@@ -17,6 +18,7 @@ constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 // The game paces itself at 30 frames a second, so vsync would only add latency.
 constexpr Uint32 kAcceleratedFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
 constexpr Uint32 kSoftwareFlags = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+constexpr const char* kSoftwareDriver = "software";
 
 std::string Failure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
@@ -29,15 +31,16 @@ bool ShowsNothingUnasked() {
   return invisible && (asked == nullptr || std::string_view(asked).find(driver) == std::string_view::npos);
 }
 
-// SDL video, started once and kept until the process ends, with the GL driver loaded: SDL would
-// otherwise unload the driver with the last window, and what Mesa's drivers keep for the life of the
-// process would then be left unreachable, which LeakSanitizer reports as leaks of ours.
+// SDL video, started once and kept until the process ends.
 bool StartVideo(std::string& error) {
   if (g_videoStarted) return true;
   // SIGINT and SIGTERM stay with the game's own quit signal, which saves before leaving.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Sprites are drawn scaled; nearest-pixel sampling would make them jagged.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The software renderer's window surface is the window system's own image (shared memory on
+  // X11), not a GL texture SDL would otherwise stand in for it, which is redrawn whole.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(Failure("SDL video"));
     error = Window::kNoDisplay;
@@ -49,13 +52,42 @@ bool StartVideo(std::string& error) {
     error = Window::kNoDisplay;
     return false;
   }
-  // Without GL the renderer falls back to software, which needs no driver.
-  if (SDL_GL_LoadLibrary(nullptr) != 0) Log::Info("no GL driver: " + std::string(SDL_GetError()));
   g_videoStarted = true;
   return true;
 }
 
+// The GL driver, once a GL renderer is tried, stays loaded until the process ends: SDL would
+// otherwise unload it with the last window, and what Mesa's drivers keep for the life of the
+// process would then be left unreachable, which LeakSanitizer reports as leaks of ours. Loading it
+// maps a driver of tens of megabytes (Mesa's llvmpipe), so the software renderer never does.
+void LoadGlOnce() {
+  static bool loaded = false;
+  if (std::exchange(loaded, true)) return;
+  if (SDL_GL_LoadLibrary(nullptr) != 0) Log::Info("no GL driver: " + std::string(SDL_GetError()));
+}
+
+int DriverIndex(const char* name) {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == name) return i;
+  }
+  return -1;
+}
+
+// SDL's software renderer first: it draws into the window's own surface, which keeps the last
+// frame, so a frame that changes a few small rectangles redraws only those. A board where a bar
+// fills and numbers pop costs far less that way than a GL renderer redrawing every pixel, the
+// more so where GL is itself drawn in software (no GPU, as under Xvfb).
+// SDL_RENDER_DRIVER still chooses another.
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked == nullptr || *asked == '\0') {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, DriverIndex(kSoftwareDriver), kSoftwareFlags)) {
+      return renderer;
+    }
+    Log::Info("no software renderer, trying another: " + std::string(SDL_GetError()));
+  }
+  LoadGlOnce();
   if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, kAcceleratedFlags)) return renderer;
   Log::Info("no accelerated renderer, drawing in software: " + std::string(SDL_GetError()));
   return SDL_CreateRenderer(window, -1, kSoftwareFlags);
@@ -88,6 +120,8 @@ Window::~Window() {
   SDL_DestroyWindow(window_);
   g_open = false;
 }
+
+bool Window::Showing() const { return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0; }
 
 bool Window::RefreshSize() {
   int width = 0;

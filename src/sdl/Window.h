@@ -42,6 +42,8 @@ class Window {
   void RequestRedraw() { redrawRequested_ = true; }
   // Whether a redraw was asked for since the last call.
   bool TakeRedrawRequest() { return std::exchange(redrawRequested_, false); }
+  // False while the window is hidden or minimised: nothing drawn then would be seen.
+  bool Showing() const;
 
  private:
   Window(SDL_Window* window, SDL_Renderer* renderer);

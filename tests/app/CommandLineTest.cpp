@@ -105,6 +105,27 @@ TEST(CommandLineTest, ReadsTheSaveExportAndImportCommands) {
 // store channels, has 171 characters.
 constexpr std::size_t kShortLine = 200;
 
+TEST(CommandLineTest, ReadsTheSimCommand) {
+  std::string error;
+  const auto sim =
+      Parse({"sim", "--hours", "2.5", "--seeds", "4", "--strategy", "ads", "--out", "/tmp/s", "--jobs", "3"}, error);
+  ASSERT_TRUE(sim) << error;
+  EXPECT_EQ(sim->command, LaunchOptions::Command::Sim);
+  EXPECT_EQ(sim->sim.hours, 2.5);
+  EXPECT_EQ(sim->sim.seeds, 4);
+  EXPECT_EQ(sim->sim.strategy, SimStrategy::Ads);
+  EXPECT_EQ(sim->sim.out, "/tmp/s");
+  EXPECT_EQ(sim->sim.jobs, 3);
+  EXPECT_FALSE(sim->sim.seed);
+
+  const auto child = Parse({"sim", "--seed", "7", "--strategy", "idle"}, error);
+  ASSERT_TRUE(child) << error;
+  EXPECT_EQ(child->sim.seed, 7);
+  EXPECT_EQ(child->sim.strategy, SimStrategy::Idle);
+  EXPECT_EQ(child->sim.hours, SimOptions::kDefaultHours);
+  EXPECT_EQ(child->sim.seeds, SimOptions::kDefaultSeeds);
+}
+
 TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"},
@@ -140,6 +161,11 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
       {"--ui-tree", "/nonexistent/rovane/tree.json"},
       {"--ui-tree", std::string(ROVANE_BINARY) + "/tree.json"},  // inside a file
       {"--ui-tree", ROVANE_DATA_DIR},                            // a folder, not a file
+      {"sim", "--strategy", "lazy"},
+      {"sim", "--seeds", "0"},
+      {"sim", "--hours", "-1"},
+      {"sim", "--jobs", "0"},
+      {"sim", "--out", ""},
   };
   for (const auto& args : bad) {
     std::string error;

@@ -60,6 +60,21 @@ std::map<int, Slot> SlotsOnScreen(const nlohmann::json& tree) {
   return slots;
 }
 
+// The tree read afresh, or nothing while it is being written.
+std::optional<nlohmann::json> ReadTree(const fs::path& tree) {
+  if (!fs::exists(tree)) return std::nullopt;
+  nlohmann::json parsed = nlohmann::json::parse(ReadWholeFile(tree).bytes.value_or(""), nullptr, false);
+  if (parsed.is_discarded()) return std::nullopt;
+  return parsed;
+}
+
+bool Shows(const nlohmann::json& tree, std::string_view name) {
+  for (const auto& node : tree) {
+    if (node.value("name", "") == name && node.value("active", false)) return true;
+  }
+  return false;
+}
+
 TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
   if (!HasWindowTools()) GTEST_SKIP() << "needs Xvfb and xdotool";
   const fs::path dir = FreshTestFolder("merge");
@@ -110,6 +125,80 @@ TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
   const std::string board = store->GetString("slotEquInfo", "");
   EXPECT_NE(board.find("|1-2|"), std::string::npos) << board;
   EXPECT_NE(board.find("|5-0|"), std::string::npos) << board;
+  fs::remove_all(dir);
+}
+
+// A new player sees a hand drag between two equal pieces; holding one over the other lifts it over
+// its shadow, marks the slot under it and sends the hand away; the merge ends the hint for good.
+TEST(WindowMergeTest, AHeldPieceIsLiftedAndMarksItsTargetAndTheFirstMergeEndsTheHint) {
+  if (!HasWindowTools()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const fs::path dir = FreshTestFolder("feel");
+  {
+    std::string error;
+    auto store = SettingsStore::OpenFile(dir / "save", error);
+    ASSERT_TRUE(store) << error;
+    store->SetString("slotEquInfo", "0-3|1-3|");
+  }
+  const XServer xvfb(dir / "xvfb.log");
+  ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
+  const std::string& display = xvfb.display();
+  const fs::path tree = dir / "ui-tree.json";
+  Process game(WindowedGameArgs(dir), xvfb.Environment(), dir / "game.log");
+  ASSERT_TRUE(game.started());
+  // Polls the tree until `seen` holds of it; the last tree read.
+  const auto waitFor = [&](const auto& seen) {
+    nlohmann::json last;
+    const auto deadline = Clock::now() + kPatience;
+    while (Clock::now() < deadline) {
+      if (!game.Running()) return last;
+      if (std::optional<nlohmann::json> read = ReadTree(tree)) {
+        last = std::move(*read);
+        if (seen(last)) return last;
+      }
+      std::this_thread::sleep_for(kPoll);
+    }
+    return last;
+  };
+
+  nlohmann::json now = waitFor([](const nlohmann::json& t) {
+    std::map<int, Slot> slots = SlotsOnScreen(t);
+    return slots.size() == 24 && slots[0].label == "3" && slots[1].label == "3" && Shows(t, "HandPicture");
+  });
+  ASSERT_TRUE(Shows(now, "HandPicture")) << "no hint for a new player" << GameLog(dir);
+  std::map<int, Slot> slots = SlotsOnScreen(now);
+  const std::string id = FindGameWindow(display, game);
+  ASSERT_FALSE(id.empty()) << "no window named Rovane";
+  const auto at = [&](const Slot& s) {
+    return std::to_string(static_cast<int>(s.x)) + " " + std::to_string(static_cast<int>(s.y));
+  };
+  const std::string xdotool = "DISPLAY=" + display + " xdotool ";
+  Shell(xdotool + "mousemove --window " + id + " " + at(slots[0]) +
+        " sleep 0.2 mousedown 1 sleep 0.2 mousemove --window " + id + " " + at(slots[1]) +
+        " sleep 0.2 mousemove --window " + id + " " + at(slots[1]));
+
+  now = waitFor([](const nlohmann::json& t) {
+    return Shows(t, "PieceShadow") && Shows(t, "SlotMark") && !Shows(t, "HandPicture");
+  });
+  EXPECT_TRUE(Shows(now, "PieceShadow")) << GameLog(dir);
+  EXPECT_TRUE(Shows(now, "SlotMark"));
+  EXPECT_FALSE(Shows(now, "HandPicture")) << "the hand steps aside while a piece is held";
+  EXPECT_EQ(SlotsOnScreen(now)[0].label, "") << "the slot a piece is lifted from shows no number";
+
+  Shell(xdotool + "mouseup 1 sleep 0.5");
+  now = waitFor([](const nlohmann::json& t) { return SlotsOnScreen(t)[1].label == "4" && !Shows(t, "SlotMark"); });
+  EXPECT_EQ(SlotsOnScreen(now)[1].label, "4") << GameLog(dir);
+  EXPECT_FALSE(Shows(now, "SlotMark"));
+  EXPECT_FALSE(Shows(now, "PieceShadow"));
+  EXPECT_FALSE(Shows(now, "HandPicture"));
+
+  const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
+  ASSERT_TRUE(windowId) << "not a window id: " << id;
+  ASSERT_TRUE(CloseWindow(display, *windowId));
+  EXPECT_EQ(game.Wait(), 0) << GameLog(dir);
+  std::string error;
+  auto store = SettingsStore::OpenFile(dir / "save", error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->GetInt("firstMergeHintDone"), 1);
   fs::remove_all(dir);
 }
 

@@ -241,6 +241,106 @@ TEST_F(SdlRendererTest, AFrameLikeTheOneShownIsNotDrawnAgainUnlessTheWindowLostI
   EXPECT_GT(FindColor(frame, kWhite, 100, 200).count, 30);
 }
 
+// Changes of a few items redraw only where they were and are: the frame then is the one a full
+// draw of the same list gives, pixel for pixel.
+TEST_F(SdlRendererTest, AFrameThatChangesLittleRedrawsOnlyThatAndLooksAsIfDrawnWhole) {
+  const auto red = Svg("red", 8, 8, R"(<rect width="8" height="8" fill="#ff0000"/>)");
+  std::vector<UIDrawItem> items = {Picture(UIDrawItem::Kind::Image, {0, 0, 200, 150}, red),
+                                   Picture(UIDrawItem::Kind::Image, {20, 20, 40, 40}, nullptr, Color{0, 0, 1, 1}),
+                                   TextItem({0, 160, 200, 220}, "12"), TextItem({0, 230, 200, 290}, "金")};
+  renderer_->Draw(items, 1.0f);
+  const std::uint64_t whole = renderer_->drawnPixels();
+  EXPECT_EQ(whole, static_cast<std::uint64_t>(kWidth * kHeight));
+
+  items[1].rect = {120, 90, 140, 110};  // the blue square moves
+  items[2].text = "13";                 // a number changes
+  items.pop_back();                     // a text goes
+  const PngPixels partial = Shot(items);
+  EXPECT_LT(renderer_->drawnPixels(), whole / 2);
+
+  window_->RequestRedraw();
+  const PngPixels full = Shot(items);
+  EXPECT_EQ(renderer_->drawnPixels(), whole);
+  int differing = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) differing += IsNear(partial.At(x, y), full.At(x, y), 2) ? 0 : 1;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_TRUE(partial.Near(30, 30, kRed, kTolerance)) << "where the square was, the picture under it again";
+  EXPECT_TRUE(partial.Near(130, 100, kBlue, kTolerance));
+  EXPECT_EQ(FindColor(partial, kWhite, 230, 290).count, 0) << "the text that went is gone";
+}
+
+TEST_F(SdlRendererTest, AHiddenWindowIsNotDrawnAndIsDrawnWholeWhenShownAgain) {
+  std::vector<UIDrawItem> items = {Plain(1)};
+  renderer_->Draw(items, 1.0f);
+  SDL_HideWindow(window_->sdlWindow());
+  ASSERT_FALSE(window_->Showing());
+  items = {Plain(2)};
+  renderer_->Draw(items, 1.0f);
+  items = {Plain(3)};
+  renderer_->Draw(items, 1.0f);
+  EXPECT_EQ(renderer_->frameCount(), 1u);
+
+  SDL_ShowWindow(window_->sdlWindow());
+  renderer_->Draw(items, 1.0f);
+  EXPECT_EQ(renderer_->frameCount(), 2u);
+  EXPECT_EQ(renderer_->drawnPixels(), static_cast<std::uint64_t>(kWidth * kHeight));
+}
+
+TEST_F(SdlRendererTest, ACaptionThatShrinksToFitStaysInsideItsRectangle) {
+  const Rect2D button{50, 100, 130, 150};
+  UIDrawItem caption = TextItem(button, "Fusionar");
+  caption.bold = true;
+  const Found spilling = FindColor(Shot({caption}), kWhite, 100, 150);
+  ASSERT_GT(spilling.count, 0);
+  EXPECT_LT(spilling.left, 50) << "the word is wider than the button at its own size";
+
+  caption.shrinkToFit = true;
+  const Found fitted = FindColor(Shot({caption}), kWhite, 100, 150);
+  ASSERT_GT(fitted.count, 0);
+  EXPECT_GE(fitted.left, 50);
+  EXPECT_LE(fitted.right, 130);
+  EXPECT_NEAR(fitted.centreX(), 90.0f, 3.0f);
+
+  UIDrawItem small = TextItem(button, "OK");
+  small.fontSize = 30.0f;
+  small.shrinkToFit = true;
+  const Found kept = FindColor(Shot({small}), kWhite, 100, 150);
+  UIDrawItem plain = small;
+  plain.shrinkToFit = false;
+  const Found unshrunk = FindColor(Shot({plain}), kWhite, 100, 150);
+  EXPECT_EQ(kept.right - kept.left, unshrunk.right - unshrunk.left) << "a caption that fits keeps its size";
+}
+
+TEST_F(SdlRendererTest, AnOutlinedTextHasARingOfItsOutlineColourAroundItsGlyphs) {
+  UIDrawItem text = TextItem({0, 100, 200, 200}, "88");
+  text.outline = 3.0f;
+  text.outlineColor = Color{0, 0, 1, 1};
+  const PngPixels frame = Shot({text});
+  const Found glyphs = FindColor(frame, kWhite, 100, 200);
+  const Found ring = FindColor(frame, kBlue, 100, 200, 40);
+  ASSERT_GT(glyphs.count, 0);
+  ASSERT_GT(ring.count, 0);
+  EXPECT_LT(ring.left, glyphs.left);
+  EXPECT_GT(ring.right, glyphs.right);
+  EXPECT_LT(ring.top, glyphs.top);
+}
+
+TEST_F(SdlRendererTest, AGrowingWorldTextIsStretchedFromOneTexture) {
+  int previousWidth = 0;
+  for (const float stretch : {1.0f, 1.25f, 1.5f}) {
+    UIDrawItem text = TextItem({100, 150, 100, 150}, "417.70");
+    text.fontSize = 24.0f * stretch;
+    text.stretch = stretch;
+    const Found drawn = FindColor(Shot({text}), kWhite, 0, kHeight);
+    ASSERT_GT(drawn.count, 0);
+    EXPECT_GT(drawn.right - drawn.left, previousWidth);
+    previousWidth = drawn.right - drawn.left;
+  }
+  EXPECT_EQ(renderer_->texts().size(), 1u);
+}
+
 TEST_F(SdlRendererTest, NoScreenshotBeforeTheFirstFrame) {
   std::string error;
   EXPECT_FALSE(renderer_->Screenshot(dir_ / "none.png", error));

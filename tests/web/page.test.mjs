@@ -1,7 +1,8 @@
 // The browser build in a real browser: the page is served from this machine, opened in headless
-// Chromium, played for half a minute, one piece is dragged onto its equal through the page, after a
-// reload the gold and the merged piece are still there, and a touch tap opens a slot's panel. Prints the download size, the time
-// to the first frame and the frames per second.
+// Chromium, the privacy consent agreed to, played for half a minute, one piece is dragged onto its
+// equal through the page, after a reload the gold and the merged piece are still there, and a touch
+// tap opens a slot's panel. Prints the download size, the time to the first frame and the frames
+// per second.
 //
 //   node --test tests/web/page.test.mjs      (ROVANE_WEB_PAGE: the page folder, default build/web;
 //                                             ROVANE_PLAYWRIGHT: the folder holding playwright-core;
@@ -135,6 +136,13 @@ test('the page plays, merges through the page, keeps the game over a reload and 
     await page.goto(url);
     await page.waitForFunction(() => Module.rovaneFrames > 0, null, { timeout: kPatienceMs });
     const firstFrameMs = await page.evaluate(() => Module.rovaneFirstFrameMs);
+    // A first visit: the privacy consent is asked before the game can be played, and agreed to.
+    const agree = await waitFor(page, 'the consent panel', (tree) =>
+      tree.find((node) => node.active && node.name === 'privacyOkBtn'));
+    const agreeAt = await toPage(page, { x: agree.rect[0] + agree.rect[2] / 2, y: agree.rect[1] + agree.rect[3] / 2 });
+    await page.mouse.click(agreeAt.x, agreeAt.y);
+    await waitFor(page, 'the consent panel closed', (tree) =>
+      !tree.some((node) => node.active && node.name === 'privacyOkBtn'));
     await waitFor(page, 'the board', boardShown);
 
     const framesBefore = await page.evaluate(() => Module.rovaneFrames);

@@ -33,7 +33,9 @@
 #include "framework/ui/MessageTipUI.h"
 #include "framework/ui/TweenPosition.h"
 #include "framework/ui/UIManager.h"
+#include "game/board/BoardFeedback.h"
 #include "game/board/EquipmentItem.h"
+#include "game/board/FirstMergeHint.h"
 #include "game/board/RovGamePlay.h"
 #include "game/board/SlotItem.h"
 #include "game/board/SlotPosCtrl.h"
@@ -74,8 +76,21 @@ constexpr int kSlotOrder = 0;
 constexpr int kRuneOrder = 1;
 constexpr int kPieceOrder = 10;
 constexpr int kPopupOrder = 20;
+constexpr int kMarkOrder = 2;
+constexpr int kShadowOrder = BoardFeedback::kLiftedOrder - 1;
+constexpr int kBurstOrder = BoardFeedback::kLiftedOrder + 1;
+constexpr int kHintOrder = 30;
 constexpr int kLabelFontSize = 36;
 constexpr int kPopupFontSize = 28;
+constexpr int kHintFontSize = 26;
+// Font units of dark ring round a world text drawn over pictures.
+constexpr int kTextOutline = 3;
+// Above the piece's level number, which sits in the cell's upper-left corner.
+constexpr float kPopupRiseShare = 0.56f;
+constexpr const char* kPieceShadow = "UI/Art/Main/Piece_Shadow";
+constexpr const char* kSlotMark = "UI/Art/Main/Slot_Mark";
+constexpr const char* kMergeBurst = "UI/Art/Main/Merge_Burst";
+constexpr const char* kHintHand = "UI/Art/Main/Hint_Hand";
 
 Color Hex(const char* text) {
   Color color;
@@ -179,9 +194,10 @@ Prefab EquipmentTemplate(const RovTool& tool) {
     area.isTrigger = false;
     parts.drag = &piece.AddComponent<DragDrop>();
     GameObject& gold = piece.scene().CreateObject("ResObj", &piece);
-    gold.transform().localPosition = Vector3{0.0f, 0.3f * cell, 0.0f};
+    gold.transform().localPosition = Vector3{0.0f, kPopupRiseShare * cell, 0.0f};
     parts.resCountText = &gold.AddComponent<TextMesh>();
     parts.resCountText->fontSize = kPopupFontSize;
+    parts.resCountText->outline = kTextOutline;
     gold.SetActive(false);
     parts.resObject = &gold;
     GameObject& diamond = piece.scene().CreateObject("DiamondObj", &piece);
@@ -191,6 +207,37 @@ Prefab EquipmentTemplate(const RovTool& tool) {
     parts.diamondObj = &diamond;
     piece.AddComponent<EquipmentItem>(parts);
   });
+}
+
+SpriteRenderer& HiddenSprite(GameObject& parent, const char* name, const std::shared_ptr<const Sprite>& picture,
+                             int order) {
+  GameObject& object = parent.scene().CreateObject(name, &parent);
+  auto& sprite = object.AddComponent<SpriteRenderer>();
+  sprite.sprite = picture;
+  sprite.sortingOrder = order;
+  object.SetActive(false);
+  return sprite;
+}
+
+// The board's answers to touch and the first-merge hint, sized by the board once it is laid out.
+void AddBoardFeedback(Scene& scene, Resources& resources, RovGamePlay& board) {
+  GameObject& root = scene.CreateObject("BoardFeedback");
+  BoardFeedback::Parts parts;
+  parts.shadow = &HiddenSprite(root, "PieceShadow", resources.LoadSprite(kPieceShadow), kShadowOrder);
+  parts.slotMark = &HiddenSprite(root, "SlotMark", resources.LoadSprite(kSlotMark), kMarkOrder);
+  parts.burst = &HiddenSprite(root, "MergeBurst", resources.LoadSprite(kMergeBurst), kBurstOrder);
+  board.feedback = &root.AddComponent<BoardFeedback>(parts);
+
+  FirstMergeHint::Parts hint;
+  hint.hand = &scene.CreateObject("HintHand", &root);
+  hint.picture = &HiddenSprite(*hint.hand, "HandPicture", resources.LoadSprite(kHintHand), kHintOrder);
+  hint.picture->gameObject().SetActive(true);
+  GameObject& caption = scene.CreateObject("HandCaption", &hint.picture->gameObject());
+  hint.caption = &caption.AddComponent<TextMesh>();
+  hint.caption->fontSize = kHintFontSize;
+  hint.caption->outline = kTextOutline;
+  hint.hand->SetActive(false);
+  board.mergeHint = &root.AddComponent<FirstMergeHint>(hint);
 }
 
 void BindMainScreen(const UiLayout& layout, RovMainUI& ui, std::string& missing) {
@@ -381,6 +428,7 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
   board.equipRoot = &scene.CreateObject("EquipRoot");
   board.slotItemTemplate = SlotTemplate(runtime.resources().LoadSprite(kSlotTile));
   board.equipmentItemTemplate = EquipmentTemplate(tool);
+  AddBoardFeedback(scene, runtime.resources(), board);
   SceneWiring::Wire(scene.CreateObject("SceneWiring"), data, board, mainUI);
 
   scene.CreateObject("RovKeyShortcuts").AddComponent<RovKeyShortcuts>();

@@ -102,6 +102,8 @@ constexpr std::array kWidgetKeys = {
     WidgetKey{Part::Text, "align", Type::Alignment, Presence::Optional, "MiddleCenter"sv,
               "where the text sits in the rectangle"},
     WidgetKey{Part::Text, "bold", Type::Bool, Presence::Optional, false, "true: bold text"},
+    WidgetKey{Part::Text, "shrink_to_fit", Type::Bool, Presence::Optional, false,
+              "true: the text shrinks until it fits inside its rectangle (captions, in every language)"},
 
     WidgetKey{Part::Button, "button", Type::Bool, Presence::Optional, false,
               "true: a button over the widget's image, which it needs"},
@@ -398,6 +400,7 @@ void AddParts(const WidgetReader& read, GameObject& object, std::shared_ptr<cons
     text.color = read.Colour(Key("text_color"));
     text.alignment = read.Alignment(Key("align"));
     text.bold = read.Bool(Key("bold"));
+    text.shrinkToFit = read.Bool(Key("shrink_to_fit"));
   }
   if (read.Bool(Key("button"))) object.AddComponent<Button>().targetGraphic = image;
   if (read.Bool(Key("slider"))) object.AddComponent<Slider>();

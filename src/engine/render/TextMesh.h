@@ -15,6 +15,10 @@ class TextMesh : public Component {
   std::string text;
   Color color;
   int fontSize = kDefaultFontSize;
+  // A ring this many font units wide around the glyphs, in `outlineColor`, that keeps the text
+  // readable over any picture; 0 for none.
+  int outline = 0;
+  Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
 }  // namespace rovane

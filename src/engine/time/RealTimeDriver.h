@@ -22,17 +22,20 @@ class RealTimeDriver {
   // browser it hands the frames to the browser's and returns only when the run ends.
   void Run(std::optional<double> gameSeconds);
 
+  // One frame at the moment it is called, for a caller that paces the frames itself (a browser
+  // calls it once per animation frame): false once the run is over. `end` is the game time at
+  // which a run of limited length ends.
+  bool Step(std::optional<double> end = std::nullopt);
+
  private:
   using Clock = std::chrono::steady_clock;
-
-  // One frame, its delta measured since the last: false once the run is over.
-  bool Step();
 
   Runtime& runtime_;
   std::function<bool()> beforeFrame_;
   std::function<void()> afterFrame_;
+  // The game time a run of limited length ends at, set by Run.
   std::optional<double> end_;
-  Clock::time_point last_ = Clock::now();
+  std::optional<Clock::time_point> last_;
 };
 
 }  // namespace rovane

@@ -43,6 +43,10 @@ class Text : public Graphic {
   std::vector<RichText::Link> links;
   // Written by the renderer each time it draws the text: what a click on it is matched against.
   mutable std::vector<LinkBox> shownLinks;
+  // Drawn smaller, down to kSmallestFitShare of its size, when it would not fit inside its
+  // rectangle less a margin: a caption stays inside its button in every language.
+  bool shrinkToFit = false;
+  static constexpr float kSmallestFitShare = 0.4f;
 };
 
 }  // namespace rovane

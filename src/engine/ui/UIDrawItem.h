@@ -29,11 +29,19 @@ struct UIDrawItem {
   float fontSize = 0.0f;
   // Window pixels per unit of the text's own font size: what a rich-text <size=N> is scaled by.
   float fontScale = 1.0f;
+  // A world text grown or shrunk by its object's scale: drawn at `fontSize` by stretching the
+  // texture of `fontSize` / `stretch`, so a growing pop-up renders its text once, not once a frame.
+  float stretch = 1.0f;
+  // A ring of `outlineColor` this many window pixels wide around the glyphs (at `fontSize`); 0 for none.
+  float outline = 0.0f;
+  Color outlineColor;
   Text::Alignment alignment = Text::Alignment::MiddleCenter;
   bool richText = false;
   bool bold = false;
   // The UI text drawn, when it has links: the renderer tells it where they went.
   const Text* source = nullptr;
+  // The text is drawn smaller where it would not fit inside its rectangle (Text::shrinkToFit).
+  bool shrinkToFit = false;
 };
 
 }  // namespace rovane

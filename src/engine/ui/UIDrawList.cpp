@@ -49,6 +49,10 @@ UIDrawItem WorldText(const TextMesh& text, const Camera& camera) {
   item.text = text.text;
   item.fontSize = item.rect.yMax - item.rect.yMin;
   item.fontScale = text.fontSize == 0 ? 0.0f : item.fontSize / static_cast<float>(text.fontSize);
+  const float scale = text.gameObject().lossyScale().y;
+  item.stretch = scale > 0.0f ? scale : 1.0f;
+  item.outline = static_cast<float>(text.outline) * item.fontScale;
+  item.outlineColor = text.outlineColor;
   item.richText = true;
   return item;
 }
@@ -112,6 +116,7 @@ UIDrawItem UiText(const Text& text, const RectTransform& rect, const Canvas& can
   item.alignment = text.alignment;
   item.richText = text.richText;
   item.bold = text.bold;
+  item.shrinkToFit = text.shrinkToFit;
   return item;
 }
 

@@ -24,6 +24,11 @@ constexpr std::array<double, 16> kPowersOfBase = {1e0,  1e3,  1e6,  1e9,  1e12, 
                                                   1e24, 1e27, 1e30, 1e33, 1e36, 1e39, 1e42, 1e45};
 constexpr std::int64_t kOutOfReach = static_cast<std::int64_t>(kPowersOfBase.size());
 
+// Sizes that a product renormalises from in at most one step, with margins that keep the step's
+// rounding from landing on a bound.
+constexpr double kOneStepFloor = 1e-4;
+constexpr double kOneStepCeiling = 1e5;
+
 // What the coefficient of an operand `distance` magnitudes below the other is divided by. Out of
 // reach the divisor is infinite, so the operand adds exactly zero and the other comes back as it
 // was, without a branch the processor could mispredict.
@@ -327,7 +332,24 @@ BigNumber BigNumber::operator-(const BigNumber& other) const {
   return {coefficient_ / ReachDivisor(-gap) - other.coefficient_, other.magnitude_};
 }
 
-BigNumber BigNumber::operator*(double factor) const { return {coefficient_ * factor, magnitude_}; }
+BigNumber BigNumber::operator*(double factor) const { return Renormalised(coefficient_ * factor, magnitude_); }
+
+BigNumber BigNumber::Renormalised(double coefficient, int magnitude) {
+  const double size = std::fabs(coefficient);
+  // Zero, infinities, NaN, far-off sizes and the ends of the magnitude's range take the loops.
+  if (!(size >= kOneStepFloor && size < kOneStepCeiling) || magnitude == std::numeric_limits<int>::min() ||
+      magnitude == std::numeric_limits<int>::max()) {
+    return {coefficient, magnitude};
+  }
+  // Within these bounds one step of the loops reaches normal form, and multiplying or dividing
+  // by 1 is exact: the same value as the loops give, computed without a branch.
+  const bool under = size < kMinCoefficient;
+  const bool over = size >= kBase;
+  BigNumber result;
+  result.coefficient_ = coefficient * (under ? kBase : 1.0) / (over ? kBase : 1.0);
+  result.magnitude_ = magnitude + static_cast<int>(over) - static_cast<int>(under);
+  return result;
+}
 
 int BigNumber::Compare(const BigNumber& a, const BigNumber& b) {
   if (a.coefficient_ > 0 && b.coefficient_ <= 0) return 1;

@@ -48,6 +48,10 @@ class BigNumber {
   static BigNumber Parse(std::string_view text);
 
  private:
+  // The normal form of a product, which is nearly always at most one step away: the same value as
+  // the constructor's loops give, without their hard-to-predict branches.
+  static BigNumber Renormalised(double coefficient, int magnitude);
+
   double coefficient_ = 0.0;
   int magnitude_ = 0;
 };

@@ -12,6 +12,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenManager.h"
+#include "game/board/BoardFeedback.h"
+#include "game/board/FirstMergeHint.h"
 #include "game/board/RovGamePlay.h"
 #include "game/board/SlotItem.h"
 #include "game/board/SlotPosCtrl.h"
@@ -45,13 +47,16 @@ void EquipmentItem::Init(int id) {
   Invoke([this] { OutPut(); }, kFirstOutputDelay);
 }
 
-void EquipmentItem::InitOutputSpeed() {
-  baseOutPutSpeed = BigNumber::Parse(dbData->outputspeed);
-  if (dbData->id >= 2) {
-    const float mergeBonus = kMergeBonusBase * std::pow(2.0f, static_cast<float>(dbData->id - 2));
-    baseOutPutSpeed += BigNumber(static_cast<double>(mergeBonus));
+BigNumber EquipmentItem::BaseOutput(const EquipmentDBData& row) {
+  BigNumber output = BigNumber::Parse(row.outputspeed);
+  if (row.id >= 2) {
+    const float mergeBonus = kMergeBonusBase * std::pow(2.0f, static_cast<float>(row.id - 2));
+    output += BigNumber(static_cast<double>(mergeBonus));
   }
+  return output;
 }
+
+void EquipmentItem::InitOutputSpeed() { baseOutPutSpeed = BaseOutput(*dbData); }
 
 void EquipmentItem::UpdateOutputSpeed() {
   assert(slot != nullptr && slot->playerSlotInfoData != nullptr);
@@ -69,6 +74,10 @@ void EquipmentItem::Upgrade() {
   player.UpdateMaxEquipmentId(next, true);
   Init(next);
   UpdateOutputSpeed();
+  // A pop-up still rising shows what the new piece pays, not what its first level paid.
+  if (resObject->activeSelf()) resCountText->text = outPutSpeed.ToText();
+  BoardFeedback* feedback = RovGamePlay::Instance().feedback;
+  if (feedback != nullptr && player.display.ShowsEffects()) feedback->Merged(*this);
   RovDataManager::Instance().sound().PlayAudio("Merge");
   if (player.mergeAddDiamondChance > 0.0f && runtime().random().Chance(player.mergeAddDiamondChance)) {
     if (player.display.ShowsPopup(true)) ShowDiamondObj();
@@ -90,16 +99,22 @@ void EquipmentItem::ShowResObj(const std::string& count, bool crit) {
   resCountText->text = count;
   const RovTool& tool = RovTool::Instance();
   resCountText->color = crit ? tool.resTextColorCrit : tool.resTextColorNormal;
-  ShowPopup(*resObject);
+  ShowPopup(*resObject, goldGrowth_);
 }
 
-void EquipmentItem::ShowDiamondObj() { ShowPopup(*diamondObj); }
+void EquipmentItem::ShowDiamondObj() { ShowPopup(*diamondObj, diamondGrowth_); }
 
-void EquipmentItem::ShowPopup(GameObject& popup) {
+// Every pop-up of a piece starts here, gold and diamond alike.
+void EquipmentItem::ShowPopup(GameObject& popup, TweenHandle& growth) {
+  // A pop-up shown again while it still grows starts over: the earlier growth would otherwise
+  // hide it when it ends.
+  growth.Kill();
+  popup.transform().localScale = Vector3{1.0f, 1.0f, 1.0f};
   popup.SetActive(true);
   const RovGamePlay& board = RovGamePlay::Instance();
   GameObject* target = &popup;
-  runtime().tweens().DoScale(popup, board.getResScale, kPopupSeconds).SetEase(board.resEase).OnComplete([target] {
+  growth = runtime().tweens().DoScale(popup, board.getResScale, kPopupSeconds).SetEase(board.resEase);
+  growth.OnComplete([target] {
     target->transform().localScale = Vector3{1.0f, 1.0f, 1.0f};
     target->SetActive(false);
   });
@@ -114,8 +129,13 @@ void EquipmentItem::DragStarted() {
   Log::Info(DragLog("drag started"));
   onDrag = true;
   tap_.Begin(gameObject().position(), SlotPosCtrl::Instance().cellWidth);
+  RovGamePlay& board = RovGamePlay::Instance();
   // Otherwise the other side of a pending merge would finish its move over a slot it no longer belongs to.
-  RovGamePlay::Instance().CancelPendingMerge(*this);
+  board.CancelPendingMerge(*this);
+  // The number belongs to the piece: the slot it leaves shows none while it is held.
+  if (slot != nullptr) slot->UpdateStateText();
+  if (board.feedback != nullptr) board.feedback->Lift(*this);
+  if (board.mergeHint != nullptr) board.mergeHint->Hold();
 }
 
 void EquipmentItem::DragUpdated() {
@@ -126,7 +146,9 @@ void EquipmentItem::DragUpdated() {
 void EquipmentItem::DragEnded() {
   Log::Info(DragLog("drag DragEnded"));
   onDrag = false;
+  if (BoardFeedback* feedback = RovGamePlay::Instance().feedback) feedback->Land();
   SlotItem* own = slot;
+  if (own != nullptr) own->UpdateStateText();
   const bool tapped = tap_.IsTap() && (tempSlot == nullptr || tempSlot == own);
   ApplyDrop(tempSlot);
   if (tapped && own != nullptr) own->OpenSlotUI();
@@ -160,16 +182,21 @@ void EquipmentItem::ApplyDrop(SlotItem* target) {
     return;
   }
   // A piece already on its way into an automatic merge takes part in no second one.
-  const bool canMerge = dbData->id < Player().curLevelDBdata->maxequipmentid && !board.IsInPendingMerge(other);
-  if (!canMerge) {
+  const bool highest = dbData->id >= Player().curLevelDBdata->maxequipmentid;
+  if (highest || board.IsInPendingMerge(other)) {
     MoveTo(*own);
     sound.PlayAudio("Change");
+    if (!highest) return;
+    // Told why: a piece that merges no further looks like any other.
+    board.ShowTip(RovGamePlay::kMaxMergeTip);
+    if (board.feedback != nullptr) board.feedback->Refused(*this);
     return;
   }
   other.Upgrade();
   own->RemoveItem();
   target->UpdateStateText();
   target->UpdateBgColor();
+  if (board.mergeHint != nullptr) board.mergeHint->Merged();
   board.DestoryEquipItem(*this);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/tween/TweenHandle.h"
 #include "game/base/BigNumber.h"
 #include "game/board/TapTracker.h"
 
@@ -38,6 +39,9 @@ class EquipmentItem : public Component {
         resObject(parts.resObject),
         resCountText(parts.resCountText),
         diamondObj(parts.diamondObj) {}
+
+  // What a piece of `row` pays once a second before its slot's runes and the bonuses.
+  static BigNumber BaseOutput(const EquipmentDBData& row);
 
   // (Re)initialises the piece as equipment `id` of the current type; its payouts start afresh.
   void Init(int id);
@@ -76,11 +80,13 @@ class EquipmentItem : public Component {
   void InitOutputSpeed();
   // The drop rules: back, move, swap or merge, by what stands in `target`.
   void ApplyDrop(SlotItem* target);
-  void ShowPopup(GameObject& popup);
+  void ShowPopup(GameObject& popup, TweenHandle& growth);
   std::string DragLog(const char* what) const;
 
   // A press released where it began is a tap on the piece's slot.
   TapTracker tap_;
+  TweenHandle goldGrowth_;
+  TweenHandle diamondGrowth_;
   Event<>::Handle startedHandle_ = 0;
   Event<>::Handle updatedHandle_ = 0;
   Event<>::Handle endedHandle_ = 0;

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/TweenManager.h"
+#include "framework/localization/Localization.h"
+#include "game/board/BoardFeedback.h"
 #include "game/board/EquipmentItem.h"
+#include "game/board/FirstMergeHint.h"
 #include "game/board/SlotItem.h"
 #include "game/board/SlotPosCtrl.h"
 #include "game/core/PlayerData.h"
@@ -48,7 +52,12 @@ void RovGamePlay::InitGamePlay() {
 bool RovGamePlay::CreateNewItem() {
   const auto free = std::find_if(slotList.begin(), slotList.end(),
                                  [](const SlotItem* s) { return s->slotState == SlotState::Empty; });
-  if (free == slotList.end()) return false;
+  if (free == slotList.end()) {
+    // Once each time it fills: the forge keeps trying every tick.
+    if (!std::exchange(toldFull_, true)) ShowTip(kBoardFullTip);
+    return false;
+  }
+  toldFull_ = false;
   SlotItem& target = **free;
   EquipmentItem& piece = CreateEquipItem(ChooseForgedId(target));
   piece.gameObject().SetPosition(target.gameObject().position());
@@ -85,7 +94,12 @@ EquipmentItem& RovGamePlay::CreateEquipItem(int equipId) {
   return *piece;
 }
 
+void RovGamePlay::ShowTip(const char* key) const {
+  RovDataManager::Instance().screens().ShowFlyTip(Localization::Instance().GetString(key), kFlyTipSeconds);
+}
+
 void RovGamePlay::DestoryEquipItem(EquipmentItem& equ) {
+  if (feedback != nullptr) feedback->Forget(equ);
   std::erase(equipmentList, &equ);
   std::erase_if(pendingMerges_, [&](const PendingMerge& m) { return m.ei == &equ || m.mergeItem == &equ; });
   if (equ.slot != nullptr && equ.slot->equipmentItem == &equ) equ.slot->RemoveItem();
@@ -101,6 +115,7 @@ void RovGamePlay::UpdateTotalOutputSpeed() {
   for (const EquipmentItem* piece : equipmentList) total += piece->outPutSpeed;
   totalOutputSpeed = total;
   screen_->UpdateTotalOutputSpeed();
+  if (mergeHint != nullptr) mergeHint->BoardChanged();
 }
 
 void RovGamePlay::UpdateAllEquipItemsOutSpeed() {

@@ -14,7 +14,9 @@
 
 namespace rovane {
 
+class BoardFeedback;
 class EquipmentItem;
+class FirstMergeHint;
 class SlotItem;
 
 // The board: the 24 slots and the pieces on them. Forges new pieces, keeps the total output,
@@ -23,6 +25,9 @@ class RovGamePlay : public Singleton<RovGamePlay> {
  public:
   static constexpr float kAutoMergeMoveSeconds = 0.2f;
   static constexpr float kRefillHeadStart = 0.5f;
+  static constexpr float kFlyTipSeconds = 2.0f;
+  static constexpr const char* kBoardFullTip = "boardFullTip";
+  static constexpr const char* kMaxMergeTip = "maxMergeTip";
 
   void InitGamePlay();
   // Forges one piece into the lowest free slot; false when the board is full.
@@ -46,6 +51,9 @@ class RovGamePlay : public Singleton<RovGamePlay> {
   // mover the player is not holding goes back to its own slot.
   void CancelPendingMerge(const EquipmentItem& piece);
 
+  // A fly tip of the localized `key`.
+  void ShowTip(const char* key) const;
+
   // The main screen and the panel a tapped slot opens, once the scene wires them in.
   void SetScreen(BoardScreenSeam& seam) { screen_ = &seam; }
   void SetSlotPanel(SlotPanelSeam& seam) { slotPanel_ = &seam; }
@@ -62,6 +70,9 @@ class RovGamePlay : public Singleton<RovGamePlay> {
   Ease resEase = Ease::Linear;
   BigNumber totalOutputSpeed;
   bool init = false;
+  // How the board answers touches and teaches the first merge (set in the scene; none in a bare board).
+  BoardFeedback* feedback = nullptr;
+  FirstMergeHint* mergeHint = nullptr;
 
  private:
   BoardScreenSeam unwiredScreen_;
@@ -82,6 +93,8 @@ class RovGamePlay : public Singleton<RovGamePlay> {
   bool IsOnBoard(const EquipmentItem* piece) const;
 
   std::vector<PendingMerge> pendingMerges_;
+  // The player has been told the board is full since it last forged.
+  bool toldFull_ = false;
 };
 
 }  // namespace rovane

@@ -70,7 +70,7 @@ void SlotItem::UpdateBgColor() {
 }
 
 void SlotItem::UpdateStateText() {
-  const bool holdsPiece = slotState == SlotState::Busy && equipmentItem != nullptr;
+  const bool holdsPiece = slotState == SlotState::Busy && equipmentItem != nullptr && !equipmentItem->onDrag;
   stateText->text = holdsPiece ? std::to_string(equipmentItem->dbData->id) : std::string();
 }
 

@@ -137,6 +137,25 @@ TEST(BigNumberArithmetic, MultipliesTheCoefficientAndRenormalises) {
   EXPECT_TRUE((BigNumber(999, 0) * kLargest).IsZero());  // an infinite product is no amount
 }
 
+// A product is normalised as (coefficient x factor, magnitude) would be, bit for bit, whatever the
+// factor: payouts multiply by factors near 1, the constructor's loops by factors of any size.
+TEST(BigNumberArithmetic, ProductIsTheNormalFormOfTheScaledCoefficientForAnyFactor) {
+  std::mt19937_64 random(20261224);
+  std::uniform_real_distribution<double> coefficient(0.01, 1000.0);
+  std::uniform_int_distribution<int> magnitude(-20, 40);
+  std::uniform_real_distribution<double> factorPower(-9.0, 9.0);
+  const std::vector<double> edges = {1e-4, 0.00999, 0.01, 0.1, 1.0, 999.999, 1000.0, 99999.9, 1e5, -2.0, 0.0};
+  for (int i = 0; i < 20000; ++i) {
+    const BigNumber amount(coefficient(random), magnitude(random));
+    const double factor =
+        i < static_cast<int>(edges.size()) ? edges[static_cast<size_t>(i)] : std::pow(10.0, factorPower(random));
+    ASSERT_THAT(amount * factor, SameAs(BigNumber(amount.coefficient() * factor, amount.magnitude())))
+        << ::testing::PrintToString(amount) << " x " << factor;
+  }
+  EXPECT_THAT(BigNumber(1, kMaxInt) * 1000.0, SameAs(BigNumber(1000.0, kMaxInt)));
+  EXPECT_THAT(BigNumber(1, kMinInt) * 0.001, SameAs(BigNumber(0.001, kMinInt)));
+}
+
 TEST(BigNumberArithmetic, CompoundAssignmentsMatchTheOperators) {
   BigNumber gold(999, 0);
   gold += 1.0;

@@ -59,7 +59,7 @@ void RealTimeDriver::Run(std::optional<double> gameSeconds) {
         if (mode != EM_TIMING_RAF || value != kDisplayFramesPerGameFrame)
           emscripten_set_main_loop_timing(EM_TIMING_RAF, kDisplayFramesPerGameFrame);
         const std::uint64_t writesBefore = self->runtime_.store().WriteCount();
-        const bool goesOn = self->Step();
+        const bool goesOn = self->Step(self->end_);
         rovane_frame_shown();
         // Every transaction is committed by the end of the frame that wrote it.
         if (self->runtime_.store().WriteCount() != writesBefore) SyncStoreToBrowser();
