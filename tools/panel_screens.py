@@ -45,6 +45,11 @@ SEED = [
 PANEL_SEED = {
     "new_equipment": [("slotEquInfo", "string", "0-5|1-4|2-4|3-3|4-2|5-6|6-6|")],
     "privacy": [("showPrivacy", "int", 0)],
+    # A player some hours in, one rebirth behind them.
+    "statistics": [("statPlayTime", "int", 20160), ("statGoldTotal", "string", "3.21M"),
+                   ("statGoldRebirth", "string", "812.5K"), ("statMerges", "int", 1234), ("statForged", "int", 2890),
+                   ("statRebirths", "int", 1), ("statAdsWatched", "int", 7), ("statOfflinePaid", "int", 10800),
+                   ("statHighestWeapon", "int", 12), ("statHighestShield", "int", 6)],
 }
 # Each panel: what to press, in order. A press names the path parts of an active widget; a drag is
 # ("drag", from, to), from one widget to another; ("wait", parts) waits for a widget without pressing
@@ -70,6 +75,8 @@ PANELS = {
     "new_equipment": [("drag", ["/Slot#5"], ["/Slot#6"])],
     "setting": [["/settingBtn"]],
     "gift_code": [["/settingBtn"], ["SettingUI/", "/giftCodeBtn"]],
+    "statistics": [["/settingBtn"], ["SettingUI/", "/statisticsBtn"]],
+    "export": [["/settingBtn"], ["SettingUI/", "/exportBtn"]],
     "bag": [["/bagBtn"]],
     "qd": [],
     # Not asked yet: the consent panel shows as the game starts.

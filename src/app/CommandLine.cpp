@@ -162,6 +162,18 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   restore->add_option("--data-dir", dataDir, "where the player's data lives")->check(FolderName());
   store->require_subcommand(1);
 
+  std::string saveFile;
+  CLI::App* save = app.add_subcommand("save", "move the profile between installs as a profile code");
+  CLI::App* saveExport = save->add_subcommand("export", "write the profile code to FILE, or print it");
+  saveExport->add_option("FILE", saveFile, "the file to write (standard output when absent)")->check(WritableFile());
+  saveExport->add_option("--data-dir", dataDir, "where the player's data lives")->check(FolderName());
+  CLI::App* saveImport = save->add_subcommand("import", "replace the profile with the code in FILE, after a backup");
+  saveImport->add_option("FILE", saveFile, "the file holding the code")->required()->check(CLI::ExistingFile);
+  saveImport->add_option("--data-dir", dataDir, "where the player's data lives")->check(FolderName());
+  saveImport->add_option("--assets", assets, "the shipped data, if not in ../share/rovane beside the executable")
+      ->check(ExistingFolder());
+  save->require_subcommand(1);
+
   CLI::App* sim = app.add_subcommand("sim", "play the game with a bot on virtual time and report its pacing");
   std::string strategy = SimOptions::StrategyName(options.sim.strategy);
   int seed = 0;
@@ -195,6 +207,10 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   if (*check) options.command = LaunchOptions::Command::StoreCheck;
   if (*backups) options.command = LaunchOptions::Command::StoreBackups;
   if (*restore) options.command = LaunchOptions::Command::StoreRestore;
+  if (*saveExport) options.command = LaunchOptions::Command::SaveExport;
+  if (*saveImport) options.command = LaunchOptions::Command::SaveImport;
+  if (!saveFile.empty()) options.saveFile = saveFile;
+
   if (*sim) {
     options.command = LaunchOptions::Command::Sim;
     options.sim.strategy = *SimOptions::ParseStrategy(strategy);

@@ -6,6 +6,8 @@
 #include "app/AssetFolder.h"
 #include "app/DataDirectory.h"
 #include "app/LaunchFlow.h"
+#include "app/ProfileRestart.h"
+#include "app/SaveCommands.h"
 #include "app/StoreCommands.h"
 #include "app/StoreKeeper.h"
 #include "app/StoreRecovery.h"
@@ -31,9 +33,11 @@
 #include "engine/ui/UITreeWriter.h"
 #include "framework/localization/Localization.h"
 #include "game/core/RovDataManager.h"
+#include "game/ui/RovPlayerOptions.h"
 #include "sdl/EventPump.h"
 #include "sdl/SdlAudioDevice.h"
 #include "sdl/SdlBackend.h"
+#include "sdl/SdlClipboard.h"
 #include "sdl/Window.h"
 #include "shell/ads/AdTips.h"
 
@@ -42,7 +46,6 @@ namespace rovane {
 namespace {
 
 constexpr const char* kSettingsFile = "config/settings.toml";
-constexpr const char* kTablesFolder = "tables";
 constexpr const char* kLogFile = "rovane.log";
 // A fast run checks for a quit signal after every slice of this many game seconds.
 constexpr double kFastSliceSeconds = 60.0;
@@ -213,6 +216,107 @@ int PlayScene(Runtime& runtime, Screen& screen, const LaunchOptions& options, St
   return code;
 }
 
+// What every run of one start shares: the shipped data, the data directory and its store, the
+// window.
+struct RunContext {
+  const LaunchOptions& options;
+  std::ostream& err;
+  const std::filesystem::path& assetRoot;
+  const Settings& settings;
+  // Read before the first run of a headless game; a window's first run reads them behind the intro.
+  std::optional<GameTables>& tables;
+  const std::filesystem::path& tablesDir;
+  const std::filesystem::path& dataDir;
+  Screen& screen;
+  SystemWallClock& clock;
+  SettingsStore& store;
+  const StoreRecovery::Opened* opened;
+  ProfileRestart& restart;
+  bool launch = true;
+};
+
+// The desktop's clipboard while a window is open; the process's own otherwise.
+class ClipboardOfWindow {
+ public:
+  explicit ClipboardOfWindow(bool window) : window_(window) {
+    if (window_) SdlClipboard::Install();
+  }
+  ClipboardOfWindow(const ClipboardOfWindow&) = delete;
+  ClipboardOfWindow& operator=(const ClipboardOfWindow&) = delete;
+  ~ClipboardOfWindow() {
+    if (window_) SdlClipboard::Remove();
+  }
+
+ private:
+  bool window_;
+};
+
+// One run of the game scene, the launch scenes first when asked; it ends early, saved, when the
+// player imports a profile (`restart`).
+int PlayRun(RunContext& c) {
+  const LaunchOptions& options = c.options;
+  std::ostream& err = c.err;
+  Screen* screen = &c.screen;
+  SettingsStore* store = &c.store;
+  const Settings* settings = &c.settings;
+  const std::filesystem::path& dataDir = c.dataDir;
+  Random random = Random::FromEntropy();
+  Resources resources(c.assetRoot);
+  const Runtime* running = nullptr;
+  std::unique_ptr<AudioDevice> audio = OpenAudio(options.headless, running);
+  Runtime runtime(RuntimeServices{store, &c.clock, &random, &resources, audio.get()});
+  running = &runtime;
+  const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
+  const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
+  Http http(runtime.mainThread());
+  const ShellOptions shell{!options.headless, options.offline, options.debug, options.channel, {}, &http, settings};
+  const LaunchFlow::BuildGame buildGame = [&](GameTables loaded) -> std::optional<std::string> {
+    if (std::optional<std::string> broken = GameSceneBuilder::Build(runtime, std::move(loaded), width, height, shell))
+      return broken;
+    if (auto* playerOptions = runtime.FindObjectOfType<RovPlayerOptions>()) {
+      playerOptions->exportFile = dataDir / RovPlayerOptions::kExportFileName;
+      playerOptions->SetImporter(c.restart);
+    }
+    return LinkPanelsBuilder::Build(runtime, *settings, *screen->renderer, dataDir);
+  };
+  StoreKeeper keeper(*store, dataDir, c.clock, *c.opened);
+  const BetweenFrames untilImport = [&c] { return !c.restart.Pending(); };
+  if (!c.launch) {
+    std::string error;
+    if (!c.tables) c.tables = GameTables::Load(c.tablesDir, error);
+    if (!c.tables) {
+      err << "rovane: broken table: " << error << '\n';
+      return GameApp::kExitStartupFailure;
+    }
+    GameTables loaded = std::move(*c.tables);
+    c.tables.reset();
+    if (const std::optional<std::string> broken = buildGame(std::move(loaded))) {
+      err << "rovane: " << *broken << '\n';
+      return GameApp::kExitStartupFailure;
+    }
+    return PlayScene(runtime, *screen, options, keeper, err, options.headless ? BetweenFrames{} : untilImport);
+  }
+  const std::string stored = store->GetString(Localization::kSystemLanguageKey);
+  const bool chinese = stored.empty() ? AdTips::IsChinese(SystemLanguageOf(SystemLocale::FromEnvironment()))
+                                      : stored.starts_with("Chinese");
+  const LaunchFlow::LoadGame loadGame = [tablesDir = c.tablesDir] {
+    LaunchFlow::GameData data;
+    data.tables = GameTables::Load(tablesDir, data.error);
+    return data;
+  };
+  LaunchFlow launch(runtime, {width, height, chinese, options.offline, settings, &http, {}}, loadGame, buildGame);
+  if (const std::optional<std::string> broken = launch.Start()) {
+    err << "rovane: " << *broken << '\n';
+    return GameApp::kExitStartupFailure;
+  }
+  std::string failed;
+  const int code = PlayScene(runtime, *screen, options, keeper, err,
+                             [&launch, &failed, &untilImport] { return launch.Step(failed) && untilImport(); });
+  if (failed.empty()) return code;
+  err << "rovane: " << failed << '\n';
+  return GameApp::kExitStartupFailure;
+}
+
 }  // namespace
 
 int GameApp::Run(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
@@ -226,6 +330,9 @@ int GameApp::Run(const LaunchOptions& options, std::ostream& out, std::ostream& 
     case LaunchOptions::Command::StoreBackups:
     case LaunchOptions::Command::StoreRestore:
       return StoreCommands::Run(options, out, err);
+    case LaunchOptions::Command::SaveExport:
+    case LaunchOptions::Command::SaveImport:
+      return SaveCommands::Run(options, out, err);
     case LaunchOptions::Command::Sim:
       return Simulate(options, out, err);
     case LaunchOptions::Command::Play:
@@ -261,7 +368,7 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   Log::SetEnabled(options.debug || settings->GetBool("app.debug", false));
 
   // In a window the tables are read on a worker while the intro plays.
-  const std::filesystem::path tablesDir = *assetRoot / kTablesFolder;
+  const std::filesystem::path tablesDir = *assetRoot / GameApp::kTablesFolder;
   std::optional<GameTables> tables;
   if (options.headless) {
     tables = GameTables::Load(tablesDir, error);
@@ -292,48 +399,23 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   // --lang plays in that language as if the player had chosen it in the game.
   if (options.lang) store->SetString(Localization::kSystemLanguageKey, StoredLanguageName(*options.lang));
 
-  Random random = Random::FromEntropy();
-  Resources resources(*assetRoot);
-  const Runtime* running = nullptr;
-  std::unique_ptr<AudioDevice> audio = OpenAudio(options.headless, running);
-  Runtime runtime(RuntimeServices{store, &clock, &random, &resources, audio.get()});
-  running = &runtime;
-  const int width = screen->window ? screen->window->drawableWidth() : GameSceneBuilder::kScreenWidth;
-  const int height = screen->window ? screen->window->drawableHeight() : GameSceneBuilder::kScreenHeight;
-  Http http(runtime.mainThread());
-  const ShellOptions shell{!options.headless, options.offline, options.debug, options.channel, {}, &http, &*settings};
-  const LaunchFlow::BuildGame buildGame = [&](GameTables loaded) -> std::optional<std::string> {
-    if (std::optional<std::string> broken = GameSceneBuilder::Build(runtime, std::move(loaded), width, height, shell))
-      return broken;
-    return LinkPanelsBuilder::Build(runtime, *settings, *screen->renderer, *dataDir);
-  };
-  StoreKeeper keeper(*store, *dataDir, clock, *opened);
-  if (options.headless) {
-    if (const std::optional<std::string> broken = buildGame(std::move(*tables))) {
-      err << "rovane: " << *broken << '\n';
-      return kExitStartupFailure;
-    }
-    return PlayScene(runtime, *screen, options, keeper, err);
+  ProfileRestart restart;
+  const ClipboardOfWindow clipboard(screen->window != nullptr);
+  const StoreRecovery::Opened restarted;
+  RunContext context{options,  err,     *assetRoot, *settings, tables,   tablesDir,
+                     *dataDir, *screen, clock,      *store,    &*opened, restart};
+  for (bool first = true;; first = false) {
+    // A run after an import plays the imported profile at once, without the launch scenes.
+    context.launch = first && !options.headless;
+    const int code = PlayRun(context);
+    context.opened = &restarted;
+    if (!restart.Pending()) return code;
+    std::string failure;
+    if (restart.Apply(*store, *dataDir, clock.Now(), failure)) continue;
+    // The store is as it was: the next run plays the profile it had.
+    Log::Error("profile import: " + failure);
+    err << "rovane: " << failure << '\n';
   }
-  const std::string stored = store->GetString(Localization::kSystemLanguageKey);
-  const bool chinese = stored.empty() ? AdTips::IsChinese(SystemLanguageOf(SystemLocale::FromEnvironment()))
-                                      : stored.starts_with("Chinese");
-  const LaunchFlow::LoadGame loadGame = [tablesDir] {
-    LaunchFlow::GameData data;
-    data.tables = GameTables::Load(tablesDir, data.error);
-    return data;
-  };
-  LaunchFlow launch(runtime, {width, height, chinese, options.offline, &*settings, &http, {}}, loadGame, buildGame);
-  if (const std::optional<std::string> broken = launch.Start()) {
-    err << "rovane: " << *broken << '\n';
-    return kExitStartupFailure;
-  }
-  std::string failed;
-  const int code =
-      PlayScene(runtime, *screen, options, keeper, err, [&launch, &failed] { return launch.Step(failed); });
-  if (failed.empty()) return code;
-  err << "rovane: " << failed << '\n';
-  return kExitStartupFailure;
 }
 
 }  // namespace rovane

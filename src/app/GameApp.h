@@ -13,6 +13,8 @@ class GameApp {
  public:
   static constexpr int kExitOk = 0;
   static constexpr int kExitStartupFailure = 1;
+  // The data tables' folder inside the asset folder.
+  static constexpr const char* kTablesFolder = "tables";
 
   static int Run(const LaunchOptions& options, std::ostream& out, std::ostream& err);
 

@@ -10,7 +10,18 @@ namespace rovane {
 
 // What the command line asked for.
 struct LaunchOptions {
-  enum class Command { Play, StoreDump, StoreCheck, StoreBackups, StoreRestore, Sim, Help, Version };
+  enum class Command {
+    Play,
+    StoreDump,
+    StoreCheck,
+    StoreBackups,
+    StoreRestore,
+    SaveExport,
+    SaveImport,
+    Sim,
+    Help,
+    Version
+  };
   static constexpr int kDefaultWindowWidth = 540;
   static constexpr int kDefaultWindowHeight = 960;
 
@@ -36,6 +47,8 @@ struct LaunchOptions {
   std::string helpText;
   // Which backup `store restore` puts back: 1 is the newest.
   int restoreNumber = 1;
+  // Where `save export` writes the profile code (standard output when absent) and `save import` reads it.
+  std::optional<std::filesystem::path> saveFile;
   // What `rovane sim` plays.
   SimOptions sim;
 };

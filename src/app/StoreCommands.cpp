@@ -26,7 +26,9 @@ std::string GoldText(const SettingsStore& store) {
   return "\"" + stored + "\" (not an amount)";
 }
 
-std::unique_ptr<SettingsStore> OpenExisting(const fs::path& dataDir, std::ostream& err) {
+}  // namespace
+
+std::unique_ptr<SettingsStore> StoreCommands::OpenExisting(const fs::path& dataDir, std::ostream& err) {
   if (!fs::exists(dataDir / SettingsStore::kFileName)) {
     err << "rovane: no settings store in " << dataDir.string() << '\n';
     return nullptr;
@@ -36,8 +38,6 @@ std::unique_ptr<SettingsStore> OpenExisting(const fs::path& dataDir, std::ostrea
   if (!store) err << "rovane: " << error << '\n';
   return store;
 }
-
-}  // namespace
 
 int StoreCommands::Run(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
   const std::optional<fs::path> dataDir = DataDirectory::Resolve(options.dataDir);

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <ostream>
 
 #include "app/LaunchOptions.h"
 
 namespace rovane {
 
+class SettingsStore;
+
 // The `store` sub-commands on a data directory's store: dump, check, backups and restore. Each is
 // refused while a game holds the store; errors go to `err` as one line.
 class StoreCommands {
  public:
   static int Run(const LaunchOptions& options, std::ostream& out, std::ostream& err);
+  // The data directory's store, which must be there already; nullptr after a line on `err`.
+  static std::unique_ptr<SettingsStore> OpenExisting(const std::filesystem::path& dataDir, std::ostream& err);
 
  private:
   static int Dump(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err);

@@ -120,9 +120,18 @@ void EventPump::HandleKey(const SDL_Event& event) {
     case SDLK_KP_ENTER:
       runtime_.ui().Submit();
       break;
+    case SDLK_ESCAPE:
+      if (event.key.repeat == 0) runtime_.keyboard().Press(KeyboardInput::kEscape);
+      break;
+    case SDLK_SPACE:
+      if (event.key.repeat == 0) runtime_.keyboard().Press(KeyboardInput::kSpace);
+      break;
     default:
-      // Letter keys are what components ask for (the screenshot key).
-      if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z) {
+      // Letter and digit keys are what components ask for (the screenshot key, the shortcuts); a
+      // held key's repeats are not new presses.
+      if (event.key.repeat != 0) break;
+      if ((event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z) ||
+          (event.key.keysym.sym >= SDLK_1 && event.key.keysym.sym <= SDLK_9)) {
         runtime_.keyboard().Press(static_cast<char>(event.key.keysym.sym));
       }
       break;

@@ -78,6 +78,29 @@ TEST(CommandLineTest, ReadsTheStoreCheckBackupsAndRestoreCommands) {
   }
 }
 
+TEST(CommandLineTest, ReadsTheSaveExportAndImportCommands) {
+  struct Case {
+    std::vector<std::string> args;
+    LaunchOptions::Command command;
+    std::optional<std::filesystem::path> file;
+  };
+  const std::vector<Case> cases = {
+      {{"save", "export", "--data-dir", "/tmp/d"}, LaunchOptions::Command::SaveExport, std::nullopt},
+      {{"save", "export", "/tmp/code.txt", "--data-dir", "/tmp/d"},
+       LaunchOptions::Command::SaveExport,
+       "/tmp/code.txt"},
+      {{"save", "import", ROVANE_BINARY, "--data-dir", "/tmp/d"}, LaunchOptions::Command::SaveImport, ROVANE_BINARY},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto options = Parse(c.args, error);
+    ASSERT_TRUE(options) << c.args[1] << ": " << error;
+    EXPECT_EQ(options->command, c.command) << c.args[1];
+    EXPECT_EQ(options->saveFile, c.file) << c.args[1];
+    EXPECT_EQ(options->dataDir, std::filesystem::path("/tmp/d"));
+  }
+}
+
 // A message short enough to read at a glance, whatever the argument was; the longest, listing the
 // store channels, has 171 characters.
 constexpr std::size_t kShortLine = 200;
@@ -122,6 +145,10 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
       {"--channel", "Nowhere"},
       {"store"},
       {"store", "load"},
+      {"save"},
+      {"save", "import"},  // needs the file
+      {"save", "import", "/nonexistent/rovane-code.txt"},
+      {"save", "export", "/nonexistent/rovane/code.txt"},  // no such folder
       {"--assets", ""},
       {"--assets", "/nonexistent/rovane-assets"},
       {"--assets", ROVANE_BINARY},  // a file, not a folder

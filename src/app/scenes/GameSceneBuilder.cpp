@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/scenes/BonusPanels.h"
+#include "app/scenes/ProfilePanels.h"
 #include "app/scenes/ProgressionPanels.h"
 #include "app/scenes/RewardPanels.h"
 #include "app/scenes/SceneParts.h"
@@ -45,6 +46,7 @@
 #include "game/core/RovGameManager.h"
 #include "game/core/RovTool.h"
 #include "game/db/DBLanguageData.h"
+#include "game/ui/RovKeyShortcuts.h"
 #include "game/ui/RovMainUI.h"
 #include "game/ui/RovUIManager.h"
 #include "game/wiring/SceneWiring.h"
@@ -403,6 +405,7 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
   if (std::optional<std::string> broken = SettingPanels::Build(runtime, uiRoot, registry, shell.settings)) {
     return broken;
   }
+  if (std::optional<std::string> broken = ProfilePanels::Build(runtime, uiRoot, registry)) return broken;
 
   auto& layout = scene.CreateObject("SlotPosCtrl").AddComponent<SlotPosCtrl>();
   BindBoardArea(*main, layout, missing);
@@ -428,6 +431,7 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
   AddBoardFeedback(scene, runtime.resources(), board);
   SceneWiring::Wire(scene.CreateObject("SceneWiring"), data, board, mainUI);
 
+  scene.CreateObject("RovKeyShortcuts").AddComponent<RovKeyShortcuts>();
   scene.CreateObject("RovGameManager").AddComponent<RovGameManager>();
   return std::nullopt;
 }

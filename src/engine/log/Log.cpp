@@ -18,6 +18,7 @@ constexpr std::size_t kTimeCapacity = 32;
 struct LogState {
   bool enabled = false;
   Log::Sink sink;
+  Log::Sink diversion;
   fs::path file;
   std::ofstream stream;
   std::uintmax_t fileBytes = 0;
@@ -81,6 +82,10 @@ void WriteToFile(LogState& state, Log::Level level, std::string_view message) {
 
 void Write(Log::Level level, std::string_view message) {
   LogState& state = State();
+  if (state.diversion) {
+    if (level != Log::Level::Info) state.diversion(level, message);
+    return;
+  }
   if (level == Log::Level::Info && !state.enabled) {
     return;
   }
@@ -106,6 +111,8 @@ void Log::Error(std::string_view message) { Write(Level::Error, message); }
 
 void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
 
+Log::Sink Log::Divert(Sink diversion) { return std::exchange(State().diversion, std::move(diversion)); }
+
 void Log::SetFile(const std::filesystem::path& file) {
   LogState& state = State();
   state.stream.close();
@@ -118,6 +125,7 @@ void Log::Reset() {
   LogState& state = State();
   state.enabled = false;
   state.sink = nullptr;
+  state.diversion = nullptr;
 }
 
 }  // namespace rovane

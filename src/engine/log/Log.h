@@ -30,6 +30,10 @@ class Log {
   // Also appends every line shown to `file`, each with its local time; a file that cannot be
   // opened is reported on stderr and the log goes on without it. An empty path stops the file.
   static void SetFile(const std::filesystem::path& file);
+  // While set, warnings and errors go to `diversion` only (not the sink, nor the file), and
+  // information lines nowhere: a dry run reports what it met without it reading as the game's own
+  // trouble. Returns the one it replaces, so that diversions nest (LogCapture).
+  static Sink Divert(Sink diversion);
   // Back to the start-up state (disabled, default sink, no file), so tests do not leak into each other.
   static void Reset();
 };

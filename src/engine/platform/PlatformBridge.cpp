@@ -10,6 +10,9 @@ namespace {
 struct Handlers {
   PlatformBridge::Handler toast;
   PlatformBridge::Handler url;
+  PlatformBridge::Handler writeClipboard;
+  PlatformBridge::ClipboardReader readClipboard;
+  std::optional<std::string> ownClipboard;
 };
 
 Handlers& State() {
@@ -37,6 +40,24 @@ void PlatformBridge::OpenURL(const std::string& url) {
     return;
   }
   Log::Info("open url: " + url);
+}
+
+void PlatformBridge::SetClipboard(Handler write, ClipboardReader read) {
+  State().writeClipboard = std::move(write);
+  State().readClipboard = std::move(read);
+}
+
+void PlatformBridge::SetClipboardText(const std::string& text) {
+  if (const Handler& write = State().writeClipboard) {
+    write(text);
+    return;
+  }
+  State().ownClipboard = text;
+}
+
+std::optional<std::string> PlatformBridge::GetClipboardText() {
+  if (const ClipboardReader& read = State().readClipboard) return read();
+  return State().ownClipboard;
 }
 
 bool PlatformBridge::HasPermission(std::string_view /*permission*/) { return false; }

@@ -69,16 +69,18 @@ void EquipmentItem::UpdateOutputSpeed() {
 void EquipmentItem::Upgrade() {
   RovAchievementManager::Instance().AddAchValue(1, AchType::MergeItems);
   PlayerData& player = Player();
+  player.statistics.CountMerge();
   const int next = dbData->id + 1;
   player.UpdateMaxEquipmentId(next, true);
   Init(next);
   UpdateOutputSpeed();
   // A pop-up still rising shows what the new piece pays, not what its first level paid.
   if (resObject->activeSelf()) resCountText->text = outPutSpeed.ToText();
-  if (BoardFeedback* feedback = RovGamePlay::Instance().feedback) feedback->Merged(*this);
+  BoardFeedback* feedback = RovGamePlay::Instance().feedback;
+  if (feedback != nullptr && player.display.ShowsEffects()) feedback->Merged(*this);
   RovDataManager::Instance().sound().PlayAudio("Merge");
   if (player.mergeAddDiamondChance > 0.0f && runtime().random().Chance(player.mergeAddDiamondChance)) {
-    ShowDiamondObj();
+    if (player.display.ShowsPopup(true)) ShowDiamondObj();
     player.AddDiamond(1, false);
   }
 }
@@ -88,7 +90,7 @@ void EquipmentItem::OutPut() {
       slot != nullptr && slot->playerSlotInfoData != nullptr ? slot->playerSlotInfoData->effectValue_Fortune : 0.0f;
   const bool crit = fortune > 0.0f && runtime().random().Chance(fortune);
   const BigNumber amount = crit ? outPutSpeed * kCritFactor : outPutSpeed;
-  ShowResObj(amount.ToText(), crit);
+  if (Player().display.ShowsPopup(crit)) ShowResObj(Player().display.Shown(amount), crit);
   Player().AddGold(amount, false);
   Invoke([this] { OutPut(); }, kOutputInterval);
 }

@@ -62,6 +62,7 @@ bool RovGamePlay::CreateNewItem() {
   EquipmentItem& piece = CreateEquipItem(ChooseForgedId(target));
   piece.gameObject().SetPosition(target.gameObject().position());
   target.AddItem(&piece);
+  Player().statistics.CountForged();
   UpdateTotalOutputSpeed();
   return true;
 }

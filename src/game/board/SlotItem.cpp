@@ -28,9 +28,8 @@ void SlotItem::Init(int index) {
   const auto saved = player.slotListInfoDic.find(index);
   const int equipId = saved == player.slotListInfoDic.end() ? 0 : saved->second;
   // A saved id the current level has no piece for (an edited or foreign save) is an empty slot.
-  const bool known = equipId > 0 && data.GetEquipmentDBData(equipId, player.curEquipmentType) != nullptr;
-  if (equipId > 0 && !known)
-    Log::Error("slot " + std::to_string(index) + " saved unknown equipment id " + std::to_string(equipId));
+  const bool known = player.IsKnownPiece(equipId);
+  if (equipId > 0 && !known) Log::Error(PlayerData::UnknownPieceLine(index, equipId));
   if (!known) {
     ChangeState(SlotState::Empty);
   } else {

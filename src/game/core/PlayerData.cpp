@@ -85,6 +85,11 @@ void PlayerData::InitPlayerData() {
   newEquipCount = store.GetInt(PlayerKeys::kNewEquipCount, 0);
   prestigeProfit = static_cast<float>(curPrestigeCount) * kPrestigeProfitPerStone;
   LoadDay();
+  statistics.Load();
+  display.Load();
+  // Saves from before the statistics still show the pieces they reached.
+  statistics.ReachPiece(curEquipmentType, curMaxEquipmentId);
+  statistics.ReachPiece(handBookMaxEquipmentType, handBookMaxEquipmentId);
   InitBonusTime();
   spawnTime = kSpawnTimeDefault;
   InitUpgradeData();
@@ -120,13 +125,15 @@ void PlayerData::SaveSlotListInfo() {
 
 void PlayerData::AddGold(const BigNumber& addCount, bool showFlyTip) {
   goldCount = goldCount + addCount;
+  statistics.AddGoldEarned(addCount);
   context_.screens->UpdateGoldCount();
   context_.achievements->AddAchValue(addCount, AchType::EarnGold);
-  if (showFlyTip) context_.screens->ShowFlyTip("金币+" + addCount.ToText(), kFlyTipSeconds);
+  if (showFlyTip) context_.screens->ShowFlyTip("金币+" + display.Shown(addCount), kFlyTipSeconds);
 }
 
 void PlayerData::AddGold(int addCount, bool showFlyTip) {
   goldCount = goldCount + static_cast<double>(addCount);
+  statistics.AddGoldEarned(static_cast<double>(addCount));
   context_.achievements->AddAchValue(addCount, AchType::EarnGold);
   context_.screens->UpdateGoldCount();
   if (showFlyTip) context_.screens->ShowFlyTip("金币+" + std::to_string(addCount), kFlyTipSeconds);
@@ -135,7 +142,7 @@ void PlayerData::AddGold(int addCount, bool showFlyTip) {
 void PlayerData::AddDiamond(const BigNumber& addCount, bool showFlyTip) {
   diamondCount = diamondCount + addCount;
   context_.screens->UpdateDiamondCount();
-  if (showFlyTip) context_.screens->ShowFlyTip("钻石+" + addCount.ToText(), kFlyTipSeconds);
+  if (showFlyTip) context_.screens->ShowFlyTip("钻石+" + display.Shown(addCount), kFlyTipSeconds);
 }
 
 void PlayerData::AddDiamond(int addCount, bool showFlyTip) {
@@ -206,6 +213,7 @@ void PlayerData::UpdateMaxEquipmentId(int id, bool showNew) {
     UpdateHandBookMaxEquipId(id);
     curMaxEquipmentId = id;
     context_.store->SetInt(PlayerKeys::kMaxId, id);
+    statistics.ReachPiece(curEquipmentType, id);
     // Reaching a new highest piece earns the stone; the panel that announces it only shows it.
     if (showNew) AddNewEquipCount(1);
   }
@@ -296,6 +304,7 @@ bool PlayerData::Prestige(bool ad) {
   context_.screens->UpdateGoldCount();
   AddCurPrestigeStoneCount(ad ? canGetPrestigeCount * 2 : canGetPrestigeCount);
   ClearCanGetPrestigeStoneCount();
+  statistics.CountRebirth();
   SaveGold();
   StartLevel(EquipmentType::Weapon);
   ResetUpgradeData();
@@ -416,6 +425,14 @@ void PlayerData::InitBonusTime() {
   }
   curBonusTime = HoldStoredInRange(PlayerKeys::kCurBonusTime, store.GetInt(PlayerKeys::kCurBonusTime, 0),
                                    kBonusTimeLowest, kBonusDuration);
+}
+
+bool PlayerData::IsKnownPiece(int equipId) const {
+  return equipId > 0 && context_.tables->GetEquipmentDBData(equipId, curEquipmentType) != nullptr;
+}
+
+std::string PlayerData::UnknownPieceLine(int slot, int equipId) {
+  return "slot " + std::to_string(slot) + " saved unknown equipment id " + std::to_string(equipId);
 }
 
 std::map<int, int> PlayerData::ParseSlotInfo(const std::string& text) {

@@ -8,8 +8,10 @@
 
 #include "game/base/BigNumber.h"
 #include "game/base/GameEnums.h"
+#include "game/core/DisplaySettings.h"
 #include "game/core/PlayerRunesData.h"
 #include "game/core/PlayerSlotInfoData.h"
+#include "game/core/PlayerStatistics.h"
 #include "game/core/PlayerUpgradeStanardData.h"
 #include "game/core/ProfileContext.h"
 
@@ -34,7 +36,7 @@ class PlayerData {
   static constexpr int kLevelStartGold = 50;
   static constexpr int kPrestigeMinStones = 5;
 
-  explicit PlayerData(const ProfileContext& context) : context_(context) {}
+  explicit PlayerData(const ProfileContext& context) : statistics(context), display(context), context_(context) {}
   PlayerData(const PlayerData&) = delete;
   PlayerData& operator=(const PlayerData&) = delete;
 
@@ -111,6 +113,10 @@ class PlayerData {
   void UseRunes(int id, int count);
   void UpgradeAllRunes();
 
+  // Whether a saved board's id names a piece of the current level; any other id is an empty slot.
+  bool IsKnownPiece(int equipId) const;
+  // The error line of a saved slot whose piece is not known.
+  static std::string UnknownPieceLine(int slot, int equipId);
   // Reads a board string ("0-0|1-3|..."): slot index to equipment id.
   static std::map<int, int> ParseSlotInfo(const std::string& text);
   // The board string of `slots` over `slotCount` slots.
@@ -148,6 +154,8 @@ class PlayerData {
   int bonusX2Time = 0;
   BonusType curBonusType = BonusType::None;
   int curBonusTime = 0;
+  PlayerStatistics statistics;
+  DisplaySettings display;
 
  private:
   void LoadDay();

@@ -30,6 +30,16 @@ inline constexpr std::string_view kCurBonusType = "curBonusType";
 inline constexpr std::string_view kCurBonusTime = "curBonusTime";
 inline constexpr std::string_view kSlotEquInfo = "slotEquInfo";
 
+// The statistics panel's counts.
+inline constexpr std::string_view kStatPlayTime = "statPlayTime";
+inline constexpr std::string_view kStatGoldTotal = "statGoldTotal";
+inline constexpr std::string_view kStatGoldThisRebirth = "statGoldRebirth";
+inline constexpr std::string_view kStatMerges = "statMerges";
+inline constexpr std::string_view kStatForged = "statForged";
+inline constexpr std::string_view kStatRebirths = "statRebirths";
+inline constexpr std::string_view kStatAdsWatched = "statAdsWatched";
+inline constexpr std::string_view kStatOfflinePaid = "statOfflinePaid";
+
 inline constexpr std::string_view kDefaultGold = "50";
 inline constexpr std::string_view kDefaultDiamond = "10";
 
@@ -42,6 +52,7 @@ inline std::string SlotRune(int slot, int socket) {
   return "slot" + std::to_string(slot) + "index" + std::to_string(socket);
 }
 inline std::string RunesCount(int runeId) { return "runesCount" + std::to_string(runeId); }
+inline std::string StatHighestPiece(EquipmentType type) { return "statHighest" + std::string(EnumName(type)); }
 inline std::string AchCurValue(AchType type) { return "achCV" + std::string(EnumName(type)); }
 inline std::string AchCurLevel(AchType type) { return "achC" + std::string(EnumName(type)); }
 inline std::string AchRewardLevel(AchType type) { return "achR" + std::string(EnumName(type)); }

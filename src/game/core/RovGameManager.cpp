@@ -37,6 +37,10 @@ void RovGameManager::RovTimeTick() {
   RovDataManager& data = RovDataManager::Instance();
   data.screens().UpdateAllRedPoints();
   data.playerData->UpdateBonusTime();
+  // Game time, which stands still while the application is paused.
+  const double now = runtime().time().time();
+  data.playerData->statistics.AddPlayTime(now - playTimeCountedAt_.value_or(now));
+  playTimeCountedAt_ = now;
   if (++ticksSinceSave_ >= kAutoSaveTicks) SaveGame();
 }
 
@@ -52,6 +56,7 @@ void RovGameManager::SaveGame() {
     player.SaveSlotListInfo();
     RovAchievementManager::Instance().SaveAchValue();
     player.SaveBonusTime();
+    player.statistics.Save();
   }
   SettingsStore& store = runtime().store();
   const std::optional<std::string> failure = store.LastBatchFailure();

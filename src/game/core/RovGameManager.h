@@ -44,6 +44,8 @@ class RovGameManager : public Singleton<RovGameManager> {
   void ReportSaveFailure(const std::string& reason);
 
   int ticksSinceSave_ = 0;
+  // The game time up to which play time was counted.
+  std::optional<double> playTimeCountedAt_;
   bool lastSaveFailed_ = false;
   std::optional<long long> lastFailureTipAt_;
 };

@@ -111,6 +111,7 @@ bool RovRewardOfflineMan::CollectReward(bool doubled) {
     player.AddDiamond(pending_->diamonds * times, true);
     player.SaveGold();
     player.SaveDiamond();
+    player.statistics.AddOfflinePaid(pending_->rewardTime);
     StoreBegin(Now());
   }
   pending_.reset();

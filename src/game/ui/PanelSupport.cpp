@@ -16,6 +16,8 @@ constexpr float kEffectVolume = 1.0f;
 
 PlayerData& Player() { return *RovDataManager::Instance().playerData; }
 
+std::string Amount(const BigNumber& amount) { return Player().display.Shown(amount); }
+
 PlayerPurchases Purchases() {
   RovDataManager& data = RovDataManager::Instance();
   return PlayerPurchases(data.profileContext(), *data.playerData);

@@ -10,6 +10,7 @@ namespace rovane {
 class GameObject;
 class Component;
 class PlayerData;
+class BigNumber;
 
 // What the game's panels share: the profile and its purchases, sounds, fly tips and the colours of
 // prices that can or cannot be paid.
@@ -23,6 +24,8 @@ inline constexpr Color kFull{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
 PlayerData& Player();
+// An amount as the screen shows it, in the player's notation.
+std::string Amount(const BigNumber& amount);
 PlayerPurchases Purchases();
 void PlayAudio(const char* name);
 void FlyTip(const std::string& tip);

@@ -25,14 +25,14 @@ void RovAchievementItem::UpdateItem() {
   clearText->text = "MAX";
   getBtnText->text = "领取";
   levelText->text = std::to_string(record.achCurLevel);
-  const std::string target = record.valueAchTarget.ToText();
+  const std::string target = PanelSupport::Amount(record.valueAchTarget);
   achNameText->text = CompositeFormat::Format(record.dataBase->achname, {target});
-  achProgressText->text = CompositeFormat::Format("({1}/{0})", {target, record.valueAchCur.ToText()});
+  achProgressText->text = CompositeFormat::Format("({1}/{0})", {target, PanelSupport::Amount(record.valueAchCur)});
   const bool finished = record.achState == AchState::Finish;
   rewardRoot->SetActive(!finished);
   clearRoot->SetActive(finished);
   if (finished) return;
-  rewardText->text = record.valueAchReward.ToText();
+  rewardText->text = PanelSupport::Amount(record.valueAchReward);
   rewardText->color =
       record.achState == AchState::CanGetReward ? PanelSupport::kAffordable : PanelSupport::kUnaffordable;
   maskObj->SetActive(record.achState == AchState::None);

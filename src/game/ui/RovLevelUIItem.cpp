@@ -26,7 +26,9 @@ void RovLevelUIItem::UpdateItem() {
   costRoot->SetActive(next);
   const bool open = levelState_ == LevelState::Cur || levelState_ == LevelState::Finish;
   icon->color = open ? PanelSupport::kFull : PanelSupport::kBlack;
-  if (next) costText->text = dbData_->unlockcost;
+  // In the game's letters the table's own text, as it always was; else the price in the chosen form.
+  const bool letters = PanelSupport::Player().display.notation == NumberNotation::Letters;
+  if (next) costText->text = letters ? dbData_->unlockcost : PanelSupport::Amount(unLockCost_);
   if (levelState_ == LevelState::Cur) {
     progressText->text = CompositeFormat::Format("({0}/{1})", {std::to_string(PanelSupport::Player().curMaxEquipmentId),
                                                                std::to_string(dbData_->maxequipmentid)});

@@ -135,12 +135,12 @@ bool RovMainUI::CheckCreateNewItem() {
   return true;
 }
 
-void RovMainUI::UpdateGoldCount() { goldCountText->text = Player().goldCount.ToText(); }
+void RovMainUI::UpdateGoldCount() { goldCountText->text = Player().display.Shown(Player().goldCount); }
 
-void RovMainUI::UpdateDiamondCount() { diamondCountText->text = Player().diamondCount.ToText(); }
+void RovMainUI::UpdateDiamondCount() { diamondCountText->text = Player().display.Shown(Player().diamondCount); }
 
 void RovMainUI::UpdateTotalOutputSpeed() {
-  totalOutputSpeedText->text = RovGamePlay::Instance().totalOutputSpeed.ToText() + "/s";
+  totalOutputSpeedText->text = Player().display.Shown(RovGamePlay::Instance().totalOutputSpeed) + "/s";
 }
 
 void RovMainUI::UpdateBonusTime() {

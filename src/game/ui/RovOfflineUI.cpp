@@ -37,7 +37,7 @@ void RovOfflineUI::Show(const OfflineReward& reward) {
   rewardDiamondCount = reward.diamonds;
   tipContentText->text = Localization::Instance().GetFormatString(
       "offlineContent", days, hours, minutes, mTime / kSecondsPerHour, mTime % kSecondsPerHour / kSecondsPerMinute);
-  goldCountText->text = rewardGoldCount.ToText();
+  goldCountText->text = PanelSupport::Amount(rewardGoldCount);
   diamondCountText->text = std::to_string(rewardDiamondCount);
 }
 

@@ -90,7 +90,7 @@ void RovSlotUI::UpdateGoldSpeed() {
     goldSpeedText->text.clear();
     return;
   }
-  goldSpeedText->text = piece->outPutSpeed.ToText() + "/s";
+  goldSpeedText->text = PanelSupport::Amount(piece->outPutSpeed) + "/s";
 }
 
 void RovSlotUI::UpdateUpgradeBtn() {

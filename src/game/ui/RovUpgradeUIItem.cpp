@@ -67,7 +67,7 @@ void RovUpgradeUIItem::UpdateCostText() {
   upgradeText->text = PanelSupport::Localized("upgrade");
   PanelSupport::SetActive(costResIcon, true);
   PanelSupport::SetActive(costCountText, true);
-  costCountText->text = upgradeData_->upgradeCost.ToText();
+  costCountText->text = PanelSupport::Amount(upgradeData_->upgradeCost);
   const bool affordable = PanelSupport::Player().goldCount >= upgradeData_->upgradeCost;
   costCountText->color = affordable ? PanelSupport::kAffordable : PanelSupport::kUnaffordable;
 }

@@ -1,10 +1,14 @@
 #include "game/wiring/SceneRewardedAds.h"
 
+#include "game/core/RovDataManager.h"
 #include "shell/startup/SDKManagerV2.h"
 
 namespace rovane {
 
 void SceneRewardedAds::Start() {
+  SDKManagerV2::Instance().adWatched = [] {
+    if (PlayerData* player = RovDataManager::Instance().playerData.get()) player->statistics.CountAdWatched();
+  };
   Invoke([] { SDKManagerV2::Instance().LoadRewardVideo(); }, 0.0f);
 }
 

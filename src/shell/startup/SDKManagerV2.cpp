@@ -119,6 +119,7 @@ void SDKManagerV2::ShowRewardVideo(RewardVideoCallBack callback, bool notUseThan
   RewardVideoCallBack wrapper = [this, callback = std::move(callback)] {
     if (callback) callback();
     AddRewardVideoCount();
+    if (adWatched) adWatched();
   };
   if (Admob) {
     if (admobSDK != nullptr) admobSDK->ShowRewardVideo(wrapper);

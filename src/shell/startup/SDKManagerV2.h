@@ -33,6 +33,8 @@ class SDKManagerV2 : public Singleton<SDKManagerV2> {
   // The compliance SDKs (HYKB, TapTap) start through these once they are built.
   std::function<void()> hykbStart;
   std::function<void()> tapStart;
+  // Runs after each rewarded advertisement watched to the end (not after a thank-you letter).
+  std::function<void()> adWatched;
   // The build's choice of SDKs.
   bool Admob = false;
   bool AdmobTest = false;

@@ -109,6 +109,15 @@ TEST_F(RovRewardOfflineManTest, AnAbsenceIsCollectedOnceAcrossFocusGainsAndKills
   EXPECT_EQ(game.player().goldCount.ToStoredText(), paid.ToStoredText());
 }
 
+TEST_F(RovRewardOfflineManTest, TheSecondsPaidAreCountedOnceWithThePayout) {
+  LeftAgo(11 * kMinute);
+  Launch();
+  ASSERT_TRUE(man().CollectReward(true));
+  EXPECT_FALSE(man().CollectReward(true));
+  EXPECT_EQ(game.player().statistics.offlineSecondsPaid, 60) << "the time away, however the payout was doubled";
+  EXPECT_EQ(game.store().GetInt(PlayerKeys::kStatOfflinePaid), 60);
+}
+
 TEST_F(RovRewardOfflineManTest, AfterAnAdTheRewardIsPaidTwice) {
   LeftAgo(3 * kHour);
   Launch();

@@ -1,0 +1,124 @@
+#include "game/ui/RovPlayerOptions.h"
+
+#include <fstream>
+#include <optional>
+
+#include "engine/core/Runtime.h"
+#include "engine/files/ReadWholeFile.h"
+#include "engine/log/Log.h"
+#include "engine/platform/PlatformBridge.h"
+#include "framework/localization/Localization.h"
+#include "framework/ui/UIManager.h"
+#include "game/core/PlayerData.h"
+#include "game/core/ProfileTransfer.h"
+#include "game/core/RovDataManager.h"
+#include "game/core/RovGameManager.h"
+#include "game/ui/RovExportUI.h"
+#include "game/ui/RovMainUI.h"
+#include "game/ui/RovStatisticsUI.h"
+#include "game/ui/RovUIManager.h"
+
+namespace rovane {
+namespace {
+
+bool WriteCode(const std::filesystem::path& file, const std::string& code) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << code << '\n';
+  out.close();
+  return !out.fail();
+}
+
+void RefreshAmounts() {
+  if (RovMainUI* main = RovUIManager::Instance().mainUI) {
+    main->UpdateGoldCount();
+    main->UpdateDiamondCount();
+    main->UpdateTotalOutputSpeed();
+  }
+}
+
+}  // namespace
+
+void RovPlayerOptions::Refuse(const std::string& reason) {
+  Log::Warning("profile import refused: " + reason);
+  const Localization& texts = Localization::Instance();
+  UIManager::Instance().ShowOneBtnBox(texts.GetFormatString("importRefused", reason), texts.GetString("importOk"),
+                                      nullptr);
+}
+
+bool RovPlayerOptions::ExportProfile() {
+  RovGameManager& game = RovGameManager::Instance();
+  game.SaveGame();
+  const Localization& texts = Localization::Instance();
+  if (game.LastSaveFailed()) {
+    UIManager::Instance().ShowOneBtnBox(texts.GetString("exportNotSaved"), texts.GetString("importOk"), nullptr);
+    return false;
+  }
+  std::string error;
+  const std::optional<std::string> code = ProfileTransfer::Export(runtime().store(), error);
+  if (!code) {
+    Log::Error("profile export: " + error);
+    UIManager::Instance().ShowOneBtnBox(texts.GetString("exportNotSaved"), texts.GetString("importOk"), nullptr);
+    return false;
+  }
+  PlatformBridge::SetClipboardText(*code);
+  const bool written = !exportFile.empty() && WriteCode(exportFile, *code);
+  if (!written) Log::Error("profile export: cannot write " + exportFile.string());
+  const std::string status = written ? texts.GetFormatString("exportDone", exportFile.string())
+                                     : texts.GetFormatString("exportNoFile", exportFile.string());
+  if (exportUI != nullptr) exportUI->ShowCode(*code, status);
+  return true;
+}
+
+void RovPlayerOptions::OpenImport() {
+  if (exportUI != nullptr) exportUI->ShowImport();
+}
+
+bool RovPlayerOptions::ImportProfile(std::string_view code) {
+  std::string error;
+  std::optional<std::vector<SettingsStore::Entry>> entries =
+      ProfileTransfer::Read(code, RovDataManager::Instance().tables(), runtime().clock(), error);
+  if (!entries) {
+    Refuse(error);
+    return false;
+  }
+  const Localization& texts = Localization::Instance();
+  UIManager::Instance().ShowTwoBtnBox(
+      texts.GetString("importConfirm"), texts.GetString("importOk"), texts.GetString("importCancel"),
+      [this, checked = std::move(*entries)] { importer_->RestartWith(checked); }, nullptr);
+  return true;
+}
+
+bool RovPlayerOptions::ImportFromClipboard() {
+  const std::optional<std::string> text = PlatformBridge::GetClipboardText();
+  if (!text || text->empty()) {
+    Refuse(Localization::Instance().GetString("importNoClipboard"));
+    return false;
+  }
+  return ImportProfile(*text);
+}
+
+bool RovPlayerOptions::ImportFromFile(const std::filesystem::path& file) {
+  const FileReadResult read = ReadWholeFile(file);
+  if (!read.bytes) {
+    Refuse(Localization::Instance().GetFormatString("importNoFile", file.string()) + " (" +
+           std::string(FileReadErrorText(read.error)) + ")");
+    return false;
+  }
+  return ImportProfile(*read.bytes);
+}
+
+void RovPlayerOptions::SetNotation(NumberNotation notation) {
+  RovDataManager::Instance().playerData->display.SetNotation(notation);
+  RefreshAmounts();
+  if (statisticsUI != nullptr && statisticsUI->IsShow()) statisticsUI->UpdateRows();
+}
+
+void RovPlayerOptions::SetCalmAnimations(CalmAnimations level) {
+  RovDataManager::Instance().playerData->display.SetCalmAnimations(level);
+}
+
+void RovPlayerOptions::OpenStatistics() {
+  if (statisticsUI != nullptr) statisticsUI->Show();
+}
+
+}  // namespace rovane

@@ -1,0 +1,68 @@
+#include "game/ui/RovStatisticsUI.h"
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
+#include "framework/util/Util.h"
+#include "game/core/PlayerData.h"
+#include "game/ui/PanelSupport.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kFirstType = static_cast<int>(EquipmentType::Weapon);
+
+std::string TimeText(long long seconds) {
+  return PanelSupport::IsChinese() ? Util::GetStringByTimeCN(seconds) : Util::GetStringByTimeEN(seconds);
+}
+
+}  // namespace
+
+void RovStatisticsUI::BtnEvent() {
+  WireCloseButton(btnClose);
+  WireCloseButton(bgClose);
+}
+
+void RovStatisticsUI::Show() {
+  BasePanelV2::Show();
+  titleText->text = PanelSupport::Localized("statTitle");
+  SetAsLast();
+  CancelInvoke();
+  KeepUpdated();
+}
+
+void RovStatisticsUI::KeepUpdated() {
+  if (!IsShow()) return;
+  UpdateRows();
+  Invoke([this] { KeepUpdated(); }, kRefreshSeconds);
+}
+
+void RovStatisticsUI::UpdateRows() {
+  const PlayerStatistics& stats = PanelSupport::Player().statistics;
+  const Localization& texts = Localization::Instance();
+  const std::array<std::pair<const char*, std::string>, kCountRows> counts = {{
+      {"statPlayTime", TimeText(stats.PlayTimeSeconds())},
+      {"statGoldTotal", PanelSupport::Amount(stats.goldEarnedTotal)},
+      {"statGoldRebirth", PanelSupport::Amount(stats.goldEarnedThisRebirth)},
+      {"statMerges", std::to_string(stats.merges)},
+      {"statForged", std::to_string(stats.piecesForged)},
+      {"statRebirths", std::to_string(stats.rebirths)},
+      {"statAds", std::to_string(stats.adsWatched)},
+      {"statOffline", TimeText(stats.offlineSecondsPaid)},
+  }};
+  for (std::size_t row = 0; row < kCountRows; ++row) {
+    labels[row]->text = texts.GetString(counts[row].first);
+    values[row]->text = counts[row].second;
+  }
+  for (std::size_t k = 0; k < kTypeRows; ++k) {
+    const auto type = static_cast<EquipmentType>(kFirstType + static_cast<int>(k));
+    const int highest = stats.HighestPiece(type);
+    labels[kCountRows + k]->text =
+        texts.GetFormatString("statHighest", texts.GetString("equip" + std::string(EnumName(type))));
+    values[kCountRows + k]->text =
+        highest > 0 ? texts.GetFormatString("statLevel", highest) : texts.GetString("statNone");
+  }
+}
+
+}  // namespace rovane

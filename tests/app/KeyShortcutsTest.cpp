@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "app/support/HeadlessGame.h"
+#include "engine/input/KeyboardInput.h"
+#include "framework/ui/BasePanelV2.h"
+#include "framework/ui/MessageBoxUI.h"
+#include "framework/ui/UIManager.h"
+
+namespace rovane {
+namespace {
+
+class KeyShortcutsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.Start();
+    game.RunFor(1.0);
+  }
+  void Press(char key) {
+    game.runtime().keyboard().Press(key);
+    game.Frame();
+    game.RunFor(1.0);  // panels finish opening or closing
+  }
+  RovUIManager& registry() { return RovUIManager::Instance(); }
+
+  HeadlessGame game;
+};
+
+TEST_F(KeyShortcutsTest, TheDigitsOpenTheBottomRowsPanelsAndEscClosesThem) {
+  const struct {
+    char key;
+    BasePanelV2* RovUIManager::*panel;
+  } cases[] = {
+      {'1', &RovUIManager::upgradeUi},     {'2', &RovUIManager::levelUI},    {'4', &RovUIManager::achUI},
+      {'5', &RovUIManager::boxUI},         {'6', &RovUIManager::handBookUI}, {'7', &RovUIManager::prestigeUI},
+      {'8', &RovUIManager::dailyRewardUI}, {'9', &RovUIManager::guideUI},
+  };
+  for (const auto& c : cases) {
+    BasePanelV2* panel = registry().*c.panel;
+    ASSERT_NE(panel, nullptr) << c.key;
+    Press(c.key);
+    EXPECT_TRUE(panel->IsShow()) << c.key;
+    Press(KeyboardInput::kEscape);
+    EXPECT_FALSE(panel->IsShow()) << c.key;
+  }
+}
+
+TEST_F(KeyShortcutsTest, ACoveredScreenTakesNoKeysButEsc) {
+  Press('1');
+  ASSERT_TRUE(registry().upgradeUi->IsShow());
+  Press('2');
+  EXPECT_FALSE(registry().levelUI->IsShow()) << "the level button is under the upgrade panel";
+  game.mainUI().curTime = 0.0f;
+  game.runtime().keyboard().Press(KeyboardInput::kSpace);
+  game.Frame();
+  EXPECT_FLOAT_EQ(game.mainUI().curTime, 0.0f) << "the hourglass is under the panel too";
+}
+
+TEST_F(KeyShortcutsTest, SpacePressesTheHourglassAndMTheMergeButton) {
+  game.mainUI().curTime = 0.0f;
+  game.runtime().keyboard().Press(KeyboardInput::kSpace);
+  game.Frame();
+  EXPECT_FLOAT_EQ(game.mainUI().curTime, 1.0f);
+
+  Press('m');  // still locked: the offer to unlock it
+  MessageBoxUI& box = *UIManager::Instance().messageBoxUI;
+  EXPECT_TRUE(box.IsShow());
+  Press(KeyboardInput::kEscape);
+  EXPECT_TRUE(box.IsShow()) << "a message box waits for its answer";
+}
+
+}  // namespace
+}  // namespace rovane

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/support/HeadlessGame.h"
+#include "engine/files/ReadWholeFile.h"
+#include "engine/platform/PlatformBridge.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
+#include "framework/ui/MessageBoxUI.h"
+#include "framework/ui/UIManager.h"
+#include "game/core/PlayerKeys.h"
+#include "game/core/ProfileTransfer.h"
+#include "game/ui/RovExportUI.h"
+#include "game/ui/RovPlayerOptions.h"
+#include "game/ui/RovStatisticsUI.h"
+#include "support/TestDirectory.h"
+
+namespace rovane {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class RecordingImporter : public ProfileImportSeam {
+ public:
+  void RestartWith(const std::vector<SettingsStore::Entry>& entries) override { received.push_back(entries); }
+  std::vector<std::vector<SettingsStore::Entry>> received;
+};
+
+class PlayerOptionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.Start();
+    options().exportFile = dir_ / RovPlayerOptions::kExportFileName;
+    options().SetImporter(importer);
+    game.RunFor(30.0);
+  }
+  ~PlayerOptionsTest() override { PlatformBridge::Reset(); }
+  RovPlayerOptions& options() { return RovPlayerOptions::Instance(); }
+  MessageBoxUI& box() { return *UIManager::Instance().messageBoxUI; }
+
+  TestDirectory dir_;
+  HeadlessGame game;
+  RecordingImporter importer;
+};
+
+TEST_F(PlayerOptionsTest, ExportSavesThenPutsTheCodeOnTheClipboardInTheFileAndInTheBox) {
+  ASSERT_TRUE(options().ExportProfile());
+  const std::optional<std::string> code = PlatformBridge::GetClipboardText();
+  ASSERT_TRUE(code);
+  EXPECT_THAT(*code, StartsWith("rovane-profile:1:"));
+  EXPECT_EQ(ReadWholeFile(options().exportFile).bytes, *code + "\n");
+  std::string error;
+  const auto entries =
+      ProfileTransfer::Read(*code, game.runtime().FindObjectOfType<RovDataManager>()->tables(), game.clock(), error);
+  ASSERT_TRUE(entries) << error;
+  // Saved first: the code holds the gold of this moment, not of the last save.
+  const auto gold = std::find_if(entries->begin(), entries->end(),
+                                 [](const SettingsStore::Entry& e) { return e.key == PlayerKeys::kGoldCount; });
+  ASSERT_NE(gold, entries->end());
+  EXPECT_EQ(gold->value, game.player().goldCount.ToStoredText());
+  RovExportUI& exportBox = *options().exportUI;
+  EXPECT_TRUE(exportBox.IsShow());
+  EXPECT_EQ(exportBox.codeText->text, RovExportUI::Shown(*code));
+  EXPECT_THAT(exportBox.statusText->text, HasSubstr(options().exportFile.string()));
+}
+
+TEST_F(PlayerOptionsTest, AnImportOfASoundCodeWaitsForTheConfirmationThenGoesToTheApp) {
+  ASSERT_TRUE(options().ExportProfile());
+  ASSERT_TRUE(options().ImportFromClipboard());
+  EXPECT_TRUE(box().IsShow());
+  EXPECT_TRUE(importer.received.empty()) << "not before the player confirms";
+  box().okButton->Click();
+  ASSERT_EQ(importer.received.size(), 1u);
+  std::string error;
+  EXPECT_EQ(importer.received[0],
+            ProfileTransfer::Read(*PlatformBridge::GetClipboardText(),
+                                  game.runtime().FindObjectOfType<RovDataManager>()->tables(), game.clock(), error));
+}
+
+TEST_F(PlayerOptionsTest, ADamagedCodeOrAMissingFileIsRefusedWithTheReason) {
+  ASSERT_TRUE(options().ExportProfile());
+  std::string code = *PlatformBridge::GetClipboardText();
+  code[code.size() / 2] = code[code.size() / 2] == 'A' ? 'B' : 'A';
+  PlatformBridge::SetClipboardText(code);
+  EXPECT_FALSE(options().ImportFromClipboard());
+  EXPECT_TRUE(box().IsShow());
+  EXPECT_THAT(box().contentText->text, HasSubstr("checksum does not match"));
+  box().okButton->Click();
+
+  EXPECT_FALSE(options().ImportFromFile(dir_ / "no-such-file.txt"));
+  EXPECT_THAT(box().contentText->text, HasSubstr("no-such-file.txt"));
+  EXPECT_TRUE(importer.received.empty());
+}
+
+TEST_F(PlayerOptionsTest, TheExportBoxImportsTheFileNamedInItsField) {
+  ASSERT_TRUE(options().ExportProfile());
+  RovExportUI& exportBox = *options().exportUI;
+  EXPECT_EQ(exportBox.fileInput->text(), options().exportFile.string()) << "the export's own file to start with";
+  exportBox.importFileBtn->Click();
+  box().okButton->Click();
+  EXPECT_EQ(importer.received.size(), 1u);
+}
+
+TEST_F(PlayerOptionsTest, TheNotationChangesTheScreenNotTheStore) {
+  game.player().goldCount = BigNumber(1.5, 5);
+  options().SetNotation(NumberNotation::Scientific);
+  EXPECT_EQ(game.mainUI().goldCountText->text, "1.5e15");
+  options().SetNotation(NumberNotation::Engineering);
+  EXPECT_EQ(game.mainUI().goldCountText->text, "1.5e15");
+  game.player().goldCount = BigNumber(12.5, 5);
+  game.mainUI().UpdateGoldCount();
+  EXPECT_EQ(game.mainUI().goldCountText->text, "12.5e15");
+  game.player().SaveGold();
+  EXPECT_EQ(game.store().GetString(PlayerKeys::kGoldCount), "12.5a");
+  game.Restart();
+  EXPECT_EQ(game.player().display.notation, NumberNotation::Engineering);
+  EXPECT_EQ(game.mainUI().goldCountText->text, "12.5e15");
+}
+
+TEST_F(PlayerOptionsTest, CalmAnimationsShowNoPayoutPopUpsWhenOff) {
+  const auto popUpsSeen = [this](double seconds) {
+    int seen = 0;
+    for (double t = 0.0; t < seconds; t += VirtualTimeDriver::kDefaultStep) {
+      game.Frame();
+      for (const EquipmentItem* piece : game.board().equipmentList) seen += piece->resObject->activeSelf() ? 1 : 0;
+    }
+    return seen;
+  };
+  ASSERT_FALSE(game.board().equipmentList.empty());
+  EXPECT_GT(popUpsSeen(3.0), 0);
+  options().SetCalmAnimations(CalmAnimations::Off);
+  game.RunFor(1.0);  // the pop-ups shown before fade
+  EXPECT_EQ(popUpsSeen(3.0), 0);
+  EXPECT_EQ(game.store().GetInt(DisplaySettings::kCalmAnimationsKey), static_cast<int>(CalmAnimations::Off));
+}
+
+TEST_F(PlayerOptionsTest, TheStatisticsPanelShowsTheCounts) {
+  options().OpenStatistics();
+  RovStatisticsUI& panel = *options().statisticsUI;
+  EXPECT_TRUE(panel.IsShow());
+  const PlayerStatistics& stats = game.player().statistics;
+  const Localization& texts = Localization::Instance();
+  EXPECT_EQ(panel.labels[3]->text, texts.GetString("statMerges"));
+  EXPECT_EQ(panel.values[3]->text, std::to_string(stats.merges));
+  EXPECT_EQ(panel.values[4]->text, std::to_string(stats.piecesForged));
+  EXPECT_EQ(panel.values[RovStatisticsUI::kCountRows]->text,
+            texts.GetFormatString("statLevel", stats.HighestPiece(EquipmentType::Weapon)));
+  EXPECT_EQ(panel.labels[RovStatisticsUI::kCountRows]->text,
+            texts.GetFormatString("statHighest", texts.GetString("equipWeapon")));
+  const int forged = stats.piecesForged;
+  game.RunFor(20.0);
+  ASSERT_GT(stats.piecesForged, forged);
+  EXPECT_EQ(panel.values[4]->text, std::to_string(stats.piecesForged)) << "kept up to date while open";
+}
+
+}  // namespace
+}  // namespace rovane
