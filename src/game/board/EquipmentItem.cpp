@@ -88,9 +88,18 @@ void EquipmentItem::OutPut() {
       slot != nullptr && slot->playerSlotInfoData != nullptr ? slot->playerSlotInfoData->effectValue_Fortune : 0.0f;
   const bool crit = fortune > 0.0f && runtime().random().Chance(fortune);
   const BigNumber amount = crit ? outPutSpeed * kCritFactor : outPutSpeed;
-  ShowResObj(amount.ToText(), crit);
+  ShowResObj(PayoutText(amount), crit);
   Player().AddGold(amount, false);
   Invoke([this] { OutPut(); }, kOutputInterval);
+}
+
+const std::string& EquipmentItem::PayoutText(const BigNumber& amount) {
+  const bool same = !lastPayoutText_.empty() && amount.coefficient() == lastPayout_.coefficient() &&
+                    amount.magnitude() == lastPayout_.magnitude();
+  if (same) return lastPayoutText_;
+  lastPayout_ = amount;
+  lastPayoutText_ = amount.ToText();
+  return lastPayoutText_;
 }
 
 void EquipmentItem::ShowResObj(const std::string& count, bool crit) {
