@@ -11,8 +11,8 @@
 #include "engine/store/SettingsStore.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
-#include "shell/links/LinkOpener.h"
 #include "shell/ads/AdTips.h"
+#include "shell/links/LinkOpener.h"
 #include "shell/startup/SDKManagerV2.h"
 
 namespace rovane {
