@@ -131,7 +131,7 @@ struct SettingEdit {
 // A copy of the shipped data in dir/assets whose settings file has the given values, as a build of
 // the studio's sets its hosts and addresses; an empty path when a key is not in its table.
 inline fs::path AssetsWithSettings(const fs::path& dir, const std::vector<SettingEdit>& edits) {
-  const fs::path assets = dir / "assets";
+  fs::path assets = dir / "assets";
   fs::remove_all(assets);
   fs::copy(ROVANE_DATA_DIR, assets, fs::copy_options::recursive);
   const fs::path file = assets / "config" / "settings.toml";
