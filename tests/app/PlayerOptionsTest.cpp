@@ -4,6 +4,7 @@
 #include "app/support/HeadlessGame.h"
 #include "engine/files/ReadWholeFile.h"
 #include "engine/platform/PlatformBridge.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -118,6 +119,19 @@ TEST_F(PlayerOptionsTest, TheNotationChangesTheScreenNotTheStore) {
   game.Restart();
   EXPECT_EQ(game.player().display.notation, NumberNotation::Engineering);
   EXPECT_EQ(game.mainUI().goldCountText->text, "12.5e15");
+}
+
+TEST_F(PlayerOptionsTest, APiecesPayoutPopUpFollowsTheNotation) {
+  game.RunFor(2.5);  // the first piece
+  ASSERT_FALSE(game.board().equipmentList.empty());
+  EquipmentItem& piece = *game.board().equipmentList.front();
+  piece.outPutSpeed = BigNumber(1.5, 5);
+  game.RunFor(1.0);
+  EXPECT_EQ(piece.resCountText->text, BigNumber(1.5, 5).ToText());
+  // The same amount paid again: its text is kept, but not across a change of notation.
+  options().SetNotation(NumberNotation::Scientific);
+  game.RunFor(1.0);
+  EXPECT_EQ(piece.resCountText->text, "1.5e15");
 }
 
 TEST_F(PlayerOptionsTest, CalmAnimationsShowNoPayoutPopUpsWhenOff) {

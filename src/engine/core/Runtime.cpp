@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 namespace rovane {
@@ -110,7 +111,7 @@ void Runtime::DestroyComponents(GameObject& object) {
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
     scheduler_.Cancel(c.get());
-    std::erase_if(singletons_, [&](const auto& entry) { return entry.second == c.get(); });
+    std::replace(singletons_.begin(), singletons_.end(), c.get(), static_cast<Component*>(nullptr));
   }
 }
 
@@ -219,17 +220,14 @@ void Runtime::Quit() {
   ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
 }
 
-Component* Runtime::FindSingleton(std::type_index type) const {
-  const auto it = singletons_.find(type);
-  return it == singletons_.end() ? nullptr : it->second;
+std::size_t Runtime::NewSingletonSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
-void Runtime::SetSingleton(std::type_index type, Component* component) {
-  if (component == nullptr) {
-    singletons_.erase(type);
-    return;
-  }
-  singletons_[type] = component;
+void Runtime::SetSingleton(std::size_t slot, Component* component) {
+  if (slot >= singletons_.size()) singletons_.resize(slot + 1, nullptr);
+  singletons_[slot] = component;
 }
 
 }  // namespace rovane

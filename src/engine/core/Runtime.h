@@ -1,10 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/MainThreadQueue.h"
@@ -119,9 +118,11 @@ class Runtime {
   void Quit();
   bool quitRequested() const { return quitRequested_; }
 
-  // Storage of Singleton<T>: one component per type.
-  Component* FindSingleton(std::type_index type) const;
-  void SetSingleton(std::type_index type, Component* component);
+  // Storage of Singleton<T>: one component per type, in the slot the type was numbered with once
+  // per process, so that a lookup is an index rather than a hash of the type's name.
+  static std::size_t NewSingletonSlot();
+  Component* FindSingleton(std::size_t slot) const { return slot < singletons_.size() ? singletons_[slot] : nullptr; }
+  void SetSingleton(std::size_t slot, Component* component);
 
  private:
   friend class GameObject;
@@ -153,7 +154,7 @@ class Runtime {
   std::vector<Component*> pendingStart_;
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
-  std::unordered_map<std::type_index, Component*> singletons_;
+  std::vector<Component*> singletons_;
   bool destroyedThisFrame_ = false;
   bool quitRequested_ = false;
   Runtime* previous_ = nullptr;

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <typeinfo>
 
 #include "engine/core/Runtime.h"
@@ -21,24 +20,30 @@ class Singleton : public Component {
  public:
   static T& Instance() {
     Runtime& runtime = *Runtime::Current();
-    if (Component* stored = runtime.FindSingleton(typeid(T))) return static_cast<T&>(*stored);
+    if (Component* stored = runtime.FindSingleton(Slot())) return static_cast<T&>(*stored);
     T* found = runtime.FindObjectOfType<T>();
     if (found == nullptr) {
       GameObject& object = runtime.activeScene().CreateObject("Singleton of " + TypeName());
       found = &object.AddComponent<T>();
     }
-    runtime.SetSingleton(typeid(T), found);
+    runtime.SetSingleton(Slot(), found);
     return *found;
   }
 
   // A later write replaces the stored instance; nullptr forgets it.
-  static void SetInstance(T* instance) { Runtime::Current()->SetSingleton(typeid(T), instance); }
+  static void SetInstance(T* instance) { Runtime::Current()->SetSingleton(Slot(), instance); }
 
   static std::string TypeName() {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), &std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(typeid(T).name());
+  }
+
+ private:
+  static std::size_t Slot() {
+    static const std::size_t slot = Runtime::NewSingletonSlot();
+    return slot;
   }
 };
 

@@ -24,15 +24,21 @@ class InvokeScheduler {
   std::size_t PendingCount() const { return heap_.size(); }
 
  private:
+  // The heap holds small keys; the functions stay put in `calls_`, so that ordering the heap moves
+  // no closures.
   struct Entry {
     double due;
     std::uint64_t seq;
-    Component* owner;
-    std::function<void()> fn;
+    const Component* owner;
+    std::uint32_t call;
   };
   static bool Later(const Entry& a, const Entry& b);
+  std::uint32_t Store(std::function<void()> fn);
+  std::function<void()> Take(std::uint32_t call);
 
   std::vector<Entry> heap_;
+  std::vector<std::function<void()>> calls_;
+  std::vector<std::uint32_t> freeCalls_;
   std::uint64_t nextSeq_ = 0;
 };
 

@@ -51,6 +51,9 @@ TweenHandle TweenManager::Add(GameObject& owner, float duration, std::function<v
 TweenManager::Tween* TweenManager::Find(std::uint64_t id) { return const_cast<Tween*>(std::as_const(*this).Find(id)); }
 
 const TweenManager::Tween* TweenManager::Find(std::uint64_t id) const {
+  if (tweens_.empty() || id < tweens_.front().id || id > tweens_.back().id) return nullptr;
+  // Most lookups set up the tween just made, which is the last one.
+  if (tweens_.back().id == id) return tweens_.back().alive ? &tweens_.back() : nullptr;
   const auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
                                    [](const Tween& t, std::uint64_t wanted) { return t.id < wanted; });
   return it != tweens_.end() && it->id == id && it->alive ? &*it : nullptr;

@@ -90,9 +90,20 @@ void EquipmentItem::OutPut() {
       slot != nullptr && slot->playerSlotInfoData != nullptr ? slot->playerSlotInfoData->effectValue_Fortune : 0.0f;
   const bool crit = fortune > 0.0f && runtime().random().Chance(fortune);
   const BigNumber amount = crit ? outPutSpeed * kCritFactor : outPutSpeed;
-  if (Player().display.ShowsPopup(crit)) ShowResObj(Player().display.Shown(amount), crit);
+  if (Player().display.ShowsPopup(crit)) ShowResObj(PayoutText(amount), crit);
   Player().AddGold(amount, false);
   Invoke([this] { OutPut(); }, kOutputInterval);
+}
+
+const std::string& EquipmentItem::PayoutText(const BigNumber& amount) {
+  const NumberNotation notation = Player().display.notation;
+  const bool same = !lastPayoutText_.empty() && notation == lastPayoutNotation_ &&
+                    amount.coefficient() == lastPayout_.coefficient() && amount.magnitude() == lastPayout_.magnitude();
+  if (same) return lastPayoutText_;
+  lastPayout_ = amount;
+  lastPayoutNotation_ = notation;
+  lastPayoutText_ = Player().display.Shown(amount);
+  return lastPayoutText_;
 }
 
 void EquipmentItem::ShowResObj(const std::string& count, bool crit) {

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/base/BigNumber.h"
+#include "game/base/NumberNotation.h"
 #include "game/board/TapTracker.h"
 
 namespace rovane {
@@ -78,6 +79,9 @@ class EquipmentItem : public Component {
 
  private:
   void InitOutputSpeed();
+  // The text of `amount` in the chosen notation: a piece pays the same amount second after second,
+  // so the last text is kept rather than written again.
+  const std::string& PayoutText(const BigNumber& amount);
   // The drop rules: back, move, swap or merge, by what stands in `target`.
   void ApplyDrop(SlotItem* target);
   void ShowPopup(GameObject& popup, TweenHandle& growth);
@@ -87,6 +91,9 @@ class EquipmentItem : public Component {
   TapTracker tap_;
   TweenHandle goldGrowth_;
   TweenHandle diamondGrowth_;
+  BigNumber lastPayout_;
+  NumberNotation lastPayoutNotation_ = NumberNotation::Letters;
+  std::string lastPayoutText_;
   Event<>::Handle startedHandle_ = 0;
   Event<>::Handle updatedHandle_ = 0;
   Event<>::Handle endedHandle_ = 0;

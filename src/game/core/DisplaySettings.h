@@ -27,9 +27,9 @@ class DisplaySettings {
 
   // An amount as the screen shows it in the chosen notation.
   std::string Shown(const BigNumber& amount) const { return NotationText(amount, notation); }
-  // Whether a payout pop-up shows: `rare` for a doubled payout or a diamond.
   // Whether a merge bursts on the board; calm animations switched off show none.
   bool ShowsEffects() const { return calmAnimations != CalmAnimations::Off; }
+  // Whether a payout pop-up shows: `rare` for a doubled payout or a diamond.
   bool ShowsPopup(bool rare) const {
     return calmAnimations == CalmAnimations::Full || (rare && calmAnimations == CalmAnimations::Reduced);
   }

@@ -41,10 +41,12 @@ void RovGameManager::RovTimeTick() {
   const double now = runtime().time().time();
   data.playerData->statistics.AddPlayTime(now - playTimeCountedAt_.value_or(now));
   playTimeCountedAt_ = now;
-  if (++ticksSinceSave_ >= kAutoSaveTicks) SaveGame();
+  if (++ticksSinceSave_ >= kAutoSaveTicks) Save(Checkpoint::WhenDue);
 }
 
-void RovGameManager::SaveGame() {
+void RovGameManager::SaveGame() { Save(Checkpoint::Always); }
+
+void RovGameManager::Save(Checkpoint checkpoint) {
   ticksSinceSave_ = 0;
   RovDataManager& data = RovDataManager::Instance();
   PlayerData& player = *data.playerData;
@@ -60,10 +62,15 @@ void RovGameManager::SaveGame() {
   }
   SettingsStore& store = runtime().store();
   const std::optional<std::string> failure = store.LastBatchFailure();
-  // Each save's pages leave the journal at once, so that a long run cannot fill the disk with it;
-  // after a failed save this may give back the room the next one needs.
+  // A committed save is in the journal, which outlives a killed process; emptying it into the
+  // database syncs the disk, so that a long run cannot fill the disk with the journal and a power
+  // cut loses little. After a failed save this may give back the room the next one needs.
   std::string error;
-  const bool checkpointed = store.Checkpoint(error);
+  bool checkpointed = true;
+  if (checkpoint == Checkpoint::Always || failure || lastSaveFailed_ || CheckpointDue()) {
+    checkpointed = store.Checkpoint(error);
+    lastCheckpointAt_ = runtime().monotonic().Seconds();
+  }
   if (failure) {
     ReportSaveFailure(*failure);
     return;
@@ -71,6 +78,10 @@ void RovGameManager::SaveGame() {
   lastSaveFailed_ = false;
   if (!checkpointed) Log::Error("SaveGame: " + error);
   Log::Info("******------save game------****** " + runtime().clock().Now().Text());
+}
+
+bool RovGameManager::CheckpointDue() const {
+  return !lastCheckpointAt_ || runtime().monotonic().Seconds() - *lastCheckpointAt_ >= kAutoCheckpointSeconds;
 }
 
 void RovGameManager::ReportSaveFailure(const std::string& reason) {

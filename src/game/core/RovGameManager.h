@@ -21,13 +21,17 @@ class RovGameManager : public Singleton<RovGameManager> {
   // A failing save tells the player at most this often (wall-clock seconds), not at every retry.
   static constexpr long long kSaveFailureTipSeconds = 60;
   static constexpr std::string_view kSaveFailureTip = "could not save: ";
+  // The auto-save empties the journal at most this often (seconds of the monotonic clock). In play
+  // at game speed every auto-save is a minute apart and empties it; a fast run saves hundreds of
+  // times a second and would spend its time syncing the disk.
+  static constexpr double kAutoCheckpointSeconds = 1.0;
 
   float TimeTick() const { return timeTick; }
 
   void InitGame();
   void RovTimeTick();
-  // Writes the volatile state in one transaction; a failed save is logged, shown to the player and
-  // retried by the next save trigger.
+  // Writes the volatile state in one transaction and empties the journal; a failed save is logged,
+  // shown to the player and retried by the next save trigger.
   void SaveGame();
   bool LastSaveFailed() const { return lastSaveFailed_; }
   // Draws six runes from box `id`, credits them and shows them; the price, if any, is the caller's.
@@ -41,12 +45,16 @@ class RovGameManager : public Singleton<RovGameManager> {
 
  private:
   float timeTick = 1.0f;
+  enum class Checkpoint { Always, WhenDue };
+  void Save(Checkpoint checkpoint);
+  bool CheckpointDue() const;
   void ReportSaveFailure(const std::string& reason);
 
   int ticksSinceSave_ = 0;
   // The game time up to which play time was counted.
   std::optional<double> playTimeCountedAt_;
   bool lastSaveFailed_ = false;
+  std::optional<double> lastCheckpointAt_;
   std::optional<long long> lastFailureTipAt_;
 };
 

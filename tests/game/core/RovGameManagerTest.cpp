@@ -8,9 +8,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/store/SettingsStore.h"
+#include "game/base/BigNumber.h"
 #include "game/core/PlayerKeys.h"
 #include "game/support/GameHarness.h"
 #include "game/support/TestTables.h"
@@ -88,6 +92,35 @@ TEST(RovGameManagerTest, SavesOnPauseFocusLossQuitAndEveryMinuteOfPlay) {
     EXPECT_TRUE(game.store().HasKey(PlayerKeys::AchCurValue(AchType::RebornTimes))) << c.name;
     EXPECT_TRUE(game.store().HasKey(PlayerKeys::kCurBonusTime)) << c.name;
   }
+}
+
+TEST(RovGameManagerTest, AutoSavesEmptyTheJournalAtMostOnceASecondAndOtherSavesAlways) {
+  const TestDirectory dir;
+  const std::filesystem::path dataDir = dir / "save";
+  std::filesystem::create_directories(dataDir);
+  std::string error;
+  std::unique_ptr<SettingsStore> store = SettingsStore::OpenFile(dataDir, error);
+  ASSERT_NE(store, nullptr) << error;
+  GameHarness game(std::move(store), MakeTestTables());
+  game.Start();
+  const std::filesystem::path journal = dataDir / "settings.db-wal";
+  game.RunFor(60.0);
+  EXPECT_EQ(std::filesystem::file_size(journal), 0u) << "the first auto-save empties it";
+
+  game.player().AddGold(1000, false);
+  game.RunFor(60.0);
+  EXPECT_EQ(BigNumber::Parse(game.store().GetString(PlayerKeys::kGoldCount)).ToDouble(), 1050.0)
+      << "the save is committed";
+  EXPECT_GT(std::filesystem::file_size(journal), 0u) << "within the same second it stays in the journal";
+
+  game.monotonic().Advance(RovGameManager::kAutoCheckpointSeconds);
+  game.RunFor(60.0);
+  EXPECT_EQ(std::filesystem::file_size(journal), 0u) << "a second later the auto-save empties it";
+
+  game.RunFor(60.0);
+  ASSERT_GT(std::filesystem::file_size(journal), 0u);
+  game.runtime().Quit();
+  EXPECT_EQ(std::filesystem::file_size(journal), 0u) << "the save at quit always empties it";
 }
 
 // Runs in a child process: a file-size limit stands in for a full disk without touching the runner.
