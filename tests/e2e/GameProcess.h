@@ -66,6 +66,7 @@ class Process {
     }
   }
   bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
   bool Running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
   // The exit status, or -1 when it did not end normally within the patience.
   int Wait() {
@@ -176,15 +177,17 @@ class XServer {
   explicit XServer(const fs::path& log) {
     for (int tries = 0; tries < kTries && !process_; ++tries) {
       const int number = kFirstDisplay + static_cast<int>((getpid() + tries * kStride) % kDisplays);
-      if (HeldByLiveServer("/tmp/.X" + std::to_string(number) + "-lock")) continue;
+      const fs::path lock = "/tmp/.X" + std::to_string(number) + "-lock";
+      if (HeldByLiveServer(lock)) continue;
       auto server = std::make_unique<Process>(std::vector<std::string>{"Xvfb", ":" + std::to_string(number), "-screen",
                                                                        "0", "1080x1920x24", "-nolisten", "tcp"},
                                               std::vector<std::string>{}, log);
-      // Up once it answers a client; a server that lost the display to another has exited by then.
+      // Up once it answers a client and the display's lock names it: a test that started its server
+      // on the same display a moment earlier would answer too, and take the display away when it ends.
       const std::string probe = "DISPLAY=:" + std::to_string(number) + " xdotool getdisplaygeometry 2>/dev/null";
       const auto deadline = Clock::now() + kStartPatience;
       while (Clock::now() < deadline && server->Running() && Shell(probe).empty()) std::this_thread::sleep_for(kPoll);
-      if (!server->Running() || Shell(probe).empty()) continue;
+      if (!server->Running() || Shell(probe).empty() || LockHolder(lock) != server->pid()) continue;
       display_ = ":" + std::to_string(number);
       process_ = std::move(server);
     }
@@ -199,11 +202,15 @@ class XServer {
   // the display over, so only a live holder rules a display out.
   static bool HeldByLiveServer(const fs::path& lock) {
     if (!fs::exists(lock)) return false;
+    const pid_t holder = LockHolder(lock);
+    return holder <= 0 || kill(holder, 0) == 0 || errno == EPERM;
+  }
+  // The pid a lock file names; 0 when it names none (or is still being written).
+  static pid_t LockHolder(const fs::path& lock) {
     const std::optional<std::string> text = ReadWholeFile(lock).bytes;
     const std::size_t start = text ? text->find_first_not_of(' ') : std::string::npos;
-    if (start == std::string::npos) return true;
-    const pid_t holder = static_cast<pid_t>(std::strtol(text->c_str() + start, nullptr, 10));
-    return holder <= 0 || kill(holder, 0) == 0 || errno == EPERM;
+    if (start == std::string::npos) return 0;
+    return static_cast<pid_t>(std::strtol(text->c_str() + start, nullptr, 10));
   }
 
   static constexpr int kFirstDisplay = 100;
