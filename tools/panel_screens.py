@@ -81,6 +81,9 @@ PANELS = {
     "qd": [],
     # Not asked yet: the consent panel shows as the game starts.
     "privacy": [],
+    # The studio's rating and promotion panels, opened by their entries on the main screen.
+    "rate_us": [["/rateUsEntry"]],
+    "promotion": [["/moreGamesEntry"]],
     # The simulated network's adverts: a rewarded ad playing, the same ad once its reward is granted,
     # and an interstitial (the I key of a debug run).
     "ad_overlay": [["/autoMergeBtn"], ["MessageBox", "/okButton"]],

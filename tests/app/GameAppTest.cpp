@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/support/RunApp.h"
 #include "engine/files/ReadWholeFile.h"
 #include "engine/store/SettingsStore.h"
 #include "game/base/BigNumber.h"
@@ -43,20 +44,6 @@ class TempDir {
  private:
   fs::path path_;
 };
-
-struct RunResult {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-RunResult RunApp(LaunchOptions options, const fs::path& assetRoot = ROVANE_DATA_DIR) {
-  options.assets = assetRoot;
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = GameApp::Run(options, out, err);
-  return {code, out.str(), err.str()};
-}
 
 LaunchOptions FastRun(const fs::path& dataDir, double seconds) {
   LaunchOptions options;

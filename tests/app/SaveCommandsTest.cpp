@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/support/RunApp.h"
 #include "engine/files/ReadWholeFile.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreBackups.h"
@@ -19,20 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-
-struct RunResult {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-RunResult RunApp(LaunchOptions options) {
-  options.assets = ROVANE_DATA_DIR;
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = GameApp::Run(options, out, err);
-  return {code, out.str(), err.str()};
-}
 
 RunResult Play(const fs::path& dataDir, double seconds) {
   LaunchOptions options;

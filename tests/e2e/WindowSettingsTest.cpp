@@ -1,7 +1,7 @@
-// The settings panel in a real window under Xvfb, played with xdotool through the UI tree: the music
-// switched off, the language changed, and a gift code typed into its panel and redeemed against a
-// local HTTPS service; the window is closed and the store holds the switch, the language and the
-// reward.
+// The settings panel in a real window under Xvfb, played with xdotool through the UI tree: the
+// consent agreed to, the bag opened and closed, the music switched off, the language changed, and a
+// gift code typed into its panel and redeemed against a local HTTPS service; the window is closed and
+// the store holds the switch, the language and the reward.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -78,6 +78,13 @@ TEST(WindowSettingsTest, MusicOffLanguageAndAGiftCodeReachTheStore) {
 
   // A first start: the consent is asked before anything else, and agreed to.
   ASSERT_TRUE(ui.Click({"PrivacyUI/", "/privacyOkBtn"})) << GameLog(dir);
+  // The bag opens from the main screen and closes again.
+  ASSERT_TRUE(ui.Click({"MainUI/", "/bagBtn"})) << GameLog(dir);
+  ASSERT_TRUE(ui.Click({"BagUI/", "/btnClose"})) << GameLog(dir);
+  const auto bagClosing = Clock::now() + kPatience;
+  while (Clock::now() < bagClosing && Find(dir / "ui-tree.json", {"BagUI/", "/btnClose"}))
+    std::this_thread::sleep_for(kPoll);
+  ASSERT_FALSE(Find(dir / "ui-tree.json", {"BagUI/", "/btnClose"})) << GameLog(dir);
   ASSERT_TRUE(ui.Click({"MainUI/", "/settingBtn"})) << GameLog(dir);
   // On the TapTap channel the privacy button opens the channel's own policy.
   ASSERT_TRUE(ui.Click({"SettingUI/", "/ysBtn"})) << GameLog(dir);
