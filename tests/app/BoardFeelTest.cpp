@@ -241,5 +241,23 @@ TEST_F(BoardFeelTest, APopUpIsOutlinedClearOfTheLevelNumberAndAMergedPieceShowsI
   EXPECT_EQ(survivor.resCountText->text, survivor.outPutSpeed.ToText());
 }
 
+TEST_F(BoardFeelTest, APopUpPaidInTheMiddleOfAFastForwardShowsWhereItsGrowthIsAtTheEnd) {
+  HoldForge();
+  const double created = game.runtime().time().time();
+  Place({{0, 1}});
+  const EquipmentItem& piece = Piece(0);
+  const double paidAt = created + EquipmentItem::kFirstOutputDelay;
+  const double halfway = paidAt + EquipmentItem::kPopupSeconds / 2.0;
+  game.RunFor(halfway - game.runtime().time().time());
+  ASSERT_TRUE(piece.resObject->activeSelf());
+  const RovGamePlay& board = game.board();
+  const float expected = 1.0f + (board.getResScale.x - 1.0f) * Evaluate(board.resEase, 0.5f);
+  EXPECT_NEAR(piece.resObject->transform().localScale.x, expected, 1e-4f);
+
+  game.RunFor(EquipmentItem::kPopupSeconds);  // over before the next payout
+  EXPECT_FALSE(piece.resObject->activeSelf());
+  EXPECT_FLOAT_EQ(piece.resObject->transform().localScale.x, 1.0f);
+}
+
 }  // namespace
 }  // namespace rovane

@@ -31,6 +31,9 @@ class Component {
   virtual void Start() {}
   virtual void Update() {}
   virtual void LateUpdate() {}
+  // Before a frame is shown: brings what is drawn up to date with the game. Frames that nobody sees
+  // (a fast-forward between its start and its end) skip it, so it must follow from the state alone.
+  virtual void OnPresent() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}

@@ -110,12 +110,12 @@ void GameObject::NoteCollidersMoved() {
   }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates) {
+void GameObject::Attach(std::unique_ptr<Component> component, FrameHooks hooks) {
   Component& c = *component;
   c.gameObject_ = this;
   components_.push_back(std::move(component));
   Runtime& runtime = scene_->runtime();
-  runtime.Register(c, updates, lateUpdates);
+  runtime.Register(c, hooks.update, hooks.lateUpdate, hooks.present);
   if (activeInHierarchy()) runtime.Activate(c);
 }
 

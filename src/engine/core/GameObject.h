@@ -54,7 +54,7 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
-    Attach(std::move(owned), OverridesUpdate<T>(), OverridesLateUpdate<T>());
+    Attach(std::move(owned), FrameHooks{Declares(&T::Update), Declares(&T::LateUpdate), Declares(&T::OnPresent)});
     return component;
   }
 
@@ -73,18 +73,20 @@ class GameObject {
   friend class Physics2D;
   friend class Runtime;
 
-  // A class that declares its own Update names it through its own type, so the runtime only
-  // visits the components that do per-frame work.
-  template <typename T>
-  static constexpr bool OverridesUpdate() {
-    return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-  }
-  template <typename T>
-  static constexpr bool OverridesLateUpdate() {
-    return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+  // A class that declares its own Update names it through its own type (`&T::Update` is then not
+  // Component's), so the runtime only visits the components that do per-frame work.
+  template <typename Hook>
+  static constexpr bool Declares(Hook /*hook*/) {
+    return !std::is_same_v<Hook, void (Component::*)()>;
   }
 
-  void Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates);
+  // The per-frame hooks a component's class declares for itself.
+  struct FrameHooks {
+    bool update;
+    bool lateUpdate;
+    bool present;
+  };
+  void Attach(std::unique_ptr<Component> component, FrameHooks hooks);
   void PropagateActivation(bool nowActive);
 
   // Trigger messages reach every enabled component of the object.

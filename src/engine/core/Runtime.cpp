@@ -115,9 +115,10 @@ void Runtime::DestroyComponents(GameObject& object) {
   }
 }
 
-void Runtime::Register(Component& component, bool updates, bool lateUpdates) {
+void Runtime::Register(Component& component, bool updates, bool lateUpdates, bool presents) {
   if (updates) updaters_.push_back(&component);
   if (lateUpdates) lateUpdaters_.push_back(&component);
+  if (presents) presenters_.push_back(&component);
 }
 
 void Runtime::Activate(Component& component) {
@@ -156,6 +157,17 @@ void Runtime::RunStarts() {
 void Runtime::Frame(float delta) { FrameAt(time_.time() + delta); }
 
 void Runtime::FrameAt(double gameTime) {
+  UnseenFrameAt(gameTime);
+  Present();
+}
+
+void Runtime::Present() {
+  for (std::size_t i = 0, n = presenters_.size(); i < n; ++i) {
+    if (Runs(presenters_[i])) presenters_[i]->OnPresent();
+  }
+}
+
+void Runtime::UnseenFrameAt(double gameTime) {
   time_.BeginFrameAt(gameTime);
   mainThread_.RunPending();
   RunStarts();
@@ -185,6 +197,7 @@ void Runtime::CollectDestroyed() {
   const auto gone = [](const Component* c) { return c->destroyed_; };
   std::erase_if(updaters_, gone);
   std::erase_if(lateUpdaters_, gone);
+  std::erase_if(presenters_, gone);
   std::erase_if(pendingStart_, gone);
   for (const auto& scene : scenes_) scene->RemoveDestroyed();
 }

@@ -105,10 +105,14 @@ class Runtime {
   GameObject* Find(std::string_view name) const;
 
   // One frame of `delta` seconds: Start, Update, due delayed calls, tweens, the trigger step,
-  // LateUpdate, clean-up.
+  // LateUpdate, clean-up, OnPresent.
   void Frame(float delta);
   // The same, ending at game time `gameTime` exactly (virtual time jumps); a paused frame stays put.
   void FrameAt(double gameTime);
+  // A frame nobody sees, without OnPresent: a fast-forward runs these and then presents once.
+  void UnseenFrameAt(double gameTime);
+  // The OnPresent hooks of the running components.
+  void Present();
   // The game time of the next due delayed call or tween end, if any: where a virtual clock may jump to.
   std::optional<double> NextEventTime() const;
 
@@ -127,7 +131,7 @@ class Runtime {
  private:
   friend class GameObject;
 
-  void Register(Component& component, bool updates, bool lateUpdates);
+  void Register(Component& component, bool updates, bool lateUpdates, bool presents);
   void Activate(Component& component);
   void Deactivate(Component& component);
   void DestroyComponents(GameObject& object);
@@ -154,6 +158,7 @@ class Runtime {
   std::vector<Component*> pendingStart_;
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
+  std::vector<Component*> presenters_;
   std::vector<Component*> singletons_;
   bool destroyedThisFrame_ = false;
   bool quitRequested_ = false;

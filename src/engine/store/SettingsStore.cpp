@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -38,6 +39,8 @@ constexpr const char* kCreateFormatV1 =
 
 constexpr const char* kSelectValue = "SELECT value FROM entries WHERE key = ?1 AND type = ?2";
 constexpr const char* kSelectKey = "SELECT 1 FROM entries WHERE key = ?1";
+// The value column has no affinity, so an int never equals a string of its digits.
+constexpr const char* kSameValue = "SELECT 1 FROM entries WHERE key = ?1 AND type = ?2 AND value = ?3";
 // REPLACE rather than an upsert (ON CONFLICT DO UPDATE): the upsert opens a statement journal and
 // measured several times slower per write.
 constexpr const char* kSetValue = "INSERT OR REPLACE INTO entries (key, type, value) VALUES (?1, ?2, ?3)";
@@ -377,7 +380,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(Database db, const std::strin
 
 bool SettingsStore::Prepare(std::string& error) {
   const std::pair<Statement*, const char*> statements[] = {
-      {&select_, kSelectValue},     {&has_, kSelectKey},       {&set_, kSetValue},
+      {&select_, kSelectValue},     {&same_, kSameValue},      {&has_, kSelectKey},       {&set_, kSetValue},
       {&delete_, kDeleteKey},       {&deleteAll_, kDeleteAll}, {&dump_, kDumpAll},
       {&begin_, "BEGIN IMMEDIATE"}, {&commit_, "COMMIT"},      {&rollback_, "ROLLBACK"},
   };
@@ -421,10 +424,28 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
   return ColumnText(use.get(), 0);
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) {
-  StatementUse use(set_.get());
-  Write(use.get(), BindAll(use.get(), key, TypeName(ValueType::Int), std::int64_t{value}), "set", key);
+template <typename Value>
+bool SettingsStore::Holds(std::string_view key, ValueType type, const Value& value) const {
+  StatementUse use(same_.get());
+  return FetchRow(db_.get(), use.get(), BindAll(use.get(), key, TypeName(type), value), key);
 }
+
+template <typename Value>
+void SettingsStore::Set(std::string_view key, ValueType type, const Value& value) {
+  // Writing the same value again would still dirty its pages, which the commit then writes out: a
+  // save rewrites every key, and most have not changed since the last. Floats are written again:
+  // SQL holds -0 equal to 0.
+  if constexpr (!std::is_same_v<Value, double>) {
+    if (!batchFailed_ && Holds(key, type, value)) {
+      ++writeCount_;
+      return;
+    }
+  }
+  StatementUse use(set_.get());
+  Write(use.get(), BindAll(use.get(), key, TypeName(type), value), "set", key);
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) { Set(key, ValueType::Int, std::int64_t{value}); }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
   if (std::isnan(value)) {
@@ -432,14 +453,10 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
     Log::Error("SettingsStore: cannot set \"" + std::string(key) + "\": NaN is not a storable float");
     return;
   }
-  StatementUse use(set_.get());
-  Write(use.get(), BindAll(use.get(), key, TypeName(ValueType::Float), double{value}), "set", key);
+  Set(key, ValueType::Float, double{value});
 }
 
-void SettingsStore::SetString(std::string_view key, std::string_view value) {
-  StatementUse use(set_.get());
-  Write(use.get(), BindAll(use.get(), key, TypeName(ValueType::String), value), "set", key);
-}
+void SettingsStore::SetString(std::string_view key, std::string_view value) { Set(key, ValueType::String, value); }
 
 bool SettingsStore::HasKey(std::string_view key) const {
   StatementUse use(has_.get());

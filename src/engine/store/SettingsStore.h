@@ -69,8 +69,9 @@ class SettingsStore {
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
-  // A set replaces the key's value and type. Failures are logged with the key and SQLite's message;
-  // nothing is cached, so a later get returns what the database really holds.
+  // A set replaces the key's value and type (a value already there is left as it is). Failures are
+  // logged with the key and SQLite's message; nothing is cached, so a later get returns what the
+  // database really holds.
   void SetInt(std::string_view key, int value);
   // NaN cannot be stored (SQLite turns it into NULL): it is refused and logged, the old value kept.
   void SetFloat(std::string_view key, float value);
@@ -115,6 +116,12 @@ class SettingsStore {
                                              bool* damaged);
   bool Prepare(std::string& error);
 
+  template <typename Value>
+  void Set(std::string_view key, ValueType type, const Value& value);
+  // Whether `key` holds `value` of `type` already.
+  template <typename Value>
+  bool Holds(std::string_view key, ValueType type, const Value& value) const;
+
   // Steps a bound write; counts it, logs a failure with `key` (none for delete-all) and SQLite's
   // message, and abandons an open batch when it fails.
   void Write(sqlite3_stmt* statement, int bindResult, std::string_view action, std::optional<std::string_view> key);
@@ -130,6 +137,7 @@ class SettingsStore {
   std::optional<std::string> lastBatchFailure_;
 
   Statement select_;
+  Statement same_;
   Statement has_;
   Statement set_;
   Statement delete_;

@@ -5,10 +5,9 @@
 
 namespace rovane {
 
-// Handed to the heap algorithms inside a lambda, which they inline; a function pointer they do not.
-bool InvokeScheduler::Later(const Entry& a, const Entry& b) {
-  if (a.due != b.due) return a.due > b.due;
-  return a.seq > b.seq;
+bool InvokeScheduler::Before(const Entry& a, const Entry& b) {
+  if (a.due != b.due) return a.due < b.due;
+  return a.seq < b.seq;
 }
 
 std::uint32_t InvokeScheduler::Store(std::function<void()> fn) {
@@ -30,38 +29,55 @@ std::function<void()> InvokeScheduler::Take(std::uint32_t call) {
 }
 
 void InvokeScheduler::Schedule(Component* owner, double dueTime, std::function<void()> fn) {
-  heap_.push_back(Entry{dueTime, nextSeq_++, owner, Store(std::move(fn))});
-  std::push_heap(heap_.begin(), heap_.end(), [](const Entry& a, const Entry& b) { return Later(a, b); });
+  const Entry entry{dueTime, nextSeq_++, owner, Store(std::move(fn))};
+  // Its sequence number is the highest, so it goes after every call due no later than it.
+  if (head_ == queue_.size() || !Before(entry, queue_.back())) {
+    queue_.push_back(entry);
+    return;
+  }
+  const auto at = std::upper_bound(queue_.begin() + static_cast<std::ptrdiff_t>(head_), queue_.end(), entry,
+                                   [](const Entry& a, const Entry& b) { return Before(a, b); });
+  queue_.insert(at, entry);
 }
 
 void InvokeScheduler::Cancel(const Component* owner) {
-  const auto removed = std::erase_if(heap_, [this, owner](const Entry& e) {
-    if (e.owner != owner) return false;
-    Take(e.call);
-    return true;
-  });
-  if (removed > 0)
-    std::make_heap(heap_.begin(), heap_.end(), [](const Entry& a, const Entry& b) { return Later(a, b); });
+  const auto kept = std::remove_if(queue_.begin() + static_cast<std::ptrdiff_t>(head_), queue_.end(),
+                                   [this, owner](const Entry& e) {
+                                     if (e.owner != owner) return false;
+                                     Take(e.call);
+                                     return true;
+                                   });
+  queue_.erase(kept, queue_.end());
 }
 
 bool InvokeScheduler::HasPending(const Component* owner) const {
-  return std::any_of(heap_.begin(), heap_.end(), [owner](const Entry& e) { return e.owner == owner; });
+  return std::any_of(queue_.begin() + static_cast<std::ptrdiff_t>(head_), queue_.end(),
+                     [owner](const Entry& e) { return e.owner == owner; });
 }
 
 void InvokeScheduler::RunDue(double now) {
-  while (!heap_.empty() && heap_.front().due <= now) {
-    std::pop_heap(heap_.begin(), heap_.end(), [](const Entry& a, const Entry& b) { return Later(a, b); });
-    const std::uint32_t call = heap_.back().call;
-    heap_.pop_back();
+  while (head_ < queue_.size() && queue_[head_].due <= now) {
+    const std::uint32_t call = queue_[head_++].call;
     // Taken out first: the call may schedule others, which may reuse its place.
     const std::function<void()> fn = Take(call);
     fn();
   }
+  Compact();
+}
+
+void InvokeScheduler::Compact() {
+  if (head_ == queue_.size()) {
+    queue_.clear();
+    head_ = 0;
+  } else if (head_ >= queue_.size() - head_) {
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(head_));
+    head_ = 0;
+  }
 }
 
 std::optional<double> InvokeScheduler::NextDueTime() const {
-  if (heap_.empty()) return std::nullopt;
-  return heap_.front().due;
+  if (head_ == queue_.size()) return std::nullopt;
+  return queue_[head_].due;
 }
 
 }  // namespace rovane

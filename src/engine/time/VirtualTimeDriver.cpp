@@ -20,11 +20,13 @@ void VirtualTimeDriver::RunFor(double seconds) {
 void VirtualTimeDriver::RunFastFor(double seconds) {
   const double end = runtime_.time().time() + seconds;
   // A first frame runs the Start hooks of whatever was created since the last frame.
-  runtime_.FrameAt(runtime_.time().time());
+  runtime_.UnseenFrameAt(runtime_.time().time());
   while (!runtime_.quitRequested() && !runtime_.time().paused() && runtime_.time().time() < end) {
     const double next = runtime_.NextEventTime().value_or(end);
-    runtime_.FrameAt(std::clamp(next, runtime_.time().time(), end));
+    runtime_.UnseenFrameAt(std::clamp(next, runtime_.time().time(), end));
   }
+  // Only where the jump ends is anything seen.
+  runtime_.Present();
 }
 
 }  // namespace rovane

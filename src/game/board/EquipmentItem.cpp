@@ -75,7 +75,7 @@ void EquipmentItem::Upgrade() {
   Init(next);
   UpdateOutputSpeed();
   // A pop-up still rising shows what the new piece pays, not what its first level paid.
-  if (resObject->activeSelf()) resCountText->text = outPutSpeed.ToText();
+  if (goldPopup_.Rising(runtime().time().time(), kPopupSeconds)) resCountText->text = PayoutText(outPutSpeed);
   BoardFeedback* feedback = RovGamePlay::Instance().feedback;
   if (feedback != nullptr && player.display.ShowsEffects()) feedback->Merged(*this);
   RovDataManager::Instance().sound().PlayAudio("Merge");
@@ -110,25 +110,17 @@ void EquipmentItem::ShowResObj(const std::string& count, bool crit) {
   resCountText->text = count;
   const RovTool& tool = RovTool::Instance();
   resCountText->color = crit ? tool.resTextColorCrit : tool.resTextColorNormal;
-  ShowPopup(*resObject, goldGrowth_);
+  goldPopup_.Show(runtime().time().time());
 }
 
-void EquipmentItem::ShowDiamondObj() { ShowPopup(*diamondObj, diamondGrowth_); }
+void EquipmentItem::ShowDiamondObj() { diamondPopup_.Show(runtime().time().time()); }
 
-// Every pop-up of a piece starts here, gold and diamond alike.
-void EquipmentItem::ShowPopup(GameObject& popup, TweenHandle& growth) {
-  // A pop-up shown again while it still grows starts over: the earlier growth would otherwise
-  // hide it when it ends.
-  growth.Kill();
-  popup.transform().localScale = Vector3{1.0f, 1.0f, 1.0f};
-  popup.SetActive(true);
+void EquipmentItem::OnPresent() {
   const RovGamePlay& board = RovGamePlay::Instance();
-  GameObject* target = &popup;
-  growth = runtime().tweens().DoScale(popup, board.getResScale, kPopupSeconds).SetEase(board.resEase);
-  growth.OnComplete([target] {
-    target->transform().localScale = Vector3{1.0f, 1.0f, 1.0f};
-    target->SetActive(false);
-  });
+  const RisingPopup::Growth growth{board.getResScale, board.resEase, kPopupSeconds};
+  const double now = runtime().time().time();
+  goldPopup_.Present(now, growth);
+  diamondPopup_.Present(now, growth);
 }
 
 std::string EquipmentItem::DragLog(const char* what) const {

@@ -4,9 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/tween/TweenHandle.h"
 #include "game/base/BigNumber.h"
 #include "game/base/NumberNotation.h"
+#include "game/board/RisingPopup.h"
 #include "game/board/TapTracker.h"
 
 namespace rovane {
@@ -39,7 +39,9 @@ class EquipmentItem : public Component {
         drag(parts.drag),
         resObject(parts.resObject),
         resCountText(parts.resCountText),
-        diamondObj(parts.diamondObj) {}
+        diamondObj(parts.diamondObj),
+        goldPopup_(parts.resObject),
+        diamondPopup_(parts.diamondObj) {}
 
   // What a piece of `row` pays once a second before its slot's runes and the bonuses.
   static BigNumber BaseOutput(const EquipmentDBData& row);
@@ -59,6 +61,7 @@ class EquipmentItem : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnPresent() override;
   void OnTriggerEnter2D(Collider2D& other) override;
   void OnTriggerExit2D(Collider2D& other) override;
 
@@ -84,13 +87,12 @@ class EquipmentItem : public Component {
   const std::string& PayoutText(const BigNumber& amount);
   // The drop rules: back, move, swap or merge, by what stands in `target`.
   void ApplyDrop(SlotItem* target);
-  void ShowPopup(GameObject& popup, TweenHandle& growth);
   std::string DragLog(const char* what) const;
 
   // A press released where it began is a tap on the piece's slot.
   TapTracker tap_;
-  TweenHandle goldGrowth_;
-  TweenHandle diamondGrowth_;
+  RisingPopup goldPopup_;
+  RisingPopup diamondPopup_;
   BigNumber lastPayout_;
   NumberNotation lastPayoutNotation_ = NumberNotation::Letters;
   std::string lastPayoutText_;

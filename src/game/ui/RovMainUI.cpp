@@ -135,7 +135,14 @@ bool RovMainUI::CheckCreateNewItem() {
   return true;
 }
 
-void RovMainUI::UpdateGoldCount() { goldCountText->text = Player().display.Shown(Player().goldCount); }
+void RovMainUI::UpdateGoldCount() {
+  goldTextStale_ = false;
+  goldCountText->text = Player().display.Shown(Player().goldCount);
+}
+
+void RovMainUI::OnPresent() {
+  if (goldTextStale_) UpdateGoldCount();
+}
 
 void RovMainUI::UpdateDiamondCount() { diamondCountText->text = Player().display.Shown(Player().diamondCount); }
 

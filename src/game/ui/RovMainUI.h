@@ -33,6 +33,9 @@ class RovMainUI : public BasePanelUI, public BoardScreenSeam {
   bool CheckCreateNewItem();
 
   void UpdateGoldCount();
+  // The gold changes with every payout; its text is written once per shown frame.
+  void GoldChanged() { goldTextStale_ = true; }
+  void OnPresent() override;
   void UpdateDiamondCount();
   void SetForgeTime(float seconds) override { curTime = seconds; }
   void UpdateTotalOutputSpeed() override;
@@ -95,6 +98,8 @@ class RovMainUI : public BasePanelUI, public BoardScreenSeam {
   void OnBonusCDPress();
   void OnGoldX2Press();
   void OnBonusOfferPress();
+
+  bool goldTextStale_ = false;
 };
 
 }  // namespace rovane

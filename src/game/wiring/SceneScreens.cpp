@@ -24,7 +24,7 @@ void OnMainScreen(Action action) {
 void SceneScreens::InitUI() { RovUIManager::Instance().InitUI(); }
 
 void SceneScreens::UpdateGoldCount() {
-  OnMainScreen([](RovMainUI& ui) { ui.UpdateGoldCount(); });
+  OnMainScreen([](RovMainUI& ui) { ui.GoldChanged(); });
 }
 
 void SceneScreens::UpdateDiamondCount() {

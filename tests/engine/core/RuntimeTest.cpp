@@ -19,6 +19,7 @@ class Recorder : public Component {
   void Start() override { Add("Start"); }
   void Update() override { Add("Update"); }
   void LateUpdate() override { Add("LateUpdate"); }
+  void OnPresent() override { Add("Present"); }
   void OnDisable() override { Add("OnDisable"); }
   void OnDestroy() override { Add("OnDestroy"); }
   void OnApplicationPause(bool paused) override { Add(paused ? "Pause" : "Resume"); }
@@ -44,7 +45,8 @@ TEST(RuntimeTest, RunsLifeCycleHooksInOrderAndNeverAfterDestroy) {
 
   runtime.Frame(0.1f);
   runtime.Frame(0.1f);
-  EXPECT_EQ(log, (Log{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:Update", "a:LateUpdate"}));
+  EXPECT_EQ(log, (Log{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:Present", "a:Update",
+                      "a:LateUpdate", "a:Present"}));
 
   log.clear();
   runtime.Destroy(object);
@@ -66,7 +68,8 @@ TEST(RuntimeTest, InactiveParentHoldsBackChildrenUntilActivated) {
 
   parent.SetActive(true);
   runtime.Frame(0.1f);
-  EXPECT_EQ(log, (Log{"child:Awake", "child:OnEnable", "child:Start", "child:Update", "child:LateUpdate"}));
+  EXPECT_EQ(log, (Log{"child:Awake", "child:OnEnable", "child:Start", "child:Update", "child:LateUpdate",
+                      "child:Present"}));
   EXPECT_EQ(runtime.Find("child"), &child);
 
   log.clear();

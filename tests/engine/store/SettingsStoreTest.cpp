@@ -234,6 +234,21 @@ TEST_F(SettingsStoreTest, TypeNamesAreTheDumpNames) {
 }
 
 // A file store in a directory of its own, and a way to look at the file as another process would.
+TEST_F(SettingsStoreTest, AValueSQLWouldCallEqualToTheOneThereStillReplacesIt) {
+  const std::string withZero("a\0b", 3);
+  store_->SetInt("key", 7);
+  store_->SetString("key", "7");
+  EXPECT_THAT(store_->Dump(), ElementsAre(SettingsStore::Entry{"key", Type::String, "7"}));
+  store_->SetInt("key", 7);
+  EXPECT_EQ(store_->GetInt("key", -1), 7);
+  store_->SetString("key", "1.50");
+  store_->SetString("key", "1.5");
+  EXPECT_EQ(store_->GetString("key"), "1.5");
+  store_->SetString("key", withZero);
+  store_->SetString("key", std::string("a\0c", 3));
+  EXPECT_EQ(store_->GetString("key"), std::string("a\0c", 3));
+}
+
 class SettingsStoreFileTest : public SettingsStoreTest {
  protected:
   std::unique_ptr<SettingsStore> Open() {
@@ -560,6 +575,24 @@ TEST_F(SettingsStoreFileTest, ACheckpointEmptiesTheJournal) {
   ASSERT_TRUE(store->Checkpoint(error)) << error;
   EXPECT_EQ(fs::file_size(dir_.path() / "settings.db-wal"), 0u);
   EXPECT_EQ(store->GetString("slotEquInfo"), std::string(4096, 'x'));
+}
+
+TEST_F(SettingsStoreFileTest, SettingTheValueAlreadyThereAddsNothingToTheJournal) {
+  auto store = Open();
+  ASSERT_THAT(store, NotNull());
+  const fs::path journal = dir_.path() / "settings.db-wal";
+  store->SetString("slotEquInfo", std::string(4096, 'x'));
+  store->SetInt("merges", 3);
+  const auto written = fs::file_size(journal);
+  {
+    auto batch = store->BeginBatch();
+    store->SetString("slotEquInfo", std::string(4096, 'x'));
+    store->SetInt("merges", 3);
+  }
+  EXPECT_EQ(fs::file_size(journal), written);
+  store->SetInt("merges", 4);
+  EXPECT_GT(fs::file_size(journal), written);
+  EXPECT_EQ(store->GetInt("merges"), 4);
 }
 
 TEST_F(SettingsStoreFileTest, UnusableDataDirectoryGivesAClearError) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Runtime.h"
 
 namespace rovane {
@@ -21,7 +23,9 @@ class Ticker : public Component {
 class FrameCounter : public Component {
  public:
   void Update() override { ++frames; }
+  void OnPresent() override { presentedAt.push_back(runtime().time().time()); }
   int frames = 0;
+  std::vector<double> presentedAt;
 };
 
 TEST(VirtualTimeDriverTest, FixedStepsAdvanceGameTimeByTheStep) {
@@ -44,6 +48,14 @@ TEST(VirtualTimeDriverTest, FastRunJumpsFromEventToEventAndStopsAtTheEnd) {
   EXPECT_DOUBLE_EQ(ticker.ticks[1], 1.0);
   EXPECT_DOUBLE_EQ(ticker.ticks.back(), 86400.0);
   EXPECT_LE(counter.frames, 86402);
+  EXPECT_EQ(counter.presentedAt, std::vector<double>{86400.0}) << "only where the jump ends is anything seen";
+}
+
+TEST(VirtualTimeDriverTest, FixedStepsPresentEveryFrame) {
+  Runtime runtime;
+  auto& counter = runtime.activeScene().CreateObject("c").AddComponent<FrameCounter>();
+  VirtualTimeDriver(runtime, 0.5f).RunFor(2.0);
+  EXPECT_EQ(counter.presentedAt, (std::vector<double>{0.5, 1.0, 1.5, 2.0}));
 }
 
 TEST(VirtualTimeDriverTest, FastRunStopsWhenTheRunQuits) {
