@@ -4,11 +4,13 @@
 
 #include "app/support/HeadlessGame.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/UIManager.h"
 #include "shell/ads/AdNetworkHost.h"
 #include "shell/ads/SimulatedAdNetwork.h"
 #include "shell/privacy/PrivacyUI.h"
+#include "shell/startup/Main.h"
 #include "shell/startup/SDKManagerV2.h"
 #include "support/LogLines.h"
 
@@ -38,6 +40,9 @@ TEST_F(PrivacyConsentSceneTest, NoSdkStartsBeforeTheAnswerAndAnAgreementIsRememb
   game.Start();
   game.RunFor(2.0);
   ASSERT_TRUE(Panel().IsShow());
+  const DuloGameData* named = game.runtime().FindObjectOfType<Main>()->duloGames.GetCurDuloGameData();
+  ASSERT_NE(named, nullptr);
+  EXPECT_NE(Panel().privacyText->text.find(named->name), std::string::npos) << "the consent names the game";
   EXPECT_EQ(SdkStarts(), 0);
   EXPECT_TRUE(Network().requests().empty()) << "the scene's first ad request found no SDK started";
 

@@ -24,7 +24,6 @@
 #include "shell/letters/AdsPanel.h"
 #include "shell/letters/RateUsPanel.h"
 #include "shell/links/DesktopUrlHandler.h"
-#include "shell/privacy/PrivacyUI.h"
 #include "shell/promo/DuloGames.h"
 #include "shell/startup/Main.h"
 
@@ -75,7 +74,6 @@ std::optional<std::string> LinkPanelsBuilder::Build(Runtime& runtime, const Sett
   if (shell == nullptr) return std::string("no Main for the studio's panels");
   DuloGames& games = shell->duloGames;
   std::string error;
-  if (auto* privacy = runtime.FindObjectOfType<PrivacyUI>()) privacy->games = &games;
 
   auto& shot = scene.CreateObject("ScreenShot").AddComponent<ScreenShot>();
   shot.prefix = "rovane";

@@ -33,6 +33,7 @@
 #include "shell/compliance/ComplianceStartup.h"
 #include "shell/giftcode/GiftCodeManager.h"
 #include "shell/giftcode/GiftCodeUI.h"
+#include "shell/privacy/PrivacyUI.h"
 #include "shell/promo/DuloGames.h"
 #include "shell/startup/InterstitialKey.h"
 #include "shell/startup/Main.h"
@@ -112,8 +113,8 @@ void ConfigureMain(Main& main, const Settings& settings, const ShellOptions& opt
   }
 }
 
-// The studio's games are built once here, so a broken catalogue stops start-up and the panels
-// built after can use them; Main builds them again before its first frame.
+// The studio's games are built once here, so a broken catalogue stops start-up and the letter and
+// the consent (which names this game) can use them; Main builds them again before its first frame.
 std::optional<std::string> ConfigureGames(Main& main, Runtime& runtime, ThanksUI& letter, const Settings& settings) {
   const std::optional<std::string> catalogue = runtime.resources().LoadText(DuloGames::kCatalogueFile);
   if (!catalogue) return std::string(DuloGames::kCatalogueFile) + " is missing";
@@ -121,6 +122,7 @@ std::optional<std::string> ConfigureGames(Main& main, Runtime& runtime, ThanksUI
   std::string error;
   if (!main.InitDuloGameData(error)) return error;
   letter.games = &main.duloGames;
+  if (auto* privacy = runtime.FindObjectOfType<PrivacyUI>()) privacy->games = &main.duloGames;
   letter.qqGroup = settings.GetString(Util::kQQGroupLink);
   return std::nullopt;
 }
