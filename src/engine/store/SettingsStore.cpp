@@ -380,9 +380,9 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(Database db, const std::strin
 
 bool SettingsStore::Prepare(std::string& error) {
   const std::pair<Statement*, const char*> statements[] = {
-      {&select_, kSelectValue},     {&same_, kSameValue},      {&has_, kSelectKey},       {&set_, kSetValue},
-      {&delete_, kDeleteKey},       {&deleteAll_, kDeleteAll}, {&dump_, kDumpAll},
-      {&begin_, "BEGIN IMMEDIATE"}, {&commit_, "COMMIT"},      {&rollback_, "ROLLBACK"},
+      {&select_, kSelectValue}, {&same_, kSameValue},      {&has_, kSelectKey}, {&set_, kSetValue},
+      {&delete_, kDeleteKey},   {&deleteAll_, kDeleteAll}, {&dump_, kDumpAll},  {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},     {&rollback_, "ROLLBACK"},
   };
   for (const auto& [statement, sql] : statements) {
     sqlite3_stmt* raw = nullptr;

@@ -41,12 +41,12 @@ void InvokeScheduler::Schedule(Component* owner, double dueTime, std::function<v
 }
 
 void InvokeScheduler::Cancel(const Component* owner) {
-  const auto kept = std::remove_if(queue_.begin() + static_cast<std::ptrdiff_t>(head_), queue_.end(),
-                                   [this, owner](const Entry& e) {
-                                     if (e.owner != owner) return false;
-                                     Take(e.call);
-                                     return true;
-                                   });
+  const auto kept =
+      std::remove_if(queue_.begin() + static_cast<std::ptrdiff_t>(head_), queue_.end(), [this, owner](const Entry& e) {
+        if (e.owner != owner) return false;
+        Take(e.call);
+        return true;
+      });
   queue_.erase(kept, queue_.end());
 }
 

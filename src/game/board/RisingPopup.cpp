@@ -24,7 +24,8 @@ void RisingPopup::Present(double now, const Growth& growth) {
     return;
   }
   const auto progress = static_cast<float>((now - *shownAt_) / growth.seconds);
-  object_->transform().localScale = Vector3::LerpUnclamped(kOwnScale, growth.fullScale, Evaluate(growth.ease, progress));
+  object_->transform().localScale =
+      Vector3::LerpUnclamped(kOwnScale, growth.fullScale, Evaluate(growth.ease, progress));
 }
 
 }  // namespace rovane

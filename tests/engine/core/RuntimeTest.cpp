@@ -68,8 +68,8 @@ TEST(RuntimeTest, InactiveParentHoldsBackChildrenUntilActivated) {
 
   parent.SetActive(true);
   runtime.Frame(0.1f);
-  EXPECT_EQ(log, (Log{"child:Awake", "child:OnEnable", "child:Start", "child:Update", "child:LateUpdate",
-                      "child:Present"}));
+  EXPECT_EQ(log,
+            (Log{"child:Awake", "child:OnEnable", "child:Start", "child:Update", "child:LateUpdate", "child:Present"}));
   EXPECT_EQ(runtime.Find("child"), &child);
 
   log.clear();
