@@ -143,20 +143,32 @@ void BM_BigNumberTryParse(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_BigNumberAdd<kWideMagnitudes>)->Name("BM_BigNumberAdd");
-BENCHMARK(BM_BigNumberSubtract<kWideMagnitudes>)->Name("BM_BigNumberSubtract");
-BENCHMARK(BM_BigNumberMultiply<kWideMagnitudes>)->Name("BM_BigNumberMultiply");
-BENCHMARK(BM_BigNumberCompare<kWideMagnitudes>)->Name("BM_BigNumberCompare");
-BENCHMARK(BM_BigNumberToText<kWideMagnitudes>)->Name("BM_BigNumberToText");
-BENCHMARK(BM_BigNumberTryParse<kWideMagnitudes>)->Name("BM_BigNumberTryParse");
+// Each figure is printed with its goal beside it.
+template <void (*kBench)(benchmark::State&)>
+void Register(const char* name, const char* goal) {
+  benchmark::RegisterBenchmark(name, [goal](benchmark::State& state) {
+    kBench(state);
+    state.SetLabel(goal);
+  });
+}
 
-BENCHMARK(BM_BigNumberAdd<kReachableMagnitudes>)->Name("BM_BigNumberAdd/randomMagnitudes0to20");
-BENCHMARK(BM_BigNumberSubtract<kReachableMagnitudes>)->Name("BM_BigNumberSubtract/randomMagnitudes0to20");
-BENCHMARK(BM_BigNumberMultiply<kReachableMagnitudes>)->Name("BM_BigNumberMultiply/randomMagnitudes0to20");
-BENCHMARK(BM_BigNumberCompare<kReachableMagnitudes>)->Name("BM_BigNumberCompare/randomMagnitudes0to20");
-BENCHMARK(BM_BigNumberLess<kReachableMagnitudes>)->Name("BM_BigNumberLess/randomMagnitudes0to20");
-BENCHMARK(BM_BigNumberToText<kReachableMagnitudes>)->Name("BM_BigNumberToText/randomMagnitudes0to20");
-BENCHMARK(BM_BigNumberTryParse<kReachableMagnitudes>)->Name("BM_BigNumberTryParse/randomMagnitudes0to20");
+const bool kRegistered = [] {
+  Register<BM_BigNumberAdd<kWideMagnitudes>>("BM_BigNumberAdd", "goal 5 ns");
+  Register<BM_BigNumberSubtract<kWideMagnitudes>>("BM_BigNumberSubtract", "goal 5 ns");
+  Register<BM_BigNumberMultiply<kWideMagnitudes>>("BM_BigNumberMultiply", "goal 5 ns");
+  Register<BM_BigNumberCompare<kWideMagnitudes>>("BM_BigNumberCompare", "goal 5 ns");
+  Register<BM_BigNumberToText<kWideMagnitudes>>("BM_BigNumberToText", "goal 60 ns");
+  Register<BM_BigNumberTryParse<kWideMagnitudes>>("BM_BigNumberTryParse", "goal 40 ns");
+
+  Register<BM_BigNumberAdd<kReachableMagnitudes>>("BM_BigNumberAdd/randomMagnitudes0to20", "goal 4 ns");
+  Register<BM_BigNumberSubtract<kReachableMagnitudes>>("BM_BigNumberSubtract/randomMagnitudes0to20", "goal 5 ns");
+  Register<BM_BigNumberMultiply<kReachableMagnitudes>>("BM_BigNumberMultiply/randomMagnitudes0to20", "goal 5 ns");
+  Register<BM_BigNumberCompare<kReachableMagnitudes>>("BM_BigNumberCompare/randomMagnitudes0to20", "goal 3 ns");
+  Register<BM_BigNumberLess<kReachableMagnitudes>>("BM_BigNumberLess/randomMagnitudes0to20", "goal 3 ns, as compare");
+  Register<BM_BigNumberToText<kReachableMagnitudes>>("BM_BigNumberToText/randomMagnitudes0to20", "goal 60 ns");
+  Register<BM_BigNumberTryParse<kReachableMagnitudes>>("BM_BigNumberTryParse/randomMagnitudes0to20", "goal 40 ns");
+  return true;
+}();
 
 }  // namespace
 }  // namespace rovane

@@ -61,6 +61,7 @@ void BM_TriggerStepIdle(benchmark::State& state) {
     physics.Step();
     benchmark::ClobberMemory();
   }
+  state.SetLabel("goal a few ns");
 }
 BENCHMARK(BM_TriggerStepIdle);
 
@@ -77,6 +78,7 @@ void BM_TriggerStepOneMovingAmong48(benchmark::State& state) {
     physics.Step();
   }
   benchmark::DoNotOptimize(dragged.GetComponent<SlotWatcher>()->exited);
+  state.SetLabel("goal under 1 us");
 }
 BENCHMARK(BM_TriggerStepOneMovingAmong48);
 
@@ -87,6 +89,7 @@ void BM_IdleDayAt50FramesASecond(benchmark::State& state) {
     VirtualTimeDriver(*board.runtime, 1.0f / kFramesPerSecond).RunFor(kDaySeconds);
     state.counters["frames"] = static_cast<double>(board.runtime->time().frameCount());
   }
+  state.SetLabel("goal under 2 s");
 }
 BENCHMARK(BM_IdleDayAt50FramesASecond)->Unit(benchmark::kMillisecond)->Iterations(1);
 
