@@ -66,6 +66,16 @@ class Window {
     return false;
   }
 
+  // Waits for the widget to leave the screen; false when it stayed.
+  bool WaitGone(std::initializer_list<std::string_view> parts) const {
+    const auto deadline = Clock::now() + kPatience;
+    while (Clock::now() < deadline) {
+      if (!Find(tree_, parts)) return true;
+      std::this_thread::sleep_for(kSettle);
+    }
+    return false;
+  }
+
  private:
   std::string display_;
   std::string id_;

@@ -1,10 +1,11 @@
 // The reward panels in a real window under Xvfb, pressed with xdotool where the UI tree says their
-// buttons are: today's daily reward is claimed, an achievement claimed, the handbook opened; the
-// window is closed and the store holds both claims.
+// buttons are: today's daily reward is claimed, an achievement and a daily box target claimed, the
+// handbook opened; the window is closed and the store holds every claim.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,7 +22,17 @@ namespace {
 
 using namespace e2e;
 
-TEST(WindowRewardsTest, DailyRewardAndAchievementClaimsReachTheStoreAndTheHandbookOpens) {
+// Today on the local calendar, as the profile keeps its day ("YYYYMMDD").
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y%m%d", &local);
+  return text;
+}
+
+TEST(WindowRewardsTest, DailyRewardAchievementAndBoxTargetClaimsReachTheStoreAndTheHandbookOpens) {
   if (!HasWindowTools()) GTEST_SKIP() << "needs Xvfb and xdotool";
   const fs::path dir = FreshTestFolder("rewards");
   {
@@ -29,6 +40,8 @@ TEST(WindowRewardsTest, DailyRewardAndAchievementClaimsReachTheStoreAndTheHandbo
     auto store = SettingsStore::OpenFile(dir / "save", error);
     ASSERT_TRUE(store) << error;
     store->SetString("achCVMergeItems", "25");  // the first merge target is 20
+    store->SetString("isToday", Today());
+    store->SetInt("todayBoxCount", 5);  // the first box target of the day is 5
   }
   const XServer xvfb(dir / "xvfb.log");
   ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
@@ -49,6 +62,11 @@ TEST(WindowRewardsTest, DailyRewardAndAchievementClaimsReachTheStoreAndTheHandbo
   ASSERT_TRUE(ui.Click({"MainUI/", "/achBtn"}));
   ASSERT_TRUE(ui.Click({"AchievementUI/", "/row2/", "/getBtn"}));
   ASSERT_TRUE(ui.Click({"AchievementUI/", "/btnClose"}));
+  // The day's first box target, claimed from the box panel.
+  ASSERT_TRUE(ui.Click({"MainUI/", "/boxBtn"}));
+  ASSERT_TRUE(ui.Click({"BoxUI/", "/countSlot1/", "/getBtn"}));
+  EXPECT_TRUE(ui.WaitGone({"BoxUI/", "/countSlot1/", "/getBtn"})) << "a claimed target keeps no button";
+  ASSERT_TRUE(ui.Click({"BoxUI/", "/btnClose"}));
   // The handbook: the first Weapon piece shown, the second still locked.
   ASSERT_TRUE(ui.Click({"MainUI/", "/handBookBtn"}));
   ASSERT_TRUE(ui.Click({"HandBookUI/", "/tab1"}));
@@ -68,8 +86,9 @@ TEST(WindowRewardsTest, DailyRewardAndAchievementClaimsReachTheStoreAndTheHandbo
   EXPECT_EQ(store->GetString("dailyRewardTime", "").size(), 8u);  // today, as YYYYMMDD
   EXPECT_EQ(store->GetInt("achRMergeItems", 0), 1);
   EXPECT_EQ(store->GetInt("achCMergeItems", 1), 2);
-  EXPECT_EQ(store->GetString("achCVMergeItems", ""), "0.00");   // Reset rows start again
-  EXPECT_EQ(store->GetString("rovDiamondCount", ""), "20.00");  // 10 + the achievement's 10
+  EXPECT_EQ(store->GetString("achCVMergeItems", ""), "0.00");  // Reset rows start again
+  EXPECT_EQ(store->GetInt("boxReward1get", 0), 1);
+  EXPECT_EQ(store->GetString("rovDiamondCount", ""), "70.00");  // 10 + the achievement's 10 + the target's 50
   fs::remove_all(dir);
 }
 
