@@ -60,31 +60,37 @@ class Process {
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
   ~Process() {
-    if (pid_ > 0) {
+    if (pid_ > 0 && !Reap(WNOHANG)) {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
     }
   }
   bool started() const { return pid_ > 0; }
   pid_t pid() const { return pid_; }
-  bool Running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+  bool Running() const { return pid_ > 0 && !Reap(WNOHANG); }
   // The exit status, or -1 when it did not end normally within the patience.
   int Wait() {
     const auto deadline = Clock::now() + kPatience;
-    int status = 0;
     while (Clock::now() < deadline) {
-      const pid_t done = waitpid(pid_, &status, WNOHANG);
-      if (done == pid_) {
-        pid_ = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
+      if (Reap(WNOHANG)) return WIFEXITED(*status_) ? WEXITSTATUS(*status_) : -1;
       std::this_thread::sleep_for(kPoll);
     }
     return -1;
   }
 
  private:
+  // Collects the child's end once. Its pid is then free for the system to give to another process
+  // (another test's X server, say), which must never be signalled in its place.
+  bool Reap(int options) const {
+    if (status_) return true;
+    int status = 0;
+    if (waitpid(pid_, &status, options) != pid_) return false;
+    status_ = status;
+    return true;
+  }
+
   pid_t pid_ = 0;
+  mutable std::optional<int> status_;
 };
 
 // What the game wrote to its log, for the messages of failed checks.
@@ -257,9 +263,13 @@ class UiTreeScreen {
   // The named widget once the tree shows it active, with its centre in window pixels; `within`, when
   // given, is a part its path must hold (the panel's name, for a widget name several panels use).
   std::optional<Widget> WaitFor(const std::string& name, const std::string& within = "") {
+    return WaitForState(name, true, within);
+  }
+  // The named widget once the tree shows it shown (`active`) or hidden.
+  std::optional<Widget> WaitForState(const std::string& name, bool active, const std::string& within = "") {
     const auto deadline = Clock::now() + patience_;
     while (Clock::now() < deadline && game_.Running()) {
-      if (std::optional<Widget> found = Find(name, within); found && found->active) return found;
+      if (std::optional<Widget> found = Find(name, within); found && found->active == active) return found;
       std::this_thread::sleep_for(kPoll);
     }
     return std::nullopt;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
@@ -23,24 +22,6 @@ namespace {
 
 using namespace e2e;
 
-struct Widget {
-  bool active = false;
-  int x = 0;
-  int y = 0;
-  std::string text;
-};
-
-// The named widget as the UI tree shows it: whether it is on screen, its centre, its text.
-std::optional<Widget> Find(const nlohmann::json& tree, const std::string& name) {
-  for (const auto& node : tree) {
-    if (node.value("name", "") != name) continue;
-    const auto& rect = node.at("rect");
-    return Widget{node.value("active", false), static_cast<int>(rect[0].get<double>() + rect[2].get<double>() / 2),
-                  static_cast<int>(rect[1].get<double>() + rect[3].get<double>() / 2), node.value("text", "")};
-  }
-  return std::nullopt;
-}
-
 class LinkPanelsWindow {
  public:
   LinkPanelsWindow(const fs::path& dir, const std::string& lang)
@@ -52,16 +33,7 @@ class LinkPanelsWindow {
 
   // Waits until the widget's state is `active`, then returns it; nullopt on a timeout or exit.
   std::optional<Widget> WaitFor(const std::string& name, bool active) {
-    const auto deadline = Clock::now() + kPatience;
-    while (Clock::now() < deadline && game_->Running()) {
-      const nlohmann::json tree =
-          nlohmann::json::parse(ReadWholeFile(dir_ / "ui-tree.json").bytes.value_or(""), nullptr, false);
-      if (!tree.is_discarded()) {
-        if (std::optional<Widget> widget = Find(tree, name); widget && widget->active == active) return widget;
-      }
-      std::this_thread::sleep_for(kPoll);
-    }
-    return std::nullopt;
+    return UiTreeScreen(dir_ / "ui-tree.json", *game_, kPatience).WaitForState(name, active);
   }
   void Click(const Widget& widget) { ClickAt(display(), FindGameWindow(display(), *game_), widget.x, widget.y); }
   void PressKey(const char* key) {
