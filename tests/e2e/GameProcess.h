@@ -19,8 +19,10 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/WindowClose.h"
 #include "engine/files/ReadWholeFile.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/text/ParseNumber.h"
 #include "shell/privacy/PrivacyConsent.h"
 
 extern char** environ;
@@ -238,6 +240,15 @@ inline std::string FindGameWindow(const std::string& display, const Process& gam
     std::this_thread::sleep_for(kPoll);
   }
   return "";
+}
+
+// Closes the game's window (`id` as FindGameWindow gives it) as its close button would, then waits
+// for the game to save and exit: its exit status, or -1 when the window could not be asked or the
+// game did not end cleanly.
+inline int CloseAndWait(const std::string& display, const std::string& id, Process& game) {
+  const std::optional<unsigned long> window = ParseNumber<unsigned long>(id);
+  if (!window || !CloseWindow(display, *window)) return -1;
+  return game.Wait();
 }
 
 // Moves the pointer to (x, y) in the window and clicks, as a player would.

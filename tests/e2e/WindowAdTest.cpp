@@ -7,9 +7,7 @@
 #include <optional>
 
 #include "e2e/GameProcess.h"
-#include "e2e/WindowClose.h"
 #include "engine/store/SettingsStore.h"
-#include "engine/text/ParseNumber.h"
 
 namespace rovane {
 namespace {
@@ -53,10 +51,7 @@ TEST(WindowAdTest, WatchingTheMergeAdToItsEndInTheWindowUnlocksMergingForGood) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_FALSE(screen.Find("mergeLockImage")->active) << "the merge button shows unlocked";
 
-  const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
-  ASSERT_TRUE(windowId) << "not a window id: " << id;
-  ASSERT_TRUE(CloseWindow(display, *windowId));
-  EXPECT_EQ(game.Wait(), 0) << GameLog(dir);
+  EXPECT_EQ(CloseAndWait(display, id, game), 0) << GameLog(dir);
 
   std::string error;
   auto store = SettingsStore::OpenFile(dir / "save", error);

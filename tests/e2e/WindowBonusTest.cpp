@@ -10,7 +10,6 @@
 #include <string>
 
 #include "e2e/GameProcess.h"
-#include "e2e/WindowClose.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/text/ParseNumber.h"
 #include "game/base/BigNumber.h"
@@ -50,11 +49,7 @@ class WindowRun {
   }
   void Click(const Widget& w) { ClickAt(display_, id_, w.x, w.y); }
   // Closes the window as its close button would; the game's exit code.
-  int Close() {
-    const std::optional<unsigned long> window = ParseNumber<unsigned long>(id_);
-    if (!window || !CloseWindow(display_, *window)) return -1;
-    return game_.Wait();
-  }
+  int Close() { return CloseAndWait(display_, id_, game_); }
   std::string Log() const { return GameLog(dir_); }
 
  private:

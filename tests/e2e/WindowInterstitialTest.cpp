@@ -5,9 +5,7 @@
 #include <optional>
 
 #include "e2e/GameProcess.h"
-#include "e2e/WindowClose.h"
 #include "engine/store/SettingsStore.h"
-#include "engine/text/ParseNumber.h"
 
 namespace rovane {
 namespace {
@@ -48,10 +46,7 @@ TEST(WindowInterstitialTest, AnInterstitialShowsItsOwnAdvertAndClosesAtOnceWitho
   while (Clock::now() < gone && screen.Find("AdOverlayRoot")->active) std::this_thread::sleep_for(kPoll);
   EXPECT_FALSE(screen.Find("AdOverlayRoot")->active) << "the overlay went away";
 
-  const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
-  ASSERT_TRUE(windowId) << "not a window id: " << id;
-  ASSERT_TRUE(CloseWindow(display, *windowId));
-  EXPECT_EQ(game.Wait(), 0) << GameLog(dir);
+  EXPECT_EQ(CloseAndWait(display, id, game), 0) << GameLog(dir);
   EXPECT_NE(GameLog(dir).find("TopOnInter ad closed"), std::string::npos) << GameLog(dir);
   std::string error;
   auto store = SettingsStore::OpenFile(dir / "save", error);

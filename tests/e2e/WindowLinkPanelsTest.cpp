@@ -13,9 +13,7 @@
 
 #include "e2e/GameProcess.h"
 #include "e2e/UiTreeWindow.h"
-#include "e2e/WindowClose.h"
 #include "engine/files/ReadWholeFile.h"
-#include "engine/text/ParseNumber.h"
 
 namespace rovane {
 namespace {
@@ -141,10 +139,8 @@ TEST_P(WindowLinkPanelsTest, TheRatingAndPromotionPanelsOpenTheirLinksAndTheScre
     EXPECT_EQ(bytes.substr(0, 4), "\x89PNG") << shot;
     EXPECT_EQ(shot.filename().string().rfind("rovaneTapTap_", 0), 0U) << shot;
   }
-  const std::optional<unsigned long> id = ParseNumber<unsigned long>(FindGameWindow(window.display(), window.game()));
-  ASSERT_TRUE(id);
-  ASSERT_TRUE(CloseWindow(window.display(), *id));
-  EXPECT_EQ(window.game().Wait(), 0) << GameLog(dir);
+  EXPECT_EQ(CloseAndWait(window.display(), FindGameWindow(window.display(), window.game()), window.game()), 0)
+      << GameLog(dir);
   // For the pictures in docs/screens: the rating panel, then the promotion panel.
   if (const char* keep = std::getenv("ROVANE_E2E_KEEP_SCREENSHOTS")) {
     const std::string prefix = std::string(keep) + "/" + GetParam().lang;

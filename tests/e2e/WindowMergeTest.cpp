@@ -15,7 +15,6 @@
 #include <thread>
 
 #include "e2e/GameProcess.h"
-#include "e2e/WindowClose.h"
 #include "engine/files/ReadWholeFile.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/text/ParseNumber.h"
@@ -114,10 +113,7 @@ TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
                            " sleep 0.2 mousemove --window " + id + " " + at(slots[1]) +
                            " sleep 0.2 mouseup 1 sleep 0.5";
   Shell(drag);
-  const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
-  ASSERT_TRUE(windowId) << "not a window id: " << id;
-  ASSERT_TRUE(CloseWindow(display, *windowId));
-  EXPECT_EQ(game.Wait(), 0) << GameLog(dir);
+  EXPECT_EQ(CloseAndWait(display, id, game), 0) << GameLog(dir);
 
   std::string error;
   auto store = SettingsStore::OpenFile(dir / "save", error);
@@ -191,10 +187,7 @@ TEST(WindowMergeTest, AHeldPieceIsLiftedAndMarksItsTargetAndTheFirstMergeEndsThe
   EXPECT_FALSE(Shows(now, "PieceShadow"));
   EXPECT_FALSE(Shows(now, "HandPicture"));
 
-  const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
-  ASSERT_TRUE(windowId) << "not a window id: " << id;
-  ASSERT_TRUE(CloseWindow(display, *windowId));
-  EXPECT_EQ(game.Wait(), 0) << GameLog(dir);
+  EXPECT_EQ(CloseAndWait(display, id, game), 0) << GameLog(dir);
   std::string error;
   auto store = SettingsStore::OpenFile(dir / "save", error);
   ASSERT_TRUE(store) << error;

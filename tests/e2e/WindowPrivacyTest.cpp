@@ -10,10 +10,8 @@
 #include <thread>
 
 #include "e2e/GameProcess.h"
-#include "e2e/WindowClose.h"
 #include "engine/files/ReadWholeFile.h"
 #include "engine/store/SettingsStore.h"
-#include "engine/text/ParseNumber.h"
 #include "shell/privacy/PrivacyConsent.h"
 
 namespace rovane {
@@ -65,11 +63,7 @@ class PrivacyWindow {
   UiTreeScreen Screen() { return UiTreeScreen(dir_ / "ui-tree.json", *game_, std::chrono::seconds(20)); }
   void Click(const Widget& widget) { ClickAt(xvfb_.display(), Id(), widget.x, widget.y); }
   // Closes the window as a player would and waits for the game to save and exit.
-  int Close() {
-    const std::optional<unsigned long> window = ParseNumber<unsigned long>(Id());
-    if (!window || !CloseWindow(xvfb_.display(), *window)) return -1;
-    return game_->Wait();
-  }
+  int Close() { return CloseAndWait(xvfb_.display(), Id(), *game_); }
   int StoredConsent() const {
     std::string error;
     const std::unique_ptr<SettingsStore> store = SettingsStore::OpenFile(dir_ / "save", error);

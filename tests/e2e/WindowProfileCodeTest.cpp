@@ -10,10 +10,8 @@
 
 #include "e2e/GameProcess.h"
 #include "e2e/UiTreeWindow.h"
-#include "e2e/WindowClose.h"
 #include "engine/files/ReadWholeFile.h"
 #include "engine/store/SettingsStore.h"
-#include "engine/text/ParseNumber.h"
 
 namespace rovane {
 namespace {
@@ -21,11 +19,6 @@ namespace {
 using namespace e2e;
 
 constexpr const char* kBoard = "0-5|1-4|2-4|3-3|4-2|5-6|";
-
-bool Close(const std::string& display, const std::string& id) {
-  const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
-  return windowId && CloseWindow(display, *windowId);
-}
 
 std::string Stored(const fs::path& dataDir, const std::string& key) {
   std::string error;
@@ -60,8 +53,7 @@ TEST(WindowProfileCodeTest, ExportThenImportOnAFreshDataDirectoryBringsTheBoardA
     ASSERT_TRUE(ui.Click({"SettingUI/", "/exportBtn"})) << GameLog(from);
     UiTreeScreen screen(from / "ui-tree.json", game, std::chrono::seconds(20));
     ASSERT_TRUE(screen.WaitFor("codeText", "ExportUI/")) << GameLog(from);
-    ASSERT_TRUE(Close(display, id));
-    ASSERT_EQ(game.Wait(), 0) << GameLog(from);
+    ASSERT_EQ(CloseAndWait(display, id, game), 0) << GameLog(from);
   }
   const std::optional<std::string> code = ReadWholeFile(from / "save" / "rovane-profile.txt").bytes;
   ASSERT_TRUE(code) << "the export wrote no file";
@@ -89,8 +81,7 @@ TEST(WindowProfileCodeTest, ExportThenImportOnAFreshDataDirectoryBringsTheBoardA
     std::this_thread::sleep_for(kPoll);
   }
   EXPECT_TRUE(back) << "the imported gold is not on screen\n" << GameLog(to);
-  ASSERT_TRUE(Close(display, id));
-  ASSERT_EQ(game.Wait(), 0) << GameLog(to);
+  ASSERT_EQ(CloseAndWait(display, id, game), 0) << GameLog(to);
 
   EXPECT_EQ(Stored(to / "save", "slotEquInfo").rfind(kBoard, 0), 0u) << Stored(to / "save", "slotEquInfo");
   std::string error;

@@ -15,10 +15,8 @@
 
 #include "e2e/GameProcess.h"
 #include "e2e/UiTreeWindow.h"
-#include "e2e/WindowClose.h"
 #include "engine/files/ReadWholeFile.h"
 #include "engine/store/SettingsStore.h"
-#include "engine/text/ParseNumber.h"
 
 namespace rovane {
 namespace {
@@ -66,10 +64,7 @@ TEST(WindowProgressionTest, UpgradeLevelSocketAndBoxEachReachTheStore) {
   ASSERT_TRUE(ui.Click({"BoxUI/", "/boxSlot1/", "/btn"}));
   ASSERT_TRUE(ui.Click({"OpenBoxUI/", "/okBtn"}));
 
-  const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
-  ASSERT_TRUE(windowId) << "not a window id: " << id;
-  ASSERT_TRUE(CloseWindow(display, *windowId));
-  EXPECT_EQ(game.Wait(), 0) << GameLog(dir);
+  EXPECT_EQ(CloseAndWait(display, id, game), 0) << GameLog(dir);
 
   std::string error;
   auto store = SettingsStore::OpenFile(dir / "save", error);

@@ -13,9 +13,7 @@
 
 #include "e2e/GameProcess.h"
 #include "e2e/UiTreeWindow.h"
-#include "e2e/WindowClose.h"
 #include "engine/store/SettingsStore.h"
-#include "engine/text/ParseNumber.h"
 
 namespace rovane {
 namespace {
@@ -74,10 +72,7 @@ TEST(WindowRewardsTest, DailyRewardAchievementAndBoxTargetClaimsReachTheStoreAnd
   EXPECT_TRUE(Find(tree, {"HandBookUI/", "/cell2/", "/lockImage"}).has_value());
   EXPECT_FALSE(Find(tree, {"MainUI/", "/dailyRewardBtn/", "/redPoint"}).has_value());
 
-  const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
-  ASSERT_TRUE(windowId) << "not a window id: " << id;
-  ASSERT_TRUE(CloseWindow(display, *windowId));
-  EXPECT_EQ(game.Wait(), 0) << GameLog(dir);
+  EXPECT_EQ(CloseAndWait(display, id, game), 0) << GameLog(dir);
 
   std::string error;
   auto store = SettingsStore::OpenFile(dir / "save", error);

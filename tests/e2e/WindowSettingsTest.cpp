@@ -13,9 +13,7 @@
 
 #include "e2e/GameProcess.h"
 #include "e2e/UiTreeWindow.h"
-#include "e2e/WindowClose.h"
 #include "engine/store/SettingsStore.h"
-#include "engine/text/ParseNumber.h"
 #include "game/base/BigNumber.h"
 #include "shell/privacy/PrivacyConsent.h"
 #include "support/GiftCodeServer.h"
@@ -111,10 +109,7 @@ TEST(WindowSettingsTest, MusicOffLanguageAndAGiftCodeReachTheStore) {
   EXPECT_FALSE(Find(dir / "ui-tree.json", {"GiftCodeUI/", "/okBtn"})) << GameLog(dir);
   EXPECT_EQ(requests.load(), 1);
 
-  const std::optional<unsigned long> windowId = ParseNumber<unsigned long>(id);
-  ASSERT_TRUE(windowId) << "not a window id: " << id;
-  ASSERT_TRUE(CloseWindow(display, *windowId));
-  EXPECT_EQ(game.Wait(), 0) << GameLog(dir);
+  EXPECT_EQ(CloseAndWait(display, id, game), 0) << GameLog(dir);
 
   std::string error;
   auto store = SettingsStore::OpenFile(dir / "save", error);
