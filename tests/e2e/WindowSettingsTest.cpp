@@ -1,7 +1,8 @@
 // The settings panel in a real window under Xvfb, played with xdotool through the UI tree: the
-// consent agreed to, the bag opened and closed, the music switched off, the language changed, and a
-// gift code typed into its panel and redeemed against a local HTTPS service; the window is closed and
-// the store holds the switch, the language and the reward.
+// consent agreed to, the daily store prompt followed to its page, the bag opened and closed, the
+// music switched off, the language changed, and a gift code typed into its panel and redeemed
+// against a local HTTPS service; the window is closed and the store holds the switch, the language
+// and the reward.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -28,13 +29,15 @@ constexpr const char* kCode = "rovane2026";
 constexpr int kBoxRunes = 6;
 
 constexpr const char* kTapPrivacyUrl = "https://docs.example/tap-privacy";
+constexpr const char* kTapStoreUrl = "https://store.example/rovane";
 
 // The shipped data with the settings of the studio's build: the gift-code service at `host`, trusted
-// through the test's authority `ca`, and the TapTap channel's privacy policy.
+// through the test's authority `ca`, the TapTap channel's privacy policy and the game's store page.
 fs::path AssetsFor(const fs::path& dir, const std::string& host, const fs::path& ca) {
   return AssetsWithSettings(dir, {{"giftcode", "host", "\"" + host + "\""},
                                   {"giftcode", "caFile", "\"" + ca.string() + "\""},
-                                  {"documents", "tapPrivacy", std::string("\"") + kTapPrivacyUrl + "\""}});
+                                  {"documents", "tapPrivacy", std::string("\"") + kTapPrivacyUrl + "\""},
+                                  {"links", "tapTapStore", std::string("\"") + kTapStoreUrl + "\""}});
 }
 
 TEST(WindowSettingsTest, MusicOffLanguageAndAGiftCodeReachTheStore) {
@@ -76,6 +79,10 @@ TEST(WindowSettingsTest, MusicOffLanguageAndAGiftCodeReachTheStore) {
 
   // A first start: the consent is asked before anything else, and agreed to.
   ASSERT_TRUE(ui.Click({"PrivacyUI/", "/privacyOkBtn"})) << GameLog(dir);
+  // The day's first start on TapTap asks for a rating on the store page, which the player visits.
+  ASSERT_TRUE(ui.Click({"QDUI/", "/goBtn"})) << GameLog(dir);
+  EXPECT_TRUE(WaitForFileText(dir / "links.txt", kTapStoreUrl)) << GameLog(dir);
+  EXPECT_TRUE(ui.WaitGone({"QDUI/", "/goBtn"})) << "the prompt closes on the way to the store";
   // The bag opens from the main screen and closes again.
   ASSERT_TRUE(ui.Click({"MainUI/", "/bagBtn"})) << GameLog(dir);
   ASSERT_TRUE(ui.Click({"BagUI/", "/btnClose"})) << GameLog(dir);
