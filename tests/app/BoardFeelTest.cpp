@@ -8,10 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
-#include "framework/ui/MessageTipUI.h"
 #include "game/board/BoardFeedback.h"
 #include "game/board/FirstMergeHint.h"
 #include "game/board/SlotPosCtrl.h"
@@ -30,23 +28,11 @@ class BoardFeelTest : public ::testing::Test {
     game.player().doubleForgeChance = 0.0f;
   }
 
-  SlotItem& Slot(int index) { return *game.board().slotList[static_cast<size_t>(index)]; }
-  EquipmentItem& Piece(int slot) { return *Slot(slot).equipmentItem; }
+  EquipmentItem& Piece(int slot) { return *game.Slot(slot).equipmentItem; }
   BoardFeedback& feedback() { return *game.board().feedback; }
   FirstMergeHint& hint() { return *game.board().mergeHint; }
   float Cell() { return SlotPosCtrl::Instance().cellWidth; }
-  // Puts a piece of `id` into every listed slot, as a saved board would.
-  void Place(std::initializer_list<std::pair<int, int>> pieces) {
-    for (const auto& [slot, id] : pieces) {
-      EquipmentItem& piece = game.board().CreateEquipItem(id);
-      piece.gameObject().SetPosition(Slot(slot).gameObject().position());
-      Slot(slot).AddItem(&piece);
-    }
-    game.board().UpdateTotalOutputSpeed();
-    game.Frame();
-  }
-  void HoldForge() { game.mainUI().curTime = -1e9f; }
-  Vector3 ScreenOf(int slot) { return Camera::Main()->WorldToScreenPoint(Slot(slot).gameObject().position()); }
+  Vector3 ScreenOf(int slot) { return Camera::Main()->WorldToScreenPoint(game.Slot(slot).gameObject().position()); }
   // Takes hold of the piece in `from` and carries it over slot `over`, without letting go.
   void Hold(int from, int over) {
     const Vector3 start = ScreenOf(from);
@@ -69,12 +55,7 @@ class BoardFeelTest : public ::testing::Test {
   int TipsShowing(const char* key) {
     const std::string expected = Localization::Instance().GetString(key);
     EXPECT_FALSE(expected.empty()) << key;
-    int shown = 0;
-    for (const auto& object : game.runtime().activeScene().objects()) {
-      const MessageTipUI* tip = object->GetComponent<MessageTipUI>();
-      if (tip != nullptr && tip->rootRect->gameObject().activeInHierarchy() && tip->content->text == expected) ++shown;
-    }
-    return shown;
+    return game.TipsShown(expected);
   }
   static float Scale(const EquipmentItem& piece) { return piece.gameObject().transform().localScale.x; }
   static bool Shown(const SpriteRenderer* sprite) { return sprite->gameObject().activeInHierarchy(); }
@@ -84,8 +65,8 @@ class BoardFeelTest : public ::testing::Test {
 
 TEST_F(BoardFeelTest, AHeldPieceIsLiftedOverItsShadowAndTheSlotUnderItIsMarkedByWhatTheDropWouldDo) {
   const int highest = game.player().curLevelDBdata->maxequipmentid;
-  Place({{0, 1}, {1, 1}, {2, 2}, {8, highest}, {9, highest}});
-  HoldForge();
+  game.Place({{0, 1}, {1, 1}, {2, 2}, {8, highest}, {9, highest}});
+  game.HoldForge();
   EquipmentItem& held = Piece(0);
 
   Hold(0, 2);
@@ -95,11 +76,11 @@ TEST_F(BoardFeelTest, AHeldPieceIsLiftedOverItsShadowAndTheSlotUnderItIsMarkedBy
   const Vector3 shadow = feedback().shadow->gameObject().position();
   EXPECT_NEAR(shadow.x, held.gameObject().position().x, 1e-4);
   EXPECT_LT(shadow.y, held.gameObject().position().y);
-  EXPECT_EQ(Slot(0).stateText->text, "") << "the slot a piece is lifted from shows no number";
+  EXPECT_EQ(game.Slot(0).stateText->text, "") << "the slot a piece is lifted from shows no number";
 
   const auto markedAt = [&](int slot) {
     const Vector3 mark = feedback().slotMark->gameObject().position();
-    const Vector3 cell = Slot(slot).gameObject().position();
+    const Vector3 cell = game.Slot(slot).gameObject().position();
     return Shown(feedback().slotMark) && std::abs(mark.x - cell.x) < 1e-4f && std::abs(mark.y - cell.y) < 1e-4f;
   };
   EXPECT_TRUE(markedAt(2));
@@ -116,18 +97,18 @@ TEST_F(BoardFeelTest, AHeldPieceIsLiftedOverItsShadowAndTheSlotUnderItIsMarkedBy
   EXPECT_NE(held.icon->sortingOrder, BoardFeedback::kLiftedOrder);
   EXPECT_FALSE(Shown(feedback().shadow));
   EXPECT_FALSE(Shown(feedback().slotMark));
-  EXPECT_EQ(Slot(3).stateText->text, "1");
+  EXPECT_EQ(game.Slot(3).stateText->text, "1");
 
   Hold(8, 9);
   EXPECT_EQ(feedback().slotMark->color, feedback().markRefuse);
   LetGo(9);
   game.RunFor(1.0);
-  EXPECT_EQ(Slot(8).stateText->text, std::to_string(highest)) << "a piece back home shows its number again";
+  EXPECT_EQ(game.Slot(8).stateText->text, std::to_string(highest)) << "a piece back home shows its number again";
 }
 
 TEST_F(BoardFeelTest, AMergeBurstsOverTheNewPieceAndBouncesIt) {
-  Place({{0, 1}, {1, 1}});
-  HoldForge();
+  game.Place({{0, 1}, {1, 1}});
+  game.HoldForge();
   EquipmentItem& survivor = Piece(1);
   Hold(0, 1);
   LetGo(1);
@@ -135,8 +116,8 @@ TEST_F(BoardFeelTest, AMergeBurstsOverTheNewPieceAndBouncesIt) {
 
   ASSERT_TRUE(Shown(feedback().burst));
   const Vector3 burst = feedback().burst->gameObject().position();
-  EXPECT_NEAR(burst.x, Slot(1).gameObject().position().x, 1e-4);
-  EXPECT_NEAR(burst.y, Slot(1).gameObject().position().y, 1e-4);
+  EXPECT_NEAR(burst.x, game.Slot(1).gameObject().position().x, 1e-4);
+  EXPECT_NEAR(burst.y, game.Slot(1).gameObject().position().y, 1e-4);
   EXPECT_GT(Scale(survivor), 1.0f);
   EXPECT_EQ(survivor.dbData->id, 2);
 
@@ -147,10 +128,10 @@ TEST_F(BoardFeelTest, AMergeBurstsOverTheNewPieceAndBouncesIt) {
 
 TEST_F(BoardFeelTest, ARefusedMergeShakesThePieceBackHomeAndSaysWhyOnce) {
   const int highest = game.player().curLevelDBdata->maxequipmentid;
-  Place({{5, highest}, {6, highest}});
-  HoldForge();
+  game.Place({{5, highest}, {6, highest}});
+  game.HoldForge();
   EquipmentItem& refused = Piece(5);
-  const Vector3 home = Slot(5).gameObject().position();
+  const Vector3 home = game.Slot(5).gameObject().position();
   Hold(5, 6);
   LetGo(6);
   const double dropped = game.runtime().time().time();
@@ -168,11 +149,11 @@ TEST_F(BoardFeelTest, ARefusedMergeShakesThePieceBackHomeAndSaysWhyOnce) {
   game.RunFor(1.0);
   EXPECT_NEAR(refused.gameObject().position().x, home.x, 1e-4);
   EXPECT_NEAR(refused.gameObject().position().y, home.y, 1e-4);
-  EXPECT_EQ(Slot(5).equipmentItem, &refused);
+  EXPECT_EQ(game.Slot(5).equipmentItem, &refused);
 }
 
 TEST_F(BoardFeelTest, AFullBoardSaysSoOnceEachTimeItFills) {
-  for (int slot = 0; slot < SlotPosCtrl::SlotCount(); ++slot) Place({{slot, 1 + slot % 2}});
+  for (int slot = 0; slot < SlotPosCtrl::SlotCount(); ++slot) game.Place({{slot, 1 + slot % 2}});
   game.mainUI().curTime = game.player().spawnTime;
   game.RunFor(1.5);
   EXPECT_EQ(TipsShowing(RovGamePlay::kBoardFullTip), 1);
@@ -183,23 +164,23 @@ TEST_F(BoardFeelTest, AFullBoardSaysSoOnceEachTimeItFills) {
   }
 
   game.Drag(0, 2);  // a merge frees slot 0, which the waiting forge fills at once
-  EXPECT_EQ(Slot(0).slotState, SlotState::Busy);
+  EXPECT_EQ(game.Slot(0).slotState, SlotState::Busy);
   game.mainUI().curTime = game.player().spawnTime;
   game.RunFor(1.5);
   EXPECT_EQ(TipsShowing(RovGamePlay::kBoardFullTip), 1) << "full again: told again";
 }
 
 TEST_F(BoardFeelTest, AHandShowsTheFirstMergeUntilThePlayerMergesByHand) {
-  Place({{0, 1}, {3, 1}});
-  HoldForge();
+  game.Place({{0, 1}, {3, 1}});
+  game.HoldForge();
   game.Frame();
   ASSERT_TRUE(hint().showing());
   ASSERT_TRUE(hint().hand->activeInHierarchy());
   EXPECT_EQ(hint().caption->text, Localization::Instance().GetString(FirstMergeHint::kCaptionKey));
   const float from = hint().hand->position().x;
   game.RunFor(FirstMergeHint::kDragSeconds / 2);
-  const float left = std::min(Slot(0).gameObject().position().x, Slot(3).gameObject().position().x);
-  const float right = std::max(Slot(0).gameObject().position().x, Slot(3).gameObject().position().x);
+  const float left = std::min(game.Slot(0).gameObject().position().x, game.Slot(3).gameObject().position().x);
+  const float right = std::max(game.Slot(0).gameObject().position().x, game.Slot(3).gameObject().position().x);
   const float halfway = hint().hand->position().x;
   EXPECT_NE(halfway, from) << "the hand drags";
   EXPECT_GT(halfway, left);
@@ -214,21 +195,21 @@ TEST_F(BoardFeelTest, AHandShowsTheFirstMergeUntilThePlayerMergesByHand) {
   EXPECT_EQ(game.store().GetInt(FirstMergeHint::kDoneKey), 1);
 
   game.Restart();
-  HoldForge();
-  Place({{10, 1}, {11, 1}});
+  game.HoldForge();
+  game.Place({{10, 1}, {11, 1}});
   game.RunFor(1.0);
   EXPECT_FALSE(hint().showing()) << "the first merge is remembered across runs";
 }
 
 TEST_F(BoardFeelTest, APopUpIsOutlinedClearOfTheLevelNumberAndAMergedPieceShowsItsNewPayout) {
-  Place({{0, 1}, {1, 1}});
-  HoldForge();
+  game.Place({{0, 1}, {1, 1}});
+  game.HoldForge();
   EquipmentItem& survivor = Piece(1);
   game.RunFor(1.3);  // the second payout rose 0.2 s ago
   ASSERT_TRUE(survivor.resObject->activeSelf());
   EXPECT_GT(survivor.resCountText->outline, 0);
-  const float number = Slot(1).stateText->gameObject().position().y;
-  const float popup = survivor.resObject->transform().localPosition.y + Slot(1).gameObject().position().y;
+  const float number = game.Slot(1).stateText->gameObject().position().y;
+  const float popup = survivor.resObject->transform().localPosition.y + game.Slot(1).gameObject().position().y;
   EXPECT_GT(popup - number, 0.15f * Cell()) << "the pop-up grows clear above the level number";
 
   Hold(0, 1);
@@ -242,9 +223,9 @@ TEST_F(BoardFeelTest, APopUpIsOutlinedClearOfTheLevelNumberAndAMergedPieceShowsI
 }
 
 TEST_F(BoardFeelTest, APopUpPaidInTheMiddleOfAFastForwardShowsWhereItsGrowthIsAtTheEnd) {
-  HoldForge();
+  game.HoldForge();
   const double created = game.runtime().time().time();
-  Place({{0, 1}});
+  game.Place({{0, 1}});
   const EquipmentItem& piece = Piece(0);
   const double paidAt = created + EquipmentItem::kFirstOutputDelay;
   const double halfway = paidAt + EquipmentItem::kPopupSeconds / 2.0;

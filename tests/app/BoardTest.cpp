@@ -34,22 +34,9 @@ class BoardTest : public ::testing::Test {
     return ids;
   }
   size_t Pieces() { return game.board().equipmentList.size(); }
-  SlotItem& Slot(int index) { return *game.board().slotList[static_cast<size_t>(index)]; }
-  // Puts a piece of `id` into every listed slot, as a saved board would.
-  void Place(std::initializer_list<std::pair<int, int>> pieces) {
-    for (const auto& [slot, id] : pieces) {
-      EquipmentItem& piece = game.board().CreateEquipItem(id);
-      piece.gameObject().SetPosition(Slot(slot).gameObject().position());
-      Slot(slot).AddItem(&piece);
-    }
-    game.board().UpdateTotalOutputSpeed();
-    game.Frame();
-  }
-  // Keeps the forge from adding pieces while a test arranges the board.
-  void HoldForge() { game.mainUI().curTime = -1e9f; }
   void FillBoard(int id = 1) {
     for (int slot = 0; slot < SlotPosCtrl::SlotCount(); ++slot) {
-      if (Slot(slot).slotState == SlotState::Empty) Place({{slot, id}});
+      if (game.Slot(slot).slotState == SlotState::Empty) game.Place({{slot, id}});
     }
   }
 
@@ -83,10 +70,10 @@ TEST_F(BoardTest, ForgesEverySeventhTickIntoTheLowestFreeSlot) {
   EXPECT_THAT(First(3), ElementsAre(1, 1, 0));
 
   // A freed low slot is filled before the higher free ones.
-  game.board().DestoryEquipItem(*Slot(0).equipmentItem);
+  game.board().DestoryEquipItem(*game.Slot(0).equipmentItem);
   game.RunFor(7.0);
-  EXPECT_EQ(Slot(0).slotState, SlotState::Busy);
-  EXPECT_EQ(Slot(2).slotState, SlotState::Empty);
+  EXPECT_EQ(game.Slot(0).slotState, SlotState::Busy);
+  EXPECT_EQ(game.Slot(2).slotState, SlotState::Empty);
 }
 
 TEST_F(BoardTest, AFullBoardKeepsTheForgeDueAndFillsTheFirstFreedSlotOnTheNextTick) {
@@ -94,10 +81,10 @@ TEST_F(BoardTest, AFullBoardKeepsTheForgeDueAndFillsTheFirstFreedSlotOnTheNextTi
   game.RunFor(20.0);
   EXPECT_EQ(Pieces(), 24u);
   EXPECT_GE(game.mainUI().curTime, game.player().spawnTime);
-  game.board().DestoryEquipItem(*Slot(13).equipmentItem);
+  game.board().DestoryEquipItem(*game.Slot(13).equipmentItem);
   game.RunFor(1.0);
   EXPECT_EQ(Pieces(), 24u);
-  EXPECT_EQ(Slot(13).slotState, SlotState::Busy);
+  EXPECT_EQ(game.Slot(13).slotState, SlotState::Busy);
 }
 
 TEST_F(BoardTest, UpTwoLevelForgesTwoHigherButNeverPastTheLevelsHighestId) {
@@ -123,7 +110,7 @@ TEST_F(BoardTest, HigherForgeChanceAddsTheSlotsHasteRunes) {
   int higher = 0;
   for (int i = 0; i < kForges; ++i) {
     ASSERT_TRUE(game.board().CreateNewItem());
-    EquipmentItem& piece = *Slot(0).equipmentItem;
+    EquipmentItem& piece = *game.Slot(0).equipmentItem;
     if (piece.dbData->id == 3) ++higher;
     game.board().DestoryEquipItem(piece);
   }
@@ -133,16 +120,16 @@ TEST_F(BoardTest, HigherForgeChanceAddsTheSlotsHasteRunes) {
   player.GetPlayerSlotInfoData(0)->UnuseRunes(0);
   for (int i = 0; i < 50; ++i) {
     ASSERT_TRUE(game.board().CreateNewItem());
-    EXPECT_EQ(Slot(0).equipmentItem->dbData->id, 2);
-    game.board().DestoryEquipItem(*Slot(0).equipmentItem);
+    EXPECT_EQ(game.Slot(0).equipmentItem->dbData->id, 2);
+    game.board().DestoryEquipItem(*game.Slot(0).equipmentItem);
   }
 }
 
 TEST_F(BoardTest, PayoutsApplyProfitRunesRebirthProfitAndTheGoldBonus) {
   // The first Weapon pays 5; a Profit rune of 25 % (id 3) and 10 % of rebirth profit raise it.
-  Place({{4, 1}});
-  HoldForge();
-  EquipmentItem& piece = *Slot(4).equipmentItem;
+  game.Place({{4, 1}});
+  game.HoldForge();
+  EquipmentItem& piece = *game.Slot(4).equipmentItem;
   EXPECT_EQ(piece.outPutSpeed.ToText(), "5.00");
   game.player().GetPlayerSlotInfoData(4)->UseRunes(0, 3);
   EXPECT_EQ(piece.outPutSpeed.ToText(), "6.25");
@@ -157,19 +144,19 @@ TEST_F(BoardTest, PayoutsApplyProfitRunesRebirthProfitAndTheGoldBonus) {
 }
 
 TEST_F(BoardTest, MergeBonusOfAPieceDoublesPerIdAboveTheTable) {
-  Place({{0, 3}});
-  const EquipmentItem& piece = *Slot(0).equipmentItem;
+  game.Place({{0, 3}});
+  const EquipmentItem& piece = *game.Slot(0).equipmentItem;
   const BigNumber table = BigNumber::Parse(piece.dbData->outputspeed);
   EXPECT_EQ(piece.baseOutPutSpeed.ToText(), (table + BigNumber(20.0)).ToText());
 }
 
 TEST_F(BoardTest, FortuneRunesDoubleAboutTheirShareOfPayouts) {
-  Place({{0, 1}});
+  game.Place({{0, 1}});
   game.player().GetPlayerSlotInfoData(0)->UseRunes(0, 14);  // Fortune 15 %
   game.player().GetPlayerSlotInfoData(0)->UnLockNewRunesSlot();
   game.player().GetPlayerSlotInfoData(0)->UseRunes(1, 13);  // and 10 %
   ASSERT_FLOAT_EQ(game.player().GetPlayerSlotInfoData(0)->effectValue_Fortune, 25.0f);
-  HoldForge();
+  game.HoldForge();
   constexpr int kPayouts = 4000;
   const BigNumber before = game.player().goldCount;
   game.RunFor(kPayouts);
@@ -180,46 +167,46 @@ TEST_F(BoardTest, FortuneRunesDoubleAboutTheirShareOfPayouts) {
 
 TEST_F(BoardTest, DropRulesMoveSwapMergeAndRefuse) {
   const int highest = game.player().curLevelDBdata->maxequipmentid;
-  Place({{0, 1}, {1, 2}, {4, 2}, {5, highest}, {6, highest}});
-  HoldForge();
+  game.Place({{0, 1}, {1, 2}, {4, 2}, {5, highest}, {6, highest}});
+  game.HoldForge();
 
   game.Drag(0, 2);  // onto an empty slot: moves
-  EXPECT_EQ(Slot(0).slotState, SlotState::Empty);
-  EXPECT_EQ(Slot(2).equipmentItem->dbData->id, 1);
+  EXPECT_EQ(game.Slot(0).slotState, SlotState::Empty);
+  EXPECT_EQ(game.Slot(2).equipmentItem->dbData->id, 1);
 
   game.Drag(2, 1);  // onto another id: swaps
-  EXPECT_EQ(Slot(1).equipmentItem->dbData->id, 1);
-  EXPECT_EQ(Slot(2).equipmentItem->dbData->id, 2);
+  EXPECT_EQ(game.Slot(1).equipmentItem->dbData->id, 1);
+  EXPECT_EQ(game.Slot(2).equipmentItem->dbData->id, 2);
 
   game.Drag(2, 4);  // onto its equal: merges into the target
-  EXPECT_EQ(Slot(2).slotState, SlotState::Empty);
-  EXPECT_EQ(Slot(4).equipmentItem->dbData->id, 3);
+  EXPECT_EQ(game.Slot(2).slotState, SlotState::Empty);
+  EXPECT_EQ(game.Slot(4).equipmentItem->dbData->id, 3);
   EXPECT_EQ(game.player().curMaxEquipmentId, 3);
 
   game.Drag(5, 6);  // two of the highest id do not merge
-  EXPECT_EQ(Slot(5).equipmentItem->dbData->id, highest);
-  EXPECT_EQ(Slot(6).equipmentItem->dbData->id, highest);
+  EXPECT_EQ(game.Slot(5).equipmentItem->dbData->id, highest);
+  EXPECT_EQ(game.Slot(6).equipmentItem->dbData->id, highest);
 
-  const Vector3 home = Slot(1).gameObject().position();
+  const Vector3 home = game.Slot(1).gameObject().position();
   const float cell = SlotPosCtrl::Instance().cellWidth;
   game.DragTo(1, home + Vector3{cell / 2, cell / 2, 0});  // between slots: back home
-  EXPECT_EQ(Slot(1).equipmentItem->dbData->id, 1);
-  EXPECT_NEAR(Slot(1).equipmentItem->gameObject().position().x, home.x, 1e-4);
+  EXPECT_EQ(game.Slot(1).equipmentItem->dbData->id, 1);
+  EXPECT_NEAR(game.Slot(1).equipmentItem->gameObject().position().x, home.x, 1e-4);
   EXPECT_EQ(game.Ids()[3], 0);
 }
 
 TEST_F(BoardTest, SwapAndMoveKeepTheTotalInStepWithTheirRunes) {
   game.player().GetPlayerSlotInfoData(1)->UseRunes(0, 5);  // Profit 75 % in slot 1
-  Place({{0, 1}});
-  HoldForge();
+  game.Place({{0, 1}});
+  game.HoldForge();
   EXPECT_EQ(game.board().totalOutputSpeed.ToText(), "5.00");
   game.Drag(0, 1);
   EXPECT_EQ(game.board().totalOutputSpeed.ToText(), "8.75");
 }
 
 TEST_F(BoardTest, AutoMergeMovesTheNewestOntoTheOldestOfItsIdOnePairAtATime) {
-  Place({{0, 1}, {1, 2}, {2, 2}, {3, 1}});
-  HoldForge();
+  game.Place({{0, 1}, {1, 2}, {2, 2}, {3, 1}});
+  game.HoldForge();
   game.board().AutoMerge();
   game.board().AutoMerge();  // the pair of ones is on its way: the twos are the next pair
   game.RunFor(0.5);
@@ -231,8 +218,8 @@ TEST_F(BoardTest, AutoMergeMovesTheNewestOntoTheOldestOfItsIdOnePairAtATime) {
 }
 
 TEST_F(BoardTest, AutoMergeOrderFollowsTheListOneMergeAfterTheOther) {
-  Place({{0, 1}, {1, 2}, {2, 2}, {3, 1}});
-  HoldForge();
+  game.Place({{0, 1}, {1, 2}, {2, 2}, {3, 1}});
+  game.HoldForge();
   game.board().AutoMerge();
   game.RunFor(0.5);
   EXPECT_THAT(First(4), ElementsAre(2, 2, 2, 0));
@@ -246,8 +233,8 @@ TEST_F(BoardTest, AutoMergeOrderFollowsTheListOneMergeAfterTheOther) {
 }
 
 TEST_F(BoardTest, APieceOnItsWayIntoAnAutoMergeIsNotMergedByHand) {
-  Place({{0, 1}, {1, 1}, {2, 1}});
-  HoldForge();
+  game.Place({{0, 1}, {1, 1}, {2, 1}});
+  game.HoldForge();
   game.board().AutoMerge();  // slot 2's piece moves onto slot 0's
   game.Drag(1, 0);           // dropped on the pending partner: refused
   EXPECT_THAT(First(3), ElementsAre(2, 1, 0));
@@ -268,16 +255,16 @@ TEST_F(BoardTest, DraggingEitherSideOfAPendingAutoMergeCallsItOff) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     game.board().CleanAllEquipments();
-    Place({{0, 1}, {1, 1}, {2, 1}});
-    HoldForge();
+    game.Place({{0, 1}, {1, 1}, {2, 1}});
+    game.HoldForge();
     game.board().AutoMerge();  // slot 2's piece sets off onto slot 0's
     game.Drag(c.from, c.to);
     EXPECT_EQ(First(4), c.ids);
     // Every piece is drawn where it belongs, so a forged piece never lands under another.
     for (int slot = 0; slot < 4; ++slot) {
-      if (Slot(slot).equipmentItem == nullptr) continue;
-      const Vector3 drawn = Slot(slot).equipmentItem->gameObject().position();
-      const Vector3 home = Slot(slot).gameObject().position();
+      if (game.Slot(slot).equipmentItem == nullptr) continue;
+      const Vector3 drawn = game.Slot(slot).equipmentItem->gameObject().position();
+      const Vector3 home = game.Slot(slot).gameObject().position();
       EXPECT_NEAR(drawn.x, home.x, 1e-4) << slot;
       EXPECT_NEAR(drawn.y, home.y, 1e-4) << slot;
     }
@@ -285,15 +272,15 @@ TEST_F(BoardTest, DraggingEitherSideOfAPendingAutoMergeCallsItOff) {
 }
 
 TEST_F(BoardTest, ARisingForgeLevelLiftsEveryLowerPiece) {
-  Place({{0, 1}, {1, 2}, {2, 4}});
+  game.Place({{0, 1}, {1, 2}, {2, 4}});
   game.player().UpdateEquipmentId(3);
   EXPECT_THAT(First(3), ElementsAre(3, 3, 4));
-  EXPECT_EQ(Slot(0).stateText->text, "3");
+  EXPECT_EQ(game.Slot(0).stateText->text, "3");
 }
 
 TEST_F(BoardTest, TheBoardIsSavedAndReCreatedAcrossARestart) {
-  Place({{0, 3}, {7, 1}, {23, 2}});
-  HoldForge();
+  game.Place({{0, 3}, {7, 1}, {23, 2}});
+  game.HoldForge();
   game.Restart();
   const std::string saved = game.store().GetString("slotEquInfo", "");
   EXPECT_NE(saved.find("0-3|"), std::string::npos) << saved;
@@ -309,12 +296,12 @@ TEST_F(BoardTest, TheBoardIsSavedAndReCreatedAcrossARestart) {
 TEST_F(BoardTest, ASavedIdTheLevelDoesNotHaveLeavesItsSlotEmpty) {
   game.store().SetString("slotEquInfo", "0-99|1-2|");
   game.Restart();
-  EXPECT_EQ(Slot(0).slotState, SlotState::Empty);
+  EXPECT_EQ(game.Slot(0).slotState, SlotState::Empty);
 }
 
 TEST_F(BoardTest, AStoredTypeOfNoneFallsBackToWeaponAndKeepsTheSavedPieces) {
-  Place({{0, 2}, {1, 3}});
-  HoldForge();
+  game.Place({{0, 2}, {1, 3}});
+  game.HoldForge();
   game.store().SetInt("curEquipmentType", static_cast<int>(EquipmentType::None));
   game.Restart();     // the quit saves the board
   game.RunFor(10.0);  // past the first forge, which drew a piece of no type

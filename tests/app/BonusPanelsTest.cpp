@@ -52,20 +52,14 @@ class BonusPanelsTest : public ::testing::Test {
   RovBonusUI& bonusPanel() { return *RovUIManager::Instance().bonusUI; }
   RovOfflineUI& offlinePanel() { return *RovUIManager::Instance().offlineUI; }
   PlayerData& player() { return game.player(); }
-  void Press(Button* button) {
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->interactable);
-    button->Click();
-    game.RunFor(0.5);
-  }
   bool Shown(const GameObject* object) { return object->activeSelf(); }
   bool Offered() { return Shown(&main().bonusBtn->gameObject()); }
   bool CountingDown() { return Shown(&main().bonusCD->gameObject()); }
   // The offered bonus, earned through its panel and a watched ad.
   BonusType EarnOffer() {
     const BonusType offered = main().curShowBonusType;
-    Press(main().bonusBtn);
-    Press(bonusPanel().adBtn);
+    game.Press(main().bonusBtn);
+    game.Press(bonusPanel().adBtn);
     return offered;
   }
 
@@ -74,7 +68,7 @@ class BonusPanelsTest : public ::testing::Test {
 };
 
 TEST_F(BonusPanelsTest, TheGoldBonusPanelShowsItsPictureAndAddsThreeHundredSecondsAfterTheAd) {
-  Press(main().bonusGoldx2Btn);
+  game.Press(main().bonusGoldx2Btn);
   ASSERT_TRUE(bonusPanel().IsShow());
   EXPECT_EQ(bonusPanel().contentText->text, Localization::Instance().GetString("bonusTip_x2"));
   EXPECT_TRUE(Shown(bonusPanel().goldX2Root));
@@ -83,11 +77,11 @@ TEST_F(BonusPanelsTest, TheGoldBonusPanelShowsItsPictureAndAddsThreeHundredSecon
   EXPECT_EQ(ads.loads, 1);
 
   ads.pays = false;
-  Press(bonusPanel().adBtn);
+  game.Press(bonusPanel().adBtn);
   EXPECT_TRUE(bonusPanel().IsShow());
   EXPECT_FALSE(player().isBonusX2);
   ads.pays = true;
-  Press(bonusPanel().adBtn);
+  game.Press(bonusPanel().adBtn);
   EXPECT_FALSE(bonusPanel().IsShow());
   EXPECT_TRUE(player().isBonusX2);
   EXPECT_EQ(player().bonusX2Time, 300);
@@ -131,8 +125,8 @@ TEST_F(BonusPanelsTest, AnOfferedBonusRunsThreeHundredAndOneTicksWithItsCountdow
 
 TEST_F(BonusPanelsTest, ClosingAnOfferWithdrawsItAndClosingTheGoldPanelChangesNothing) {
   ASSERT_TRUE(Offered());
-  Press(main().bonusBtn);
-  Press(bonusPanel().btnClose);
+  game.Press(main().bonusBtn);
+  game.Press(bonusPanel().btnClose);
   EXPECT_FALSE(bonusPanel().IsShow());
   EXPECT_FALSE(Offered());
   EXPECT_EQ(main().curShowBonusType, BonusType::None);
@@ -141,8 +135,8 @@ TEST_F(BonusPanelsTest, ClosingAnOfferWithdrawsItAndClosingTheGoldPanelChangesNo
   game.RunFor(4.0);
   ASSERT_TRUE(Offered());
   const BonusType offered = main().curShowBonusType;
-  Press(main().bonusGoldx2Btn);
-  Press(bonusPanel().bgClose);
+  game.Press(main().bonusGoldx2Btn);
+  game.Press(bonusPanel().bgClose);
   EXPECT_FALSE(bonusPanel().IsShow());
   EXPECT_TRUE(Offered());
   EXPECT_EQ(main().curShowBonusType, offered);
@@ -150,8 +144,8 @@ TEST_F(BonusPanelsTest, ClosingAnOfferWithdrawsItAndClosingTheGoldPanelChangesNo
 
 TEST_F(BonusPanelsTest, BonusTimersSurviveARestartAndAKillRightAfterTheAd) {
   const BonusType offered = EarnOffer();
-  Press(main().bonusGoldx2Btn);
-  Press(bonusPanel().adBtn);
+  game.Press(main().bonusGoldx2Btn);
+  game.Press(bonusPanel().adBtn);
   KillAndStart();
   EXPECT_TRUE(player().IsBonus(offered));
   EXPECT_TRUE(player().isBonusX2);
@@ -205,7 +199,7 @@ TEST_F(OfflinePanelTest, AReturningPlayerIsShownAndPaidTenMinutesOfOutputOnce) {
 
 TEST_F(OfflinePanelTest, TheDoubleButtonPaysTwiceOnlyAfterAWatchedAd) {
   ads.pays = false;
-  Press(offlinePanel().doubleBtn);
+  game.Press(offlinePanel().doubleBtn);
   EXPECT_TRUE(offlinePanel().IsShow());
   EXPECT_EQ(player().diamondCount.ToText(), "10.00");
   const BigNumber gold = player().goldCount;

@@ -60,14 +60,9 @@ class GiftCodePanelTest : public ::testing::Test {
   }
   RovSettingUI& settings() { return *dynamic_cast<RovSettingUI*>(RovUIManager::Instance().settingUI); }
   GiftCodeUI& panel() { return *UIManager::Instance().giftCodeUI; }
-  void Press(Button* button) {
-    ASSERT_NE(button, nullptr);
-    button->Click();
-    game.RunFor(0.5);
-  }
   void OpenGiftCodes() {
-    Press(game.mainUI().settingBtn);
-    Press(settings().giftCodeBtn);
+    game.Press(game.mainUI().settingBtn);
+    game.Press(settings().giftCodeBtn);
     ASSERT_TRUE(panel().IsShow());
   }
   // Types the code as a player would: a press on the field, then the keys.
@@ -123,7 +118,7 @@ TEST_F(GiftCodePanelTest, ARedeemedCodePaysGoldDiamondsAndABoxInTheStoreAndClose
 
   Type("  " + std::string(kCode) + " ");
   EXPECT_FALSE(panel().tipText->gameObject().activeSelf());
-  Press(panel().okBtn);
+  game.Press(panel().okBtn);
   EXPECT_TRUE(UIManager::Instance().loadingPanel->IsShow());
   AwaitAnswer();
 
@@ -144,13 +139,13 @@ TEST_F(GiftCodePanelTest, ACodeOfTheWrongLengthIsTurnedDownOnThePanelAndNothingI
   const BigNumber diamonds = game.player().diamondCount;
   OpenGiftCodes();
   Type("SHORT");
-  Press(panel().okBtn);
+  game.Press(panel().okBtn);
   EXPECT_EQ(requests.load(), 0);
   EXPECT_TRUE(panel().IsShow());
   EXPECT_EQ(panel().inputField->text(), "");
   EXPECT_DOUBLE_EQ(game.player().diamondCount.ToDouble(), diamonds.ToDouble());
 
-  Press(panel().backBtn);
+  game.Press(panel().backBtn);
   EXPECT_FALSE(panel().IsShow());
 }
 

@@ -8,11 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/MessageBoxUI.h"
-#include "framework/ui/MessageTipUI.h"
 #include "framework/ui/UIManager.h"
 #include "game/board/SlotRuneItem.h"
 #include "game/core/PlayerData.h"
@@ -61,22 +59,7 @@ class ProgressionPanelsTest : public ::testing::Test {
   RovUIManager& registry() { return RovUIManager::Instance(); }
   RovMainUI& main() { return game.mainUI(); }
   PlayerData& player() { return game.player(); }
-  // Presses a button, then lets its panel's animations run.
-  void Press(Button* button) {
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->interactable);
-    button->Click();
-    game.RunFor(0.5);
-  }
-  int TipsShown(const std::string& expected) {
-    int shown = 0;
-    for (const auto& object : game.runtime().activeScene().objects()) {
-      const MessageTipUI* tip = object->GetComponent<MessageTipUI>();
-      if (tip != nullptr && tip->rootRect->gameObject().activeInHierarchy() && tip->content->text == expected) ++shown;
-    }
-    return shown;
-  }
-  void ConfirmMessageBox() { Press(UIManager::Instance().messageBoxUI->okButton); }
+  void ConfirmMessageBox() { game.Press(UIManager::Instance().messageBoxUI->okButton); }
   // A pointer press and release on the same point of slot `index`, a tap.
   void TapSlot(int index, const Vector3& offset = {}) {
     const Vector3 at = Camera::Main()->WorldToScreenPoint(
@@ -94,7 +77,7 @@ class ProgressionPanelsTest : public ::testing::Test {
 
 TEST_F(ProgressionPanelsTest, TheUpgradePanelBuysThroughItsEntryAndRecoloursEveryOtherPrice) {
   player().goldCount = BigNumber(90000.0);
-  Press(main().upgradeBtn);
+  game.Press(main().upgradeBtn);
   auto& panel = dynamic_cast<RovUpgradeUI&>(*registry().upgradeUi);
   ASSERT_TRUE(panel.IsShow());
   EXPECT_EQ(panel.titleText->text, Localization::Instance().GetString("upTitle"));
@@ -105,7 +88,7 @@ TEST_F(ProgressionPanelsTest, TheUpgradePanelBuysThroughItsEntryAndRecoloursEver
   EXPECT_EQ(items[1]->costCountText->color, PanelSupport::kAffordable);
   EXPECT_EQ(items[3]->costCountText->color, PanelSupport::kUnaffordable);
 
-  Press(items[0]->upgradeBtn);
+  game.Press(items[0]->upgradeBtn);
   EXPECT_EQ(items[0]->levelText->text, "2");
   const BigNumber left = BigNumber(90000.0) - BigNumber::Parse("48K");
   EXPECT_EQ(player().goldCount.ToText(), left.ToText());
@@ -114,26 +97,26 @@ TEST_F(ProgressionPanelsTest, TheUpgradePanelBuysThroughItsEntryAndRecoloursEver
   EXPECT_EQ(items[1]->costCountText->color, PanelSupport::kUnaffordable);
   EXPECT_EQ(player().curEquipmentId, 2);
 
-  Press(items[1]->upgradeBtn);  // 72K with 42K: refused
+  game.Press(items[1]->upgradeBtn);  // 72K with 42K: refused
   EXPECT_EQ(items[1]->levelText->text, "1");
-  EXPECT_EQ(TipsShown(Localization::Instance().GetString("nogold")), 1);
+  EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("nogold")), 1);
 }
 
 TEST_F(ProgressionPanelsTest, AnUpgradeAtItsMaximumShowsMaxAndOnlyTips) {
   game.store().SetInt(PlayerKeys::UpgradeLevel(1, EquipmentType::Weapon), 8);
   game.Restart();
-  Press(main().upgradeBtn);
+  game.Press(main().upgradeBtn);
   const RovUpgradeUIItem& forge = *dynamic_cast<RovUpgradeUI&>(*registry().upgradeUi).Items()[0];
   EXPECT_EQ(forge.upgradeText->text, Localization::Instance().GetString("maxLevel"));
   EXPECT_FALSE(forge.costCountText->gameObject().activeSelf());
   player().goldCount = BigNumber(1.0e9);
-  Press(forge.upgradeBtn);
-  EXPECT_EQ(TipsShown(Localization::Instance().GetString("maxLevelTip")), 1);
+  game.Press(forge.upgradeBtn);
+  EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("maxLevelTip")), 1);
   EXPECT_EQ(player().goldCount.ToText(), BigNumber(1.0e9).ToText());
 }
 
 TEST_F(ProgressionPanelsTest, TheLevelPanelShowsStatesAndPricesAndEntersTheNextLevel) {
-  Press(main().levelBtn);
+  game.Press(main().levelBtn);
   auto& panel = dynamic_cast<RovLevelUI&>(*registry().levelUI);
   ASSERT_EQ(panel.itemList.size(), 7u);
   EXPECT_EQ(panel.itemList[0]->State(), LevelState::Cur);
@@ -145,53 +128,53 @@ TEST_F(ProgressionPanelsTest, TheLevelPanelShowsStatesAndPricesAndEntersTheNextL
   EXPECT_EQ(panel.itemList[2]->icon->color, PanelSupport::kBlack);
 
   player().goldCount = BigNumber(1.0e9);
-  Press(panel.itemList[1]->levelBtn);
-  EXPECT_EQ(TipsShown("当前关卡暂未完成"), 1);
-  Press(panel.itemList[2]->levelBtn);
-  EXPECT_EQ(TipsShown(Localization::Instance().GetString("lock level")), 1);
+  game.Press(panel.itemList[1]->levelBtn);
+  EXPECT_EQ(game.TipsShown("当前关卡暂未完成"), 1);
+  game.Press(panel.itemList[2]->levelBtn);
+  EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("lock level")), 1);
 
   player().curMaxEquipmentId = 10;
   player().goldCount = BigNumber(4.0e6);
-  Press(panel.itemList[1]->levelBtn);
+  game.Press(panel.itemList[1]->levelBtn);
   EXPECT_FALSE(panel.IsShow());
   EXPECT_EQ(player().goldCount.ToText(), "50.00");
   EXPECT_EQ(player().curEquipmentType, EquipmentType::Shield);
   // The old pieces are gone; what stands on the board now was forged in the new level.
   for (const EquipmentItem* piece : game.board().equipmentList)
     EXPECT_EQ(piece->dbData->equipmenttype, EquipmentType::Shield);
-  Press(main().levelBtn);
+  game.Press(main().levelBtn);
   EXPECT_EQ(panel.itemList[0]->State(), LevelState::Finish);
   EXPECT_EQ(panel.itemList[0]->progressText->text, "(10/10)");
   EXPECT_EQ(panel.itemList[1]->progressText->text, "(1/12)");
 }
 
 TEST_F(ProgressionPanelsTest, RebirthNeedsFiveStonesAndPaysTwiceOnlyAfterAWatchedAd) {
-  Press(main().prestigeBtn);
+  game.Press(main().prestigeBtn);
   auto& panel = dynamic_cast<RovPrestigeUI&>(*registry().prestigeUI);
   player().AddCanGetPrestigeStoneCount(4);
-  Press(panel.prestigeBtn);
-  Press(panel.prestigeADBtn);
+  game.Press(panel.prestigeBtn);
+  game.Press(panel.prestigeADBtn);
   const std::string tip = Localization::Instance().GetFormatString("preBtnTip", 5);
-  EXPECT_EQ(TipsShown(tip), 2);
+  EXPECT_EQ(game.TipsShown(tip), 2);
   EXPECT_FALSE(UIManager::Instance().messageBoxUI->IsShow());
   EXPECT_EQ(ads.requests, 0);
 
   player().AddCanGetPrestigeStoneCount(1);
   ads.pays = false;
-  Press(panel.prestigeADBtn);
+  game.Press(panel.prestigeADBtn);
   ConfirmMessageBox();
   EXPECT_EQ(ads.requests, 1);
   EXPECT_EQ(player().canGetPrestigeCount, 5);  // an ad that did not complete changes nothing
   ads.pays = true;
-  Press(panel.prestigeADBtn);
+  game.Press(panel.prestigeADBtn);
   ConfirmMessageBox();
   EXPECT_EQ(player().curPrestigeCount, 10);
   EXPECT_FALSE(panel.IsShow());
 
   player().AddCanGetPrestigeStoneCount(5);
-  Press(main().prestigeBtn);
+  game.Press(main().prestigeBtn);
   EXPECT_EQ(panel.canGetCount->text, "5");
-  Press(panel.prestigeBtn);
+  game.Press(panel.prestigeBtn);
   ConfirmMessageBox();
   EXPECT_EQ(player().curPrestigeCount, 15);
   EXPECT_FLOAT_EQ(player().prestigeProfit, 0.15f);
@@ -211,7 +194,7 @@ TEST_F(ProgressionPanelsTest, TappingASlotOpensItsPanelWithOrWithoutAPiece) {
   EXPECT_EQ(panel.upgradeCostText->text, "25");
   EXPECT_EQ(game.board().slotList[0]->equipmentItem->slot, game.board().slotList[0]);  // the piece stayed
 
-  Press(panel.btnClose);
+  game.Press(panel.btnClose);
   TapSlot(7);
   EXPECT_TRUE(panel.IsShow());
   EXPECT_EQ(panel.CurSlotIndex(), 7);
@@ -246,23 +229,23 @@ TEST_F(ProgressionPanelsTest, ASocketIsOpenedAndFilledThroughTheSlotRuneAndDetai
   player().AddRunes(11, 2);
   TapSlot(4);
   RovSlotUI& slot = *registry().slotUI;
-  Press(slot.upgradeBtn);
+  game.Press(slot.upgradeBtn);
   EXPECT_EQ(player().GetPlayerSlotInfoData(4)->runesSlotCount, 2);
   EXPECT_EQ(player().diamondCount.ToText(), "50.00");
   EXPECT_EQ(slot.upgradeCostText->text, "50");
   EXPECT_TRUE(slot.runesItemList[1]->gameObject().activeSelf());
 
-  Press(slot.runesItemList[0]->btn);
+  game.Press(slot.runesItemList[0]->btn);
   RovRunesUI& runes = *registry().runesUI;
   ASSERT_TRUE(runes.IsShow());
   EXPECT_FALSE(runes.unassignBtn->gameObject().activeSelf());
   EXPECT_EQ(runes.groupProfit->itemList[0]->runesCountText->text, "1");
   EXPECT_EQ(runes.groupHaste->itemList[0]->iconImage->color, PanelSupport::kDimmed);
-  Press(runes.groupProfit->itemList[0]->btn);
+  game.Press(runes.groupProfit->itemList[0]->btn);
   RovRunesInfoUI& info = *registry().runesInfoUI;
   ASSERT_TRUE(info.IsShow());
   EXPECT_EQ(info.effectText->text, "所在槽位金币产出 +5% ");
-  Press(info.unassignBtn);
+  game.Press(info.unassignBtn);
   EXPECT_FALSE(info.IsShow());
   EXPECT_FALSE(runes.IsShow());
   EXPECT_EQ(player().GetPlayerSlotInfoData(4)->runes1Id, 1);
@@ -271,16 +254,16 @@ TEST_F(ProgressionPanelsTest, ASocketIsOpenedAndFilledThroughTheSlotRuneAndDetai
   EXPECT_TRUE(game.board().slotList[4]->runeItem1->gameObject().activeSelf());
 
   // Into the occupied socket: the Fortune rune goes in, the Profit rune comes back.
-  Press(slot.runesItemList[0]->btn);
+  game.Press(slot.runesItemList[0]->btn);
   EXPECT_TRUE(runes.unassignBtn->gameObject().activeSelf());
-  Press(runes.groupFortune->itemList[0]->btn);
-  Press(info.unassignBtn);
+  game.Press(runes.groupFortune->itemList[0]->btn);
+  game.Press(info.unassignBtn);
   EXPECT_EQ(RuneCount(11), 1);
   EXPECT_EQ(RuneCount(1), 1);
   EXPECT_EQ(player().GetPlayerSlotInfoData(4)->runes1Id, 11);
 
-  Press(slot.runesItemList[0]->btn);
-  Press(runes.unassignBtn);
+  game.Press(slot.runesItemList[0]->btn);
+  game.Press(runes.unassignBtn);
   EXPECT_EQ(RuneCount(11), 2);
   EXPECT_EQ(player().GetPlayerSlotInfoData(4)->runes1Id, 0);
   EXPECT_EQ(slot.effectValueText->text, "没有使用符文");
@@ -289,9 +272,9 @@ TEST_F(ProgressionPanelsTest, ASocketIsOpenedAndFilledThroughTheSlotRuneAndDetai
 TEST_F(ProgressionPanelsTest, UpgradeAllOnTheRunePanelChainsNineCommonIntoOneRare) {
   player().AddRunes(6, 9);
   TapSlot(2);
-  Press(registry().slotUI->runesItemList[0]->btn);
+  game.Press(registry().slotUI->runesItemList[0]->btn);
   RovRunesUI& runes = *registry().runesUI;
-  Press(runes.upgradeAllBtn);
+  game.Press(runes.upgradeAllBtn);
   EXPECT_EQ(runes.groupHaste->itemList[0]->runesCountText->text, "0");
   EXPECT_EQ(runes.groupHaste->itemList[1]->runesCountText->text, "0");
   EXPECT_EQ(runes.groupHaste->itemList[2]->runesCountText->text, "1");
@@ -299,13 +282,13 @@ TEST_F(ProgressionPanelsTest, UpgradeAllOnTheRunePanelChainsNineCommonIntoOneRar
 }
 
 TEST_F(ProgressionPanelsTest, ABoxIsBoughtOpenedAndItsSixRunesShownAndCredited) {
-  Press(main().boxBtn);
+  game.Press(main().boxBtn);
   auto& panel = dynamic_cast<RovBoxUI&>(*registry().boxUI);
   ASSERT_EQ(panel.itemList.size(), 5u);
   EXPECT_EQ(panel.itemList[0]->costText->text, "10");
   EXPECT_EQ(panel.itemList[0]->costText->color, PanelSupport::kAffordable);
   EXPECT_EQ(panel.itemList[1]->costText->color, PanelSupport::kUnaffordable);
-  Press(panel.itemList[0]->btn);
+  game.Press(panel.itemList[0]->btn);
   RovOpenBoxUI& open = *registry().openBoxUI;
   ASSERT_TRUE(open.IsShow());
   EXPECT_EQ(open.nameText->text, "普通");
@@ -318,33 +301,33 @@ TEST_F(ProgressionPanelsTest, ABoxIsBoughtOpenedAndItsSixRunesShownAndCredited) 
   EXPECT_EQ(player().diamondCount.ToText(), "0.00");
   EXPECT_EQ(panel.itemList[0]->costText->color, PanelSupport::kUnaffordable);
 
-  Press(open.okBtn);
-  Press(panel.itemList[0]->btn);
-  EXPECT_EQ(TipsShown("钻石不足"), 1);
+  game.Press(open.okBtn);
+  game.Press(panel.itemList[0]->btn);
+  EXPECT_EQ(game.TipsShown("钻石不足"), 1);
   EXPECT_EQ(player().todayBoxCount, 1);
 
-  Press(panel.ad2DiamondBtn);
+  game.Press(panel.ad2DiamondBtn);
   EXPECT_EQ(player().diamondCount.ToText(), "100.00");
   EXPECT_EQ(game.store().GetString(PlayerKeys::kDiamondCount), "100.00");
   ads.pays = false;
-  Press(panel.ad2DiamondBtn);
+  game.Press(panel.ad2DiamondBtn);
   EXPECT_EQ(player().diamondCount.ToText(), "100.00");
 }
 
 TEST_F(ProgressionPanelsTest, ADailyBoxTargetTurnsClaimableAtItsCountAndPaysOnce) {
   player().AddTodayBoxCount(4);
-  Press(main().boxBtn);
+  game.Press(main().boxBtn);
   RovBoxCountItem& first = *dynamic_cast<RovBoxUI&>(*registry().boxUI).countRewardItem1;
   EXPECT_EQ(first.nameText->text, "开宝箱1(4/5)");
   EXPECT_EQ(first.getBtnText->color, PanelSupport::kDimmed);
-  Press(first.getBtn);
+  game.Press(first.getBtn);
   EXPECT_EQ(player().diamondCount.ToText(), "10.00");
 
   player().AddDiamond(10, false);
-  Press(dynamic_cast<RovBoxUI&>(*registry().boxUI).itemList[0]->btn);  // the 5th box of the day
+  game.Press(dynamic_cast<RovBoxUI&>(*registry().boxUI).itemList[0]->btn);  // the 5th box of the day
   EXPECT_EQ(first.nameText->text, "开宝箱1(5/5)");
   EXPECT_EQ(first.getBtnText->color, PanelSupport::kFull);
-  Press(first.getBtn);
+  game.Press(first.getBtn);
   EXPECT_EQ(player().diamondCount.ToText(), "60.00");
   EXPECT_FALSE(first.getBtn->gameObject().activeSelf());
   EXPECT_EQ(first.getTipText->text, "已领");

@@ -7,10 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
-#include "framework/ui/MessageTipUI.h"
 #include "game/core/AchievementPlayerData.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PlayerKeys.h"
@@ -46,20 +44,6 @@ class RewardPanelsTest : public ::testing::Test {
   RovMainUI& main() { return game.mainUI(); }
   PlayerData& player() { return game.player(); }
   RovRedPontManager& badges() { return RovRedPontManager::Instance(); }
-  void Press(Button* button) {
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->interactable);
-    button->Click();
-    game.RunFor(0.5);
-  }
-  int TipsShown(const std::string& expected) {
-    int shown = 0;
-    for (const auto& object : game.runtime().activeScene().objects()) {
-      const MessageTipUI* tip = object->GetComponent<MessageTipUI>();
-      if (tip != nullptr && tip->rootRect->gameObject().activeInHierarchy() && tip->content->text == expected) ++shown;
-    }
-    return shown;
-  }
   RovDailyRewardUI& daily() { return dynamic_cast<RovDailyRewardUI&>(*registry().dailyRewardUI); }
   RovGetUI& claim() { return dynamic_cast<RovGetUI&>(*registry().getUI); }
   RovAchievementUI& achievements() { return dynamic_cast<RovAchievementUI&>(*registry().achUI); }
@@ -81,7 +65,7 @@ class RewardPanelsTest : public ::testing::Test {
   std::vector<int> UnlockedPerTab() {
     std::vector<int> unlocked;
     for (RovHandBookTabBtn* tab : handbook().tabBtnList) {
-      Press(tab->btn);
+      game.Press(tab->btn);
       int count = 0;
       for (const RovHandBookItem* item : handbook().Items()) {
         if (item->gameObject().activeSelf() && !item->IsLocked()) ++count;
@@ -97,7 +81,7 @@ class RewardPanelsTest : public ::testing::Test {
 TEST_F(RewardPanelsTest, TheCalendarClaimsTodaysDayOnceAndTheNextDayWaitsForTomorrow) {
   game.RunFor(1.0);
   EXPECT_TRUE(badges().redPoint_DailyReward->activeSelf());
-  Press(main().dailyRewardBtn);
+  game.Press(main().dailyRewardBtn);
   ASSERT_TRUE(daily().IsShow());
   EXPECT_EQ(daily().titleText->text, Localization::Instance().GetString("dailyRewardTitle"));
   ASSERT_EQ(daily().Items().size(), 30u);
@@ -107,20 +91,20 @@ TEST_F(RewardPanelsTest, TheCalendarClaimsTodaysDayOnceAndTheNextDayWaitsForTomo
   EXPECT_EQ(daily().Items()[2]->countText->text, "普通");
 
   // A waiting day shows its reward without a claim button.
-  Press(daily().Items()[1]->btn);
+  game.Press(daily().Items()[1]->btn);
   ASSERT_TRUE(claim().IsShow());
   EXPECT_EQ(claim().titleText->text, Localization::Instance().GetFormatString("dayTitle", 2));
   EXPECT_EQ(claim().tipText->text, PanelSupport::IsChinese() ? "获得20颗钻石" : "20 diamonds");
   EXPECT_FALSE(claim().getBtn->gameObject().activeSelf());
-  Press(claim().btnClose);
+  game.Press(claim().btnClose);
 
   game.RunFor(3.0);  // a piece on the board: an hour of its output
   const BigNumber hour = game.board().totalOutputSpeed * 3600.0;
   ASSERT_FALSE(hour.IsZero());
   const BigNumber before = player().goldCount;
-  Press(daily().Items()[0]->btn);
+  game.Press(daily().Items()[0]->btn);
   ASSERT_TRUE(claim().getBtn->gameObject().activeSelf());
-  Press(claim().getBtn);
+  game.Press(claim().getBtn);
   EXPECT_FALSE(claim().IsShow());
   // Stored with the claim; the pieces have paid on since.
   const BigNumber stored = BigNumber::Parse(game.store().GetString(PlayerKeys::kGoldCount));
@@ -128,15 +112,15 @@ TEST_F(RewardPanelsTest, TheCalendarClaimsTodaysDayOnceAndTheNextDayWaitsForTomo
   EXPECT_GE(player().goldCount.ToDouble(), stored.ToDouble());
   EXPECT_EQ(game.store().GetInt(PlayerKeys::kDailyRewardId), 1);
   EXPECT_EQ(CalendarStates(), "c" + std::string(29, '.'));
-  Press(daily().btnClose);
+  game.Press(daily().btnClose);
   EXPECT_FALSE(badges().redPoint_DailyReward->activeSelf());
 
   game.clock().Advance(3 * kDay);
   game.Restart();
-  Press(main().dailyRewardBtn);
+  game.Press(main().dailyRewardBtn);
   EXPECT_EQ(CalendarStates(), "co" + std::string(28, '.'));  // day 2, whatever was skipped
-  Press(daily().Items()[1]->btn);
-  Press(claim().getBtn);
+  game.Press(daily().Items()[1]->btn);
+  game.Press(claim().getBtn);
   EXPECT_EQ(game.store().GetString(PlayerKeys::kDiamondCount), player().diamondCount.ToStoredText());
   EXPECT_EQ(player().dailyRewardGetId, 2);
 }
@@ -144,9 +128,9 @@ TEST_F(RewardPanelsTest, TheCalendarClaimsTodaysDayOnceAndTheNextDayWaitsForTomo
 TEST_F(RewardPanelsTest, ABoxDayOpensItsBoxOverTheCalendar) {
   game.store().SetInt(PlayerKeys::kDailyRewardId, 2);
   game.Restart();
-  Press(main().dailyRewardBtn);
-  Press(daily().Items()[2]->btn);
-  Press(claim().getBtn);
+  game.Press(main().dailyRewardBtn);
+  game.Press(daily().Items()[2]->btn);
+  game.Press(claim().getBtn);
   RovOpenBoxUI& open = *registry().openBoxUI;
   ASSERT_TRUE(open.IsShow());
   EXPECT_EQ(open.gameObject().parent()->children().back(), &open.gameObject());
@@ -158,12 +142,12 @@ TEST_F(RewardPanelsTest, ABoxDayOpensItsBoxOverTheCalendar) {
 }
 
 TEST_F(RewardPanelsTest, TheClaimButtonOfAStalePanelPaysNothing) {
-  Press(main().dailyRewardBtn);
-  Press(daily().Items()[1]->btn);  // day 2, opened while it waits
+  game.Press(main().dailyRewardBtn);
+  game.Press(daily().Items()[1]->btn);  // day 2, opened while it waits
   const DailyRewardDBData& dayTwo = *daily().Items()[1]->Row();
   claim().Show(dayTwo, nullptr, "20", true);  // a panel told the wrong thing
   game.RunFor(0.5);
-  Press(claim().getBtn);
+  game.Press(claim().getBtn);
   EXPECT_EQ(player().dailyRewardGetId, 0);
   EXPECT_EQ(player().diamondCount.ToText(), "10.00");
 }
@@ -174,7 +158,7 @@ TEST_F(RewardPanelsTest, AchievementsAreClaimedFromTheirPanelWithResetAndAddUpRo
   manager.AddAchValue(BigNumber(600.0, 1), AchType::EarnGold);  // AddUp rows: 10K, then 500K
   game.RunFor(1.0);
   EXPECT_TRUE(badges().redPoint_Ach->activeSelf());
-  Press(main().achBtn);
+  game.Press(main().achBtn);
   ASSERT_TRUE(achievements().IsShow());
   const auto& items = achievements().Items();
   ASSERT_EQ(items.size(), 6u);
@@ -187,22 +171,22 @@ TEST_F(RewardPanelsTest, AchievementsAreClaimedFromTheirPanelWithResetAndAddUpRo
   EXPECT_TRUE(items[2]->maskObj->activeSelf());
 
   const BigNumber diamonds = player().diamondCount;
-  Press(merges.getBtn);
+  game.Press(merges.getBtn);
   EXPECT_EQ(merges.levelText->text, "2");
   EXPECT_EQ(merges.achProgressText->text, "(0.00/50.00)");
   EXPECT_TRUE(merges.maskObj->activeSelf());
   EXPECT_EQ(player().diamondCount.ToText(), (diamonds + BigNumber(10.0)).ToText());
   EXPECT_EQ(game.store().GetString(PlayerKeys::kDiamondCount), player().diamondCount.ToStoredText());
-  Press(merges.getBtn);
-  EXPECT_EQ(TipsShown("暂未达成"), 1);
+  game.Press(merges.getBtn);
+  EXPECT_EQ(game.TipsShown("暂未达成"), 1);
 
-  Press(gold.getBtn);
+  game.Press(gold.getBtn);
   EXPECT_EQ(gold.levelText->text, "2");
   EXPECT_EQ(gold.achProgressText->text, "(600K/500K)");  // kept, and claimable at once
   EXPECT_EQ(gold.rewardText->color, PanelSupport::kAffordable);
-  Press(gold.getBtn);
+  game.Press(gold.getBtn);
   EXPECT_EQ(game.store().GetInt(PlayerKeys::AchRewardLevel(AchType::EarnGold)), 2);
-  Press(achievements().btnClose);
+  game.Press(achievements().btnClose);
   EXPECT_FALSE(badges().redPoint_Ach->activeSelf());
 }
 
@@ -210,7 +194,7 @@ TEST_F(RewardPanelsTest, TheLastAchievementLevelShowsMax) {
   game.store().SetInt(PlayerKeys::AchCurLevel(AchType::RebornTimes), 10);
   game.store().SetInt(PlayerKeys::AchRewardLevel(AchType::RebornTimes), 10);
   game.Restart();
-  Press(main().achBtn);
+  game.Press(main().achBtn);
   const RovAchievementItem& reborn = *achievements().Items()[5];
   EXPECT_FALSE(reborn.rewardRoot->activeSelf());
   EXPECT_TRUE(reborn.clearRoot->activeSelf());
@@ -224,23 +208,23 @@ TEST_F(RewardPanelsTest, TheHandbookShowsThePiecesReachedPerTypeBeforeAndAfterAR
   game.store().SetInt(PlayerKeys::kMaxId, 5);
   game.store().SetInt(PlayerKeys::kPrestigeCanGet, 5);
   game.Restart();
-  Press(main().handBookBtn);
+  game.Press(main().handBookBtn);
   ASSERT_TRUE(handbook().IsShow());
   EXPECT_EQ(handbook().curSelectType, EquipmentType::Weapon);
   EXPECT_EQ(handbook().tabBtnList[0]->btnBg->color, RovTool::Instance().Tag_Select);
   EXPECT_EQ(handbook().tabBtnList[1]->btnBg->color, RovTool::Instance().Tag_Normal);
   EXPECT_EQ(UnlockedPerTab(), (std::vector<int>{10, 12, 5, 0, 0, 0, 0}));
   // From the Amulet's twenty pieces back to the Weapon's ten: the surplus widgets hide.
-  Press(handbook().tabBtnList[0]->btn);
+  game.Press(handbook().tabBtnList[0]->btn);
   int shown = 0;
   for (const RovHandBookItem* item : handbook().Items()) shown += item->gameObject().activeSelf() ? 1 : 0;
   EXPECT_EQ(handbook().Items().size(), 20u);
   EXPECT_EQ(shown, 10);
-  Press(handbook().btnClose);
+  game.Press(handbook().btnClose);
 
   ASSERT_TRUE(player().Prestige(false));
   EXPECT_EQ(player().curEquipmentType, EquipmentType::Weapon);
-  Press(main().handBookBtn);
+  game.Press(main().handBookBtn);
   EXPECT_EQ(UnlockedPerTab(), (std::vector<int>{10, 12, 5, 0, 0, 0, 0}));  // a rebirth locks nothing again
 }
 
@@ -264,7 +248,7 @@ TEST_F(RewardPanelsTest, ANewHighestPieceIsAnnouncedOnceAndEarnsOneStone) {
   EXPECT_EQ(panel.newEquipNameText->text, "铁剑");
   EXPECT_EQ(player().canGetPrestigeCount, stones + 1);  // counted where it was reached, not again here
   EXPECT_EQ(game.store().GetInt(PlayerKeys::kPrestigeCanGet), stones + 1);
-  Press(panel.btnClose);
+  game.Press(panel.btnClose);
   EXPECT_FALSE(panel.IsShow());
 
   game.Drag(2, 3);  // id 2 again: reached before
@@ -273,21 +257,21 @@ TEST_F(RewardPanelsTest, ANewHighestPieceIsAnnouncedOnceAndEarnsOneStone) {
 }
 
 TEST_F(RewardPanelsTest, TheGuideOpensOnMergingAndSwitchesToRunes) {
-  Press(main().guideBtn);
+  game.Press(main().guideBtn);
   auto& guide = dynamic_cast<RovGuideUI&>(*registry().guideUI);
   ASSERT_TRUE(guide.IsShow());
   EXPECT_TRUE(guide.guide1->activeSelf());
   EXPECT_FALSE(guide.guide2->activeSelf());
   EXPECT_EQ(guide.btn1->btnText->text, "装备合成");
   EXPECT_TRUE(guide.btn1->isCur);
-  Press(guide.btn2->btn);
+  game.Press(guide.btn2->btn);
   EXPECT_EQ(guide.curSelect, 2);
   EXPECT_TRUE(guide.guide2->activeSelf());
   EXPECT_FALSE(guide.guide1->activeSelf());
   EXPECT_EQ(guide.btn2->btnText->color, PanelSupport::kFull);
   EXPECT_EQ(guide.btn1->btnText->color, RovTool::Instance().tabTextColor);
-  Press(guide.btnClose);
-  Press(main().guideBtn);
+  game.Press(guide.btnClose);
+  game.Press(main().guideBtn);
   EXPECT_EQ(guide.curSelect, 1);
 }
 

@@ -35,18 +35,12 @@ class SettingPanelsTest : public ::testing::Test {
  protected:
   void SetUp() override { game.Start(); }
   RovSettingUI& settings() { return *dynamic_cast<RovSettingUI*>(RovUIManager::Instance().settingUI); }
-  void Press(Button* button) {
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->interactable);
-    button->Click();
-    game.RunFor(0.5);
-  }
   void Open() {
-    Press(game.mainUI().settingBtn);
+    game.Press(game.mainUI().settingBtn);
     ASSERT_TRUE(settings().IsShow());
   }
   void Close() {
-    Press(settings().btnClose);
+    game.Press(settings().btnClose);
     ASSERT_FALSE(settings().IsShow());
   }
   bool Shown(const GameObject* object) { return object->activeSelf(); }
@@ -73,8 +67,8 @@ TEST_F(SettingPanelsTest, TheSettingsButtonOpensThePanelShowingBothSwitchesOn) {
 
 TEST_F(SettingPanelsTest, TheSwitchesMuteAtOnceAreStoredAndComeBackOffAfterARestart) {
   Open();
-  Press(settings().soundBtn);
-  Press(settings().musicBtn);
+  game.Press(settings().soundBtn);
+  game.Press(settings().musicBtn);
   EXPECT_FALSE(game.sound().SoundOpen());
   EXPECT_FALSE(game.sound().MusicOpen());
   EXPECT_TRUE(game.sound().musicChannel->mute);
@@ -93,7 +87,7 @@ TEST_F(SettingPanelsTest, TheSwitchesMuteAtOnceAreStoredAndComeBackOffAfterARest
   EXPECT_EQ(settings().soundText->text, "OFF");
   EXPECT_EQ(settings().musicText->text, "OFF");
 
-  Press(settings().musicBtn);
+  game.Press(settings().musicBtn);
   EXPECT_TRUE(game.sound().MusicOpen());
   EXPECT_FALSE(game.sound().musicChannel->mute);
   EXPECT_EQ(game.store().GetInt(SoundManager::kMusicKey), SoundManager::SOUND_OPEN);
@@ -191,7 +185,7 @@ TEST_F(SettingPanelsTest, ALanguageButtonStoresTheChoiceAndTheCaptionsFollowIt) 
   EXPECT_TRUE(Shown(&chinese.selectImage->gameObject()));
   EXPECT_FALSE(Shown(&english.selectImage->gameObject()));
 
-  Press(english.languageBtn);
+  game.Press(english.languageBtn);
   EXPECT_EQ(Localization::Instance().curLanguage, SystemLanguage::English);
   EXPECT_EQ(game.store().GetString(Localization::kSystemLanguageKey), "English");
   EXPECT_EQ(settings().titleText->text, "Settings");
@@ -208,11 +202,11 @@ TEST_F(SettingPanelsTest, TheDocumentButtonsOpenTheTapTapChannelsOwnDocumentsOnl
   RovUIManager::Instance().SetDocuments(documents);
   Open();
   Main::Instance().channelType = EChannelType::TapTap;
-  Press(settings().ysBtn);
-  Press(settings().yhBtn);
+  game.Press(settings().ysBtn);
+  game.Press(settings().yhBtn);
   Main::Instance().channelType = EChannelType::HYKB;
-  Press(settings().ysBtn);
-  Press(settings().yhBtn);
+  game.Press(settings().ysBtn);
+  game.Press(settings().yhBtn);
   EXPECT_EQ(documents.opened, "privacyVelto;agreementVelto;privacy;agreement;");
 }
 

@@ -52,11 +52,6 @@ class SmallPanelsTest : public ::testing::Test {
   }
   RovQDUI& prompt() { return *RovUIManager::Instance().qdUI; }
   bool PromptShown() { return prompt().IsShow(); }
-  void Press(Button* button) {
-    ASSERT_NE(button, nullptr);
-    button->Click();
-    game.RunFor(0.5);
-  }
 
   HeadlessGame game;
   std::vector<std::string> opened;
@@ -67,7 +62,7 @@ TEST_F(SmallPanelsTest, TheStorePromptShowsAtTheFirstStartOfEachDayOnTapTapOnly)
   ASSERT_TRUE(PromptShown());
   EXPECT_EQ(prompt().qdTitleText->text, Localization::Instance().GetString("qdtitle"));
   EXPECT_EQ(prompt().goText->text, Localization::Instance().GetString("qdgo"));
-  Press(prompt().noBtn);
+  game.Press(prompt().noBtn);
   EXPECT_FALSE(PromptShown());
 
   game.Restart();
@@ -83,7 +78,7 @@ TEST_F(SmallPanelsTest, TheStorePromptShowsAtTheFirstStartOfEachDayOnTapTapOnly)
 TEST_F(SmallPanelsTest, GoingOpensTheStorePageAndClosesThePrompt) {
   Start("TapTap", kStoreLink);
   ASSERT_TRUE(PromptShown());
-  Press(prompt().goBtn);
+  game.Press(prompt().goBtn);
   EXPECT_EQ(opened, std::vector<std::string>{kStoreLink});
   EXPECT_FALSE(PromptShown());
 }
@@ -110,11 +105,11 @@ TEST_F(SmallPanelsTest, TheBagButtonOpensTheBagAndItsCloseButtonsHideIt) {
   Start("None", "");
   RovBagUI& bag = *dynamic_cast<RovBagUI*>(RovUIManager::Instance().bagUI);
   for (Button* close : {bag.btnClose, bag.bgClose}) {
-    Press(game.mainUI().bagBtn);
+    game.Press(game.mainUI().bagBtn);
     ASSERT_TRUE(bag.IsShow());
     EXPECT_EQ(bag.titleText->text, Localization::Instance().GetString("bagTitle"));
     EXPECT_FALSE(bag.titleText->text.empty());
-    Press(close);
+    game.Press(close);
     EXPECT_FALSE(bag.IsShow());
   }
 }
@@ -127,7 +122,7 @@ TEST_F(SmallPanelsTest, TheJobPanelOpensAndClosesThroughTheRegistry) {
     game.RunFor(0.5);
     ASSERT_TRUE(job.IsShow());
     EXPECT_EQ(job.titleText->text, Localization::Instance().GetString("jobTitle"));
-    Press(close);
+    game.Press(close);
     EXPECT_FALSE(job.IsShow());
   }
 }

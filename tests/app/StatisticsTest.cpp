@@ -21,24 +21,13 @@ class StatisticsTest : public ::testing::Test {
     game.player().doubleForgeChance = 0.0f;
   }
   PlayerStatistics& stats() { return game.player().statistics; }
-  SlotItem& Slot(int index) { return *game.board().slotList[static_cast<size_t>(index)]; }
-  void Place(std::initializer_list<std::pair<int, int>> pieces) {
-    for (const auto& [slot, id] : pieces) {
-      EquipmentItem& piece = game.board().CreateEquipItem(id);
-      piece.gameObject().SetPosition(Slot(slot).gameObject().position());
-      Slot(slot).AddItem(&piece);
-    }
-    game.board().UpdateTotalOutputSpeed();
-    game.Frame();
-  }
-  void HoldForge() { game.mainUI().curTime = -1e9f; }
 
   HeadlessGame game;
 };
 
 TEST_F(StatisticsTest, MergesAndTheHighestPieceCountOncePerMergeNotPerMoveOrSwap) {
-  Place({{0, 1}, {1, 2}, {4, 2}, {5, 1}, {6, 1}});
-  HoldForge();
+  game.Place({{0, 1}, {1, 2}, {4, 2}, {5, 1}, {6, 1}});
+  game.HoldForge();
   const int before = stats().merges;
   game.Drag(0, 2);  // a move
   game.Drag(2, 1);  // a swap
@@ -63,8 +52,8 @@ TEST_F(StatisticsTest, EachForgedPieceAndEachPlayedSecondCountOnce) {
 }
 
 TEST_F(StatisticsTest, GoldEarnedIsWhatThePiecesPaidAndARebirthStartsItsOwnCount) {
-  Place({{0, 3}, {1, 3}});
-  HoldForge();
+  game.Place({{0, 3}, {1, 3}});
+  game.HoldForge();
   const BigNumber gold = game.player().goldCount;
   const BigNumber total = stats().goldEarnedTotal;
   game.RunFor(30.0);
@@ -92,8 +81,8 @@ TEST_F(StatisticsTest, AnAdWatchedToItsEndCountsOnce) {
 }
 
 TEST_F(StatisticsTest, TheCountsAreKeptAcrossRuns) {
-  Place({{0, 2}, {1, 2}});
-  HoldForge();
+  game.Place({{0, 2}, {1, 2}});
+  game.HoldForge();
   game.Drag(0, 1);
   game.RunFor(50.0);
   const int merges = stats().merges;

@@ -17,7 +17,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/VirtualTimeDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/MessageTipUI.h"
 #include "game/board/EquipmentItem.h"
 #include "game/board/RovGamePlay.h"
 #include "game/board/SlotItem.h"
@@ -111,6 +115,37 @@ class HeadlessGame {
     Frame();
     runtime_->pointer().Up(end.x, end.y);
     RunFor(1.0);
+  }
+
+  SlotItem& Slot(int index) { return *board().slotList[static_cast<size_t>(index)]; }
+  // Puts a piece of `id` into every listed (slot, id), as a saved board would.
+  void Place(std::initializer_list<std::pair<int, int>> pieces) {
+    for (const auto& [slot, id] : pieces) {
+      EquipmentItem& piece = board().CreateEquipItem(id);
+      piece.gameObject().SetPosition(Slot(slot).gameObject().position());
+      Slot(slot).AddItem(&piece);
+    }
+    board().UpdateTotalOutputSpeed();
+    Frame();
+  }
+  // Keeps the forge from adding pieces while a test arranges the board.
+  void HoldForge() { mainUI().curTime = -1e9f; }
+
+  // Presses a button a player could press, then lets its panel's animations run.
+  void Press(Button* button) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->interactable);
+    button->Click();
+    RunFor(0.5);
+  }
+  // How many fly tips on screen now read `text`.
+  int TipsShown(const std::string& text) {
+    int shown = 0;
+    for (const auto& object : runtime_->activeScene().objects()) {
+      const MessageTipUI* tip = object->GetComponent<MessageTipUI>();
+      if (tip != nullptr && tip->rootRect->gameObject().activeInHierarchy() && tip->content->text == text) ++shown;
+    }
+    return shown;
   }
 
   // The id in each slot, 0 for an empty one, in slot order.
