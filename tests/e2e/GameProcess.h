@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -128,6 +129,14 @@ inline fs::path FreshTestFolder(const std::string& name, Consent consent = Conse
   const std::unique_ptr<SettingsStore> store = SettingsStore::OpenFile(dir / "save", error);
   if (store) store->SetInt(PrivacyConsent::kShowPrivacyKey, PrivacyConsent::kAgreed);
   return dir;
+}
+
+// The store a test folder's game saves to, opened; a failure to open it fails the test and says why.
+inline std::unique_ptr<SettingsStore> OpenSave(const fs::path& dir) {
+  std::string error;
+  std::unique_ptr<SettingsStore> store = SettingsStore::OpenFile(dir / "save", error);
+  if (!store) ADD_FAILURE() << "cannot open the saved store: " << error;
+  return store;
 }
 
 // A setting of a test's own: `key = value` in the settings file's `[table]`, value as TOML text.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "e2e/GameProcess.h"
 #include "engine/files/ReadWholeFile.h"
@@ -80,6 +81,38 @@ class Window {
   std::string display_;
   std::string id_;
   fs::path tree_;
+};
+
+// The game started on `xvfb` with the test folder's data (and the arguments and environment a test
+// adds), with its window once it is there.
+class GameWindow {
+ public:
+  GameWindow(const XServer& xvfb, const fs::path& dir, const std::vector<std::string>& extraArgs = {},
+             const std::vector<std::string>& extraEnv = {})
+      : display_(xvfb.display()),
+        game_(WindowedGameArgs(dir, extraArgs), Joined(xvfb.Environment(), extraEnv), dir / "game.log"),
+        id_(FindGameWindow(display_, game_)),
+        ui_(display_, id_, dir / "ui-tree.json") {}
+
+  // Whether the game started and showed its window.
+  bool shown() const { return !id_.empty(); }
+  const std::string& display() const { return display_; }
+  const std::string& id() const { return id_; }
+  Process& game() { return game_; }
+  Window& ui() { return ui_; }
+  // Closes the window as a player would: the game's exit status once it has saved and ended.
+  int Close() { return CloseAndWait(display_, id_, game_); }
+
+ private:
+  static std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+  }
+
+  std::string display_;
+  Process game_;
+  std::string id_;
+  Window ui_;
 };
 
 }  // namespace e2e

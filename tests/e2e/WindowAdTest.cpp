@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "e2e/GameProcess.h"
+#include "e2e/UiTreeWindow.h"
 #include "engine/store/SettingsStore.h"
 
 namespace rovane {
@@ -22,17 +23,13 @@ TEST(WindowAdTest, WatchingTheMergeAdToItsEndInTheWindowUnlocksMergingForGood) {
   const fs::path dir = FreshTestFolder("ad");
   const XServer xvfb(dir / "xvfb.log");
   ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
-  const std::string& display = xvfb.display();
-  const fs::path tree = dir / "ui-tree.json";
-  Process game(WindowedGameArgs(dir, {"--lang", "English"}), xvfb.Environment(), dir / "game.log");
-  ASSERT_TRUE(game.started());
-  UiTreeScreen screen(tree, game, kAdPatience);
+  GameWindow window(xvfb, dir, {"--lang", "English"});
+  ASSERT_TRUE(window.shown()) << "no window named Rovane\n" << GameLog(dir);
+  UiTreeScreen screen(dir / "ui-tree.json", window.game(), kAdPatience);
 
   const std::optional<Widget> merge = screen.WaitFor("autoMergeBtn");
   ASSERT_TRUE(merge) << GameLog(dir);
-  const std::string id = FindGameWindow(display, game);
-  ASSERT_FALSE(id.empty()) << "no window named Rovane";
-  const auto click = [&](const Widget& w) { ClickAt(display, id, w.x, w.y); };
+  const auto click = [&](const Widget& w) { ClickAt(window.display(), window.id(), w.x, w.y); };
   // The scene asks for an ad as it starts; it is ready after the network's load delay.
   std::this_thread::sleep_for(std::chrono::seconds(2));
   click(*merge);
@@ -51,11 +48,10 @@ TEST(WindowAdTest, WatchingTheMergeAdToItsEndInTheWindowUnlocksMergingForGood) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_FALSE(screen.Find("mergeLockImage")->active) << "the merge button shows unlocked";
 
-  EXPECT_EQ(CloseAndWait(display, id, game), 0) << GameLog(dir);
+  EXPECT_EQ(window.Close(), 0) << GameLog(dir);
 
-  std::string error;
-  auto store = SettingsStore::OpenFile(dir / "save", error);
-  ASSERT_TRUE(store) << error;
+  const std::unique_ptr<SettingsStore> store = OpenSave(dir);
+  ASSERT_TRUE(store);
   EXPECT_EQ(store->GetInt("clickMerge", 0), 1);
   fs::remove_all(dir);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "e2e/GameProcess.h"
+#include "e2e/UiTreeWindow.h"
 #include "engine/store/SettingsStore.h"
 
 namespace rovane {
@@ -19,19 +20,18 @@ TEST(WindowInterstitialTest, AnInterstitialShowsItsOwnAdvertAndClosesAtOnceWitho
   const fs::path dir = FreshTestFolder("interstitial");
   const XServer xvfb(dir / "xvfb.log");
   ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
-  const std::string& display = xvfb.display();
-  Process game(WindowedGameArgs(dir, {"--lang", "English", "--debug"}), xvfb.Environment(), dir / "game.log");
-  ASSERT_TRUE(game.started());
-  UiTreeScreen screen(dir / "ui-tree.json", game, kInterPatience);
+  GameWindow window(xvfb, dir, {"--lang", "English", "--debug"});
+  ASSERT_TRUE(window.shown()) << "no window named Rovane\n" << GameLog(dir);
+  const std::string& display = window.display();
+  const std::string& id = window.id();
+  UiTreeScreen screen(dir / "ui-tree.json", window.game(), kInterPatience);
   ASSERT_TRUE(screen.WaitFor("autoMergeBtn")) << GameLog(dir);
-  const std::string id = FindGameWindow(display, game);
-  ASSERT_FALSE(id.empty()) << "no window named Rovane";
 
   // The key asks for the interstitial loaded as the scene started; until that load is in, a press
   // shows nothing, so press again until the overlay is there.
   const auto deadline = Clock::now() + kInterPatience;
   std::optional<Widget> overlay;
-  while (Clock::now() < deadline && game.Running()) {
+  while (Clock::now() < deadline && window.game().Running()) {
     Shell("DISPLAY=" + display + " xdotool windowfocus --sync " + id + " sleep 0.2 key i sleep 0.5");
     overlay = screen.Find("AdOverlayRoot");
     if (overlay && overlay->active) break;
@@ -46,11 +46,10 @@ TEST(WindowInterstitialTest, AnInterstitialShowsItsOwnAdvertAndClosesAtOnceWitho
   while (Clock::now() < gone && screen.Find("AdOverlayRoot")->active) std::this_thread::sleep_for(kPoll);
   EXPECT_FALSE(screen.Find("AdOverlayRoot")->active) << "the overlay went away";
 
-  EXPECT_EQ(CloseAndWait(display, id, game), 0) << GameLog(dir);
+  EXPECT_EQ(window.Close(), 0) << GameLog(dir);
   EXPECT_NE(GameLog(dir).find("TopOnInter ad closed"), std::string::npos) << GameLog(dir);
-  std::string error;
-  auto store = SettingsStore::OpenFile(dir / "save", error);
-  ASSERT_TRUE(store) << error;
+  const std::unique_ptr<SettingsStore> store = OpenSave(dir);
+  ASSERT_TRUE(store);
   EXPECT_FALSE(store->HasKey("clickMerge")) << "an interstitial pays nothing";
   fs::remove_all(dir);
 }

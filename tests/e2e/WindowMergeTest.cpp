@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "e2e/GameProcess.h"
+#include "e2e/UiTreeWindow.h"
 #include "engine/files/ReadWholeFile.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/text/ParseNumber.h"
@@ -78,17 +79,18 @@ TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
   if (!HasWindowTools()) GTEST_SKIP() << "needs Xvfb and xdotool";
   const fs::path dir = FreshTestFolder("merge");
   {
-    std::string error;
-    auto store = SettingsStore::OpenFile(dir / "save", error);
-    ASSERT_TRUE(store) << error;
+    const std::unique_ptr<SettingsStore> store = OpenSave(dir);
+    ASSERT_TRUE(store);
     store->SetString("slotEquInfo", "0-2|1-1|2-0|3-0|4-0|5-1|");
   }
   const XServer xvfb(dir / "xvfb.log");
   ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
-  const std::string& display = xvfb.display();
+  GameWindow window(xvfb, dir);
+  ASSERT_TRUE(window.shown()) << "no window named Rovane\n" << GameLog(dir);
+  const std::string& display = window.display();
+  const std::string& id = window.id();
+  Process& game = window.game();
   const fs::path tree = dir / "ui-tree.json";
-  Process game(WindowedGameArgs(dir), xvfb.Environment(), dir / "game.log");
-  ASSERT_TRUE(game.started());
 
   std::map<int, Slot> slots;
   const auto deadline = Clock::now() + kPatience;
@@ -103,8 +105,6 @@ TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
   ASSERT_EQ(slots[1].label, "1");
   ASSERT_EQ(slots[5].label, "1");
 
-  const std::string id = FindGameWindow(display, game);
-  ASSERT_FALSE(id.empty()) << "no window named Rovane";
   const auto at = [&](const Slot& s) {
     return std::to_string(static_cast<int>(s.x)) + " " + std::to_string(static_cast<int>(s.y));
   };
@@ -113,11 +113,10 @@ TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
                            " sleep 0.2 mousemove --window " + id + " " + at(slots[1]) +
                            " sleep 0.2 mouseup 1 sleep 0.5";
   Shell(drag);
-  EXPECT_EQ(CloseAndWait(display, id, game), 0) << GameLog(dir);
+  EXPECT_EQ(window.Close(), 0) << GameLog(dir);
 
-  std::string error;
-  auto store = SettingsStore::OpenFile(dir / "save", error);
-  ASSERT_TRUE(store) << error;
+  const std::unique_ptr<SettingsStore> store = OpenSave(dir);
+  ASSERT_TRUE(store);
   const std::string board = store->GetString("slotEquInfo", "");
   EXPECT_NE(board.find("|1-2|"), std::string::npos) << board;
   EXPECT_NE(board.find("|5-0|"), std::string::npos) << board;
@@ -130,17 +129,18 @@ TEST(WindowMergeTest, AHeldPieceIsLiftedAndMarksItsTargetAndTheFirstMergeEndsThe
   if (!HasWindowTools()) GTEST_SKIP() << "needs Xvfb and xdotool";
   const fs::path dir = FreshTestFolder("feel");
   {
-    std::string error;
-    auto store = SettingsStore::OpenFile(dir / "save", error);
-    ASSERT_TRUE(store) << error;
+    const std::unique_ptr<SettingsStore> store = OpenSave(dir);
+    ASSERT_TRUE(store);
     store->SetString("slotEquInfo", "0-3|1-3|");
   }
   const XServer xvfb(dir / "xvfb.log");
   ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
-  const std::string& display = xvfb.display();
+  GameWindow window(xvfb, dir);
+  ASSERT_TRUE(window.shown()) << "no window named Rovane\n" << GameLog(dir);
+  const std::string& display = window.display();
+  const std::string& id = window.id();
+  Process& game = window.game();
   const fs::path tree = dir / "ui-tree.json";
-  Process game(WindowedGameArgs(dir), xvfb.Environment(), dir / "game.log");
-  ASSERT_TRUE(game.started());
   // Polls the tree until `seen` holds of it; the last tree read.
   const auto waitFor = [&](const auto& seen) {
     nlohmann::json last;
@@ -162,8 +162,6 @@ TEST(WindowMergeTest, AHeldPieceIsLiftedAndMarksItsTargetAndTheFirstMergeEndsThe
   });
   ASSERT_TRUE(Shows(now, "HandPicture")) << "no hint for a new player" << GameLog(dir);
   std::map<int, Slot> slots = SlotsOnScreen(now);
-  const std::string id = FindGameWindow(display, game);
-  ASSERT_FALSE(id.empty()) << "no window named Rovane";
   const auto at = [&](const Slot& s) {
     return std::to_string(static_cast<int>(s.x)) + " " + std::to_string(static_cast<int>(s.y));
   };
@@ -187,10 +185,9 @@ TEST(WindowMergeTest, AHeldPieceIsLiftedAndMarksItsTargetAndTheFirstMergeEndsThe
   EXPECT_FALSE(Shows(now, "PieceShadow"));
   EXPECT_FALSE(Shows(now, "HandPicture"));
 
-  EXPECT_EQ(CloseAndWait(display, id, game), 0) << GameLog(dir);
-  std::string error;
-  auto store = SettingsStore::OpenFile(dir / "save", error);
-  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(window.Close(), 0) << GameLog(dir);
+  const std::unique_ptr<SettingsStore> store = OpenSave(dir);
+  ASSERT_TRUE(store);
   EXPECT_EQ(store->GetInt("firstMergeHintDone"), 1);
   fs::remove_all(dir);
 }

@@ -32,9 +32,8 @@ TEST(WindowProfileCodeTest, ExportThenImportOnAFreshDataDirectoryBringsTheBoardA
   const fs::path from = FreshTestFolder("profile-from");
   const fs::path to = FreshTestFolder("profile-to");
   {
-    std::string error;
-    auto store = SettingsStore::OpenFile(from / "save", error);
-    ASSERT_TRUE(store) << error;
+    const std::unique_ptr<SettingsStore> store = OpenSave(from);
+    ASSERT_TRUE(store);
     store->SetString("rovGoldCount", "5M");
     store->SetInt("maxid", 6);
     store->SetString("slotEquInfo", kBoard);
@@ -84,9 +83,8 @@ TEST(WindowProfileCodeTest, ExportThenImportOnAFreshDataDirectoryBringsTheBoardA
   ASSERT_EQ(CloseAndWait(display, id, game), 0) << GameLog(to);
 
   EXPECT_EQ(Stored(to / "save", "slotEquInfo").rfind(kBoard, 0), 0u) << Stored(to / "save", "slotEquInfo");
-  std::string error;
-  auto store = SettingsStore::OpenFile(to / "save", error);
-  ASSERT_TRUE(store) << error;
+  const std::unique_ptr<SettingsStore> store = OpenSave(to);
+  ASSERT_TRUE(store);
   EXPECT_EQ(store->GetInt("maxid"), 6);
   EXPECT_GE(store->GetInt("statMerges"), 41);
   EXPECT_NE(store->GetString("userTimeId"), Stored(from / "save", "userTimeId")) << "the install keeps its own";

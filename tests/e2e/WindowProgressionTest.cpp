@@ -27,9 +27,8 @@ TEST(WindowProgressionTest, UpgradeLevelSocketAndBoxEachReachTheStore) {
   if (!HasWindowTools()) GTEST_SKIP() << "needs Xvfb and xdotool";
   const fs::path dir = FreshTestFolder("progression");
   {
-    std::string error;
-    auto store = SettingsStore::OpenFile(dir / "save", error);
-    ASSERT_TRUE(store) << error;
+    const std::unique_ptr<SettingsStore> store = OpenSave(dir);
+    ASSERT_TRUE(store);
     store->SetString("rovGoldCount", "10M");
     store->SetString("rovDiamondCount", "100");
     store->SetInt("maxid", 10);  // the Weapon level is complete
@@ -37,13 +36,9 @@ TEST(WindowProgressionTest, UpgradeLevelSocketAndBoxEachReachTheStore) {
   }
   const XServer xvfb(dir / "xvfb.log");
   ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
-  const std::string& display = xvfb.display();
-  const fs::path tree = dir / "ui-tree.json";
-  Process game(WindowedGameArgs(dir), xvfb.Environment(), dir / "game.log");
-  ASSERT_TRUE(game.started());
-  const std::string id = FindGameWindow(display, game);
-  ASSERT_FALSE(id.empty()) << "no window named Rovane\n" << GameLog(dir);
-  Window ui(display, id, tree);
+  GameWindow window(xvfb, dir);
+  ASSERT_TRUE(window.shown()) << "no window named Rovane\n" << GameLog(dir);
+  Window& ui = window.ui();
 
   // One level of the first upgrade.
   ASSERT_TRUE(ui.Click({"MainUI/", "/upgradeBtn"})) << GameLog(dir);
@@ -64,11 +59,10 @@ TEST(WindowProgressionTest, UpgradeLevelSocketAndBoxEachReachTheStore) {
   ASSERT_TRUE(ui.Click({"BoxUI/", "/boxSlot1/", "/btn"}));
   ASSERT_TRUE(ui.Click({"OpenBoxUI/", "/okBtn"}));
 
-  EXPECT_EQ(CloseAndWait(display, id, game), 0) << GameLog(dir);
+  EXPECT_EQ(window.Close(), 0) << GameLog(dir);
 
-  std::string error;
-  auto store = SettingsStore::OpenFile(dir / "save", error);
-  ASSERT_TRUE(store) << error;
+  const std::unique_ptr<SettingsStore> store = OpenSave(dir);
+  ASSERT_TRUE(store);
   EXPECT_EQ(store->GetInt("upgaradLevel1typeWeapon", 1), 2);
   EXPECT_EQ(store->GetInt("curEquipmentType", 0), 2);
   EXPECT_EQ(store->GetInt("slotRunesSlotCount23", 1), 2);

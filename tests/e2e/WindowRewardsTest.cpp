@@ -34,22 +34,18 @@ TEST(WindowRewardsTest, DailyRewardAchievementAndBoxTargetClaimsReachTheStoreAnd
   if (!HasWindowTools()) GTEST_SKIP() << "needs Xvfb and xdotool";
   const fs::path dir = FreshTestFolder("rewards");
   {
-    std::string error;
-    auto store = SettingsStore::OpenFile(dir / "save", error);
-    ASSERT_TRUE(store) << error;
+    const std::unique_ptr<SettingsStore> store = OpenSave(dir);
+    ASSERT_TRUE(store);
     store->SetString("achCVMergeItems", "25");  // the first merge target is 20
     store->SetString("isToday", Today());
     store->SetInt("todayBoxCount", 5);  // the first box target of the day is 5
   }
   const XServer xvfb(dir / "xvfb.log");
   ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
-  const std::string& display = xvfb.display();
+  GameWindow window(xvfb, dir);
+  ASSERT_TRUE(window.shown()) << "no window named Rovane\n" << GameLog(dir);
+  Window& ui = window.ui();
   const fs::path tree = dir / "ui-tree.json";
-  Process game(WindowedGameArgs(dir), xvfb.Environment(), dir / "game.log");
-  ASSERT_TRUE(game.started());
-  const std::string id = FindGameWindow(display, game);
-  ASSERT_FALSE(id.empty()) << "no window named Rovane\n" << GameLog(dir);
-  Window ui(display, id, tree);
 
   // Today's day of the calendar, claimed from its claim panel; the badge goes with it.
   ASSERT_TRUE(ui.Click({"MainUI/", "/dailyRewardBtn"})) << GameLog(dir);
@@ -72,11 +68,10 @@ TEST(WindowRewardsTest, DailyRewardAchievementAndBoxTargetClaimsReachTheStoreAnd
   EXPECT_TRUE(Find(tree, {"HandBookUI/", "/cell2/", "/lockImage"}).has_value());
   EXPECT_FALSE(Find(tree, {"MainUI/", "/dailyRewardBtn/", "/redPoint"}).has_value());
 
-  EXPECT_EQ(CloseAndWait(display, id, game), 0) << GameLog(dir);
+  EXPECT_EQ(window.Close(), 0) << GameLog(dir);
 
-  std::string error;
-  auto store = SettingsStore::OpenFile(dir / "save", error);
-  ASSERT_TRUE(store) << error;
+  const std::unique_ptr<SettingsStore> store = OpenSave(dir);
+  ASSERT_TRUE(store);
   EXPECT_EQ(store->GetInt("dailyRewardId", 0), 1);
   EXPECT_EQ(store->GetString("dailyRewardTime", "").size(), 8u);  // today, as YYYYMMDD
   EXPECT_EQ(store->GetInt("achRMergeItems", 0), 1);

@@ -57,9 +57,8 @@ TEST(WindowSettingsTest, MusicOffLanguageAndAGiftCodeReachTheStore) {
   });
   ASSERT_TRUE(server.valid());
   {
-    std::string error;
-    auto store = SettingsStore::OpenFile(dir / "save", error);
-    ASSERT_TRUE(store) << error;
+    const std::unique_ptr<SettingsStore> store = OpenSave(dir);
+    ASSERT_TRUE(store);
     store->SetString("systemLanguage", "Chinese");
     store->SetString("rovGoldCount", "0");
     store->SetString("rovDiamondCount", "100");
@@ -68,14 +67,9 @@ TEST(WindowSettingsTest, MusicOffLanguageAndAGiftCodeReachTheStore) {
   ASSERT_FALSE(assets.empty()) << "the shipped settings lack a key the test sets";
   const XServer xvfb(dir / "xvfb.log");
   ASSERT_TRUE(xvfb.started()) << "no free display for Xvfb";
-  const std::string& display = xvfb.display();
-  std::vector<std::string> environment = xvfb.Environment();
-  environment.push_back("ROVANE_LINK_LOG=" + (dir / "links.txt").string());
-  Process game(WindowedGameArgs(dir, {"--assets", assets.string()}), environment, dir / "game.log");
-  ASSERT_TRUE(game.started());
-  const std::string id = FindGameWindow(display, game);
-  ASSERT_FALSE(id.empty()) << "no window named Rovane\n" << GameLog(dir);
-  Window ui(display, id, dir / "ui-tree.json");
+  GameWindow window(xvfb, dir, {"--assets", assets.string()}, {"ROVANE_LINK_LOG=" + (dir / "links.txt").string()});
+  ASSERT_TRUE(window.shown()) << "no window named Rovane\n" << GameLog(dir);
+  Window& ui = window.ui();
 
   // A first start: the consent is asked before anything else, and agreed to.
   ASSERT_TRUE(ui.Click({"PrivacyUI/", "/privacyOkBtn"})) << GameLog(dir);
@@ -98,8 +92,9 @@ TEST(WindowSettingsTest, MusicOffLanguageAndAGiftCodeReachTheStore) {
   ASSERT_TRUE(ui.Click({"SettingUI/", "/languageBtn3"}));
   ASSERT_TRUE(ui.Click({"SettingUI/", "/giftCodeBtn"}));
   ASSERT_TRUE(ui.Click({"GiftCodeUI/", "/inputField"})) << GameLog(dir);
-  Shell("DISPLAY=" + display + " xdotool windowfocus --sync " + id + " sleep 0.2 type --delay 60 " + kCode);
-  const UiTreeScreen screen(dir / "ui-tree.json", game, kPatience);
+  Shell("DISPLAY=" + window.display() + " xdotool windowfocus --sync " + window.id() + " sleep 0.2 type --delay 60 " +
+        kCode);
+  const UiTreeScreen screen(dir / "ui-tree.json", window.game(), kPatience);
   std::optional<Widget> typed;
   for (const auto until = Clock::now() + kPatience; Clock::now() < until; std::this_thread::sleep_for(kPoll)) {
     typed = screen.Find("inputField", "GiftCodeUI");
@@ -116,11 +111,10 @@ TEST(WindowSettingsTest, MusicOffLanguageAndAGiftCodeReachTheStore) {
   EXPECT_FALSE(Find(dir / "ui-tree.json", {"GiftCodeUI/", "/okBtn"})) << GameLog(dir);
   EXPECT_EQ(requests.load(), 1);
 
-  EXPECT_EQ(CloseAndWait(display, id, game), 0) << GameLog(dir);
+  EXPECT_EQ(window.Close(), 0) << GameLog(dir);
 
-  std::string error;
-  auto store = SettingsStore::OpenFile(dir / "save", error);
-  ASSERT_TRUE(store) << error;
+  const std::unique_ptr<SettingsStore> store = OpenSave(dir);
+  ASSERT_TRUE(store);
   EXPECT_EQ(store->GetInt(PrivacyConsent::kShowPrivacyKey), PrivacyConsent::kAgreed);
   EXPECT_EQ(store->GetInt("MusicKey", 1), 2);
   EXPECT_EQ(store->GetInt("SoundDulo", 1), 1);
