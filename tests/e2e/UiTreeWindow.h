@@ -53,18 +53,22 @@ class Window {
 
   // Clicks the widget once it is on screen and still; false when it never was.
   bool Click(std::initializer_list<std::string_view> parts) {
-    const auto deadline = Clock::now() + kPatience;
-    std::optional<Point> last;
-    while (Clock::now() < deadline) {
-      const std::optional<Point> here = Find(tree_, parts);
-      if (here && here == last) {
-        ClickAt(display_, id_, here->x, here->y);
-        return true;
-      }
-      last = here;
-      std::this_thread::sleep_for(kSettle);
-    }
-    return false;
+    const std::optional<Point> at = Still(parts);
+    if (at) ClickAt(display_, id_, at->x, at->y);
+    return at.has_value();
+  }
+
+  // Drags from one widget onto another with the pointer held, as a player moves a piece.
+  bool Drag(std::initializer_list<std::string_view> from, std::initializer_list<std::string_view> onto) {
+    const std::optional<Point> start = Still(from);
+    const std::optional<Point> end = Still(onto);
+    if (!start || !end) return false;
+    const auto at = [this](const Point& p) {
+      return " mousemove --window " + id_ + " " + std::to_string(p.x) + " " + std::to_string(p.y);
+    };
+    Shell("DISPLAY=" + display_ + " xdotool" + at(*start) + " sleep 0.2 mousedown 1 sleep 0.2" + at(*end) +
+          " sleep 0.2" + at(*end) + " sleep 0.2 mouseup 1 sleep 0.5");
+    return true;
   }
 
   // Waits for the widget to leave the screen; false when it stayed.
@@ -78,6 +82,19 @@ class Window {
   }
 
  private:
+  // The widget's centre once it is on screen and has stopped moving.
+  std::optional<Point> Still(std::initializer_list<std::string_view> parts) const {
+    const auto deadline = Clock::now() + kPatience;
+    std::optional<Point> last;
+    while (Clock::now() < deadline) {
+      const std::optional<Point> here = Find(tree_, parts);
+      if (here && here == last) return here;
+      last = here;
+      std::this_thread::sleep_for(kSettle);
+    }
+    return std::nullopt;
+  }
+
   std::string display_;
   std::string id_;
   fs::path tree_;
