@@ -89,16 +89,25 @@ PANELS = {
     "ad_overlay": [["/autoMergeBtn"], ["MessageBox", "/okButton"]],
     "ad_overlay_rewarded": [["/autoMergeBtn"], ["MessageBox", "/okButton"]],
     "interstitial": [("wait", ["/autoMergeBtn"]), ("key", "i")],
+    # The launch scenes of a window's start, each shot by ending the run while it plays.
+    "launch_logo": [],
+    "launch_splash": [],
+    "launch_intro": [],
+    # The quit-only box of a start without the network.
+    "offline_box": [("wait", ["MessageBox", "/okButton"])],
+    # The thank-you letter, in place of the merge unlock's ad.
+    "thanks": [["/autoMergeBtn"], ["MessageBox", "/okButton"], ("wait", ["ThanksUI/", "/ThanksRoot"])],
 }
 # What a panel needs in the settings file, as (text in the shipped file, its replacement): the daily
 # store prompt shows at the first start of the day on TapTap once it has a store page.
 PANEL_SETTINGS = {
     "qd": [('tapTapStore = ""', 'tapTapStore = "https://tap.example/rovane?channel=TapTap"')],
+    "thanks": [("thankShowAdCount = 2", "thankShowAdCount = 0")],
 }
 DATA_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "data")
 # Panels shot later than RUN_SECONDS, or with more on the command line.
-PANEL_RUN_SECONDS = {"ad_overlay_rewarded": 36}
-PANEL_ARGS = {"interstitial": ["--debug"]}
+PANEL_RUN_SECONDS = {"ad_overlay_rewarded": 36, "launch_logo": 1, "launch_splash": 3, "launch_intro": 5}
+PANEL_ARGS = {"interstitial": ["--debug"], "offline_box": ["--offline"]}
 
 
 def seed(game, data_dir, env, panel, extra=()):
