@@ -1,5 +1,6 @@
 #include "game/base/NumberNotation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -16,7 +17,9 @@ constexpr double kTruncationSlack = 1e-6;
 // The mantissa truncated to two decimals, trailing zeros dropped, then "e" and the exponent.
 std::string Written(double mantissa, long long exponent) {
   const double whole = std::trunc(mantissa);
-  const int hundredths = static_cast<int>(std::floor((mantissa - whole) * kHundredths + kTruncationSlack));
+  // At most 99: the slack must not carry a fraction just under one into a hundredth of 100.
+  const int hundredths =
+      std::min(99, static_cast<int>(std::floor((mantissa - whole) * kHundredths + kTruncationSlack)));
   std::string text = std::to_string(static_cast<long long>(whole));
   if (hundredths != 0) {
     const int tenths = hundredths / static_cast<int>(kTen);

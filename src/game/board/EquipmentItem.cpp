@@ -75,7 +75,10 @@ void EquipmentItem::Upgrade() {
   Init(next);
   UpdateOutputSpeed();
   // A pop-up still rising shows what the new piece pays, not what its first level paid.
-  if (goldPopup_.Rising(runtime().time().time(), kPopupSeconds)) resCountText->text = PayoutText(outPutSpeed);
+  if (goldPopup_.Rising(runtime().time().time(), kPopupSeconds)) {
+    resCountText->text = PayoutText(outPutSpeed);
+    resCountText->color = RovTool::Instance().resTextColorNormal;
+  }
   BoardFeedback* feedback = RovGamePlay::Instance().feedback;
   if (feedback != nullptr && player.display.ShowsEffects()) feedback->Merged(*this);
   RovDataManager::Instance().sound().PlayAudio("Merge");

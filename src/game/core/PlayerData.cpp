@@ -113,7 +113,11 @@ void PlayerData::LoadDay() {
   for (int k = 1; k <= kBoxCountRewardCount; ++k) boxCountRewardDic[k] = store.GetInt(PlayerKeys::BoxRewardGet(k), 0);
 }
 
-void PlayerData::SaveGold() { StoredAmount::Save(*context_.store, PlayerKeys::kGoldCount, goldCount); }
+// The gold earned goes with the gold, so that a claim's batch holds both.
+void PlayerData::SaveGold() {
+  StoredAmount::Save(*context_.store, PlayerKeys::kGoldCount, goldCount);
+  statistics.SaveGoldEarned();
+}
 
 void PlayerData::SaveDiamond() { StoredAmount::Save(*context_.store, PlayerKeys::kDiamondCount, diamondCount); }
 

@@ -45,10 +45,13 @@ void PlayerStatistics::Load() {
 void PlayerStatistics::Save() {
   SettingsStore& store = *context_.store;
   store.SetInt(PlayerKeys::kStatPlayTime, static_cast<int>(std::min<double>(playTime_, kIntMax)));
-  StoredAmount::Save(store, PlayerKeys::kStatGoldTotal, goldEarnedTotal);
-  StoredAmount::Save(store, PlayerKeys::kStatGoldThisRebirth, goldEarnedThisRebirth);
   store.SetInt(PlayerKeys::kStatMerges, merges);
   store.SetInt(PlayerKeys::kStatForged, piecesForged);
+}
+
+void PlayerStatistics::SaveGoldEarned() {
+  StoredAmount::Save(*context_.store, PlayerKeys::kStatGoldTotal, goldEarnedTotal);
+  StoredAmount::Save(*context_.store, PlayerKeys::kStatGoldThisRebirth, goldEarnedThisRebirth);
 }
 
 void PlayerStatistics::AddPlayTime(double seconds) {
@@ -66,6 +69,10 @@ void PlayerStatistics::ReachPiece(EquipmentType type, int id) {
   it->second = id;
   context_.store->SetInt(PlayerKeys::StatHighestPiece(type), id);
 }
+
+void PlayerStatistics::CountMerge() { merges = Added(merges, 1); }
+
+void PlayerStatistics::CountForged() { piecesForged = Added(piecesForged, 1); }
 
 void PlayerStatistics::CountRebirth() {
   rebirths = Added(rebirths, 1);

@@ -17,13 +17,14 @@ class PlayerStatistics {
   explicit PlayerStatistics(const ProfileContext& context) : context_(context) {}
 
   void Load();
-  // The counts written when the game saves.
+  // The counts written when the game saves; the gold earned is written with the gold (SaveGoldEarned).
   void Save();
+  void SaveGoldEarned();
 
   void AddPlayTime(double seconds);
   void AddGoldEarned(const BigNumber& amount);
-  void CountMerge() { ++merges; }
-  void CountForged() { ++piecesForged; }
+  void CountMerge();
+  void CountForged();
   // A piece of `id` reached in the level of `type`; stored at once when it is the highest yet.
   void ReachPiece(EquipmentType type, int id);
   // Counts a rebirth and starts this rebirth's gold from nothing; stored at once.

@@ -23,6 +23,8 @@ void RovBoxUI::Show() {
   ad2DiamondCountText->text = std::to_string(PlayerPurchases::kAdDiamondReward);
   UpdateBoxList();
   UpdateCountRewardItems();
+  // The panel offers an ad for diamonds; nothing else loads the next one after an ad closes.
+  RovUIManager::Instance().rewardedAds().LoadRewardVideo();
 }
 
 void RovBoxUI::Hide() {

@@ -30,6 +30,8 @@ void RovPrestigeUI::Show() {
   UpdateText();
   curCount->text = std::to_string(PanelSupport::Player().curPrestigeCount);
   canGetCount->text = std::to_string(PanelSupport::Player().canGetPrestigeCount);
+  // For the rebirth paid by an ad.
+  RovUIManager::Instance().rewardedAds().LoadRewardVideo();
 }
 
 void RovPrestigeUI::UpdateText() {

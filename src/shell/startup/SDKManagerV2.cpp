@@ -2,8 +2,10 @@
 
 #include "engine/config/Settings.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/store/SettingsStore.h"
 #include "framework/ui/UIManager.h"
 #include "shell/ads/AdmobSDK.h"
 #include "shell/ads/Game4399SDK.h"
@@ -117,6 +119,8 @@ void SDKManagerV2::ShowRewardVideo(RewardVideoCallBack callback, bool notUseThan
     return;
   }
   RewardVideoCallBack wrapper = [this, callback = std::move(callback)] {
+    // What the ad pays and the count of ads watched land in one transaction.
+    const SettingsStore::Batch batch = runtime().store().BeginBatch();
     if (callback) callback();
     AddRewardVideoCount();
     if (adWatched) adWatched();

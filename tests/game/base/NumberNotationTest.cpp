@@ -25,6 +25,8 @@ TEST(NumberNotationTest, WritesATableOfAmountsInEachNotation) {
       {BigNumber(1.23, 5), "1.23a", "1.23e15", "1.23e15"},
       {BigNumber(250, 5), "250a", "2.5e17", "250e15"},
       {BigNumber(999.999, 4), "999.99T", "9.99e14", "999.99e12"},
+      // A fraction just under one is cut to .99, never carried into a hundredth of 100.
+      {BigNumber(999.999999995, 1), "999.99K", "9.99e5", "999.99e3"},
       {BigNumber(1, 707), "1aaa", "1e2121", "1e2121"},
   };
   for (const auto& c : cases) {

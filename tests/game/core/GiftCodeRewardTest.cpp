@@ -42,6 +42,8 @@ TEST_F(GiftCodeRewardTest, GoldDiamondsAndTheLegendBoxAreStoredTogether) {
   EXPECT_EQ(game.player().goldCount.ToText(), "150.00");
   EXPECT_EQ(game.player().diamondCount.ToText(), "60.00");
   EXPECT_EQ(game.player().todayBoxCount, 1);
+  EXPECT_EQ(game.player().statistics.goldEarnedTotal.ToText(), "100.00")
+      << "the gold earned is stored with the claim, not left for the next save";
 }
 
 }  // namespace
