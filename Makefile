@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 DATA_DIR ?= $(HOME)/.local/share/rovane
 
 .PHONY: deps run test lint bench package fuzz build-debug build-release build-asan build-fuzz clean \
-  web-deps web web-serve web-test
+  web-deps web web-serve web-test web-test-run
 
 deps:
 	@bash scripts/install-deps
@@ -19,7 +19,7 @@ run: build-release
 test: build-debug build-asan
 	ctest --preset debug -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
-	@if [ -f build/web/rovane.wasm ]; then $(MAKE) --no-print-directory web-test; fi
+	@if [ -f build/web/rovane.wasm ]; then $(MAKE) --no-print-directory web-test-run; fi
 
 # The browser build: the libraries built once from Debian's sources into a cache outside the
 # tree (scripts/build-web-deps), then the page in build/web/.
@@ -37,8 +37,12 @@ web-serve: web
 	@echo "web-serve: http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
 	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
 
-# The page in headless Chromium (tests/web/page.test.mjs).
+# The page in headless Chromium (tests/web/page.test.mjs); web-test-run tests the page as built,
+# for `make test` after `make web` has set everything up.
 web-test: web
+	@$(MAKE) --no-print-directory web-test-run
+
+web-test-run:
 	@mkdir -p build/web-test
 	ROVANE_PLAYWRIGHT="$(WEB_CACHE)/node/node_modules/playwright-core" node --test tests/web/
 

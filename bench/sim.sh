@@ -9,5 +9,10 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
 printf 'load before: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
-"$binary" sim --hours 48 --seeds 20 --strategy active --out "$dir/out" 2>/dev/null | grep '^wall time' |
-  sed 's/^/simulator, 48 game hours x 20 seeds: /'
+# The seeds' own warning lines go to a file, shown only when the simulator fails.
+if ! "$binary" sim --hours 48 --seeds 20 --strategy active --out "$dir/out" >"$dir/report.txt" 2>"$dir/errors.txt"; then
+  echo "sim.sh: the simulator failed:" >&2
+  tail -n 20 "$dir/errors.txt" >&2
+  exit 1
+fi
+grep '^wall time' "$dir/report.txt" | sed 's/^/simulator, 48 game hours x 20 seeds: /'

@@ -53,6 +53,13 @@ steady() {
   sleep "$warm"
   before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
   sleep "$play"
+  # A process that ended early still has a /proc entry until it is waited for, with no memory:
+  # measured as it is, it would pass for one that costs nothing.
+  if ! grep -q '^VmRSS:' "/proc/$pid/status" 2>/dev/null; then
+    echo "window.sh: $1 ended before it was measured" >&2
+    wait "$pid" 2>/dev/null || true
+    return
+  fi
   after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
   resident=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
   kill "$pid"
@@ -67,6 +74,10 @@ window_size() {
   height=${size#*x}
   read -r floor_cpu floor_kb < <(steady "$floor" "$width" "$height" $(( warm + play + 5 )))
   read -r game_cpu game_kb < <(steady "$binary" --window "$size" --run-for $(( warm + play + 5 )) --data-dir "$dir")
+  if [ -z "$floor_kb" ] || [ -z "$game_kb" ]; then
+    echo "window.sh: no figures at $size" >&2
+    exit 1
+  fi
   awk -v size="$size" -v p="$play" -v fc="$floor_cpu" -v fm="$floor_kb" -v gc="$game_cpu" -v gm="$game_kb" \
       -v goal="$2" 'BEGIN {
     ratio = fc > 0 ? gc / fc : 0

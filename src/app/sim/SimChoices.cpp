@@ -16,8 +16,8 @@ constexpr double kPercent = 100.0;
 }  // namespace
 
 double SimChoices::OutputOf(const Forge& forge, int id) {
-  const int clamped = std::clamp(id, 1, static_cast<int>(forge.output.size()));
   if (forge.output.empty()) return 0.0;
+  const int clamped = std::clamp(id, 1, static_cast<int>(forge.output.size()));
   return forge.output[static_cast<std::size_t>(clamped - 1)];
 }
 

@@ -36,8 +36,9 @@ constexpr double kEarlyHours = 2.0;
 fs::path SeedFolder(const fs::path& out, int seed) { return out / "seeds" / std::to_string(seed); }
 
 std::string HoursText(double hours) {
+  // Every digit, so that a child plays exactly the hours its parent reports.
   std::ostringstream text;
-  text << hours;
+  text << std::setprecision(std::numeric_limits<double>::max_digits10) << hours;
   return text.str();
 }
 

@@ -70,7 +70,9 @@ std::optional<std::string> SimRun::Play(const GameTables& tables, const Settings
   std::optional<std::string> failed =
       PlayIn(tables, settings, resources, strategy, hours, seed, *dataDir, start, folder);
   Log::SetFile({});
-  if (!failed) failed = KeepData(*dataDir, kept);
+  // A failed seed keeps its log and store too: they tell why it failed.
+  const std::optional<std::string> keeping = KeepData(*dataDir, kept);
+  if (!failed) failed = keeping;
   std::filesystem::remove_all(*dataDir, failure);
   return failed;
 }

@@ -262,6 +262,7 @@ void SimulatedAdNetwork::Report(const std::string& placementId) {
     const std::scoped_lock lock(mutex_);
     impression = Impression{placementId, channel_, subChannel_, customData_};
     impressions_.push_back(impression);
+    if (impressions_.size() > kKeptRequests) impressions_.pop_front();
     debug = debug_;
   }
   if (!debug) return;
@@ -273,7 +274,7 @@ void SimulatedAdNetwork::Report(const std::string& placementId) {
 
 std::vector<SimulatedAdNetwork::Impression> SimulatedAdNetwork::impressions() const {
   const std::scoped_lock lock(mutex_);
-  return impressions_;
+  return {impressions_.begin(), impressions_.end()};
 }
 
 int SimulatedAdNetwork::LocationOf(const std::string& region) {

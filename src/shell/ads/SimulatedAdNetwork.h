@@ -39,7 +39,7 @@ class SimulatedAdNetwork {
     std::string placementId;
     AdConsent consent = AdConsent::Unknown;
   };
-  // The newest requests are kept, so a long run does not grow the record.
+  // The newest requests and impressions are kept, so a long run does not grow the record.
   static constexpr std::size_t kKeptRequests = 64;
 
   // What the network reports of every ad it shows: the placement and the build's reporting labels.
@@ -137,7 +137,7 @@ class SimulatedAdNetwork {
   std::uint64_t showSerial_ = 0;
   Listener downloadListener_;
   bool downloading_ = false;
-  std::vector<Impression> impressions_;
+  std::deque<Impression> impressions_;
 };
 
 }  // namespace rovane

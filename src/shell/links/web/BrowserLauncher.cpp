@@ -6,9 +6,14 @@ namespace rovane {
 
 namespace {
 
-// "noopener": the page opened gets no handle on the game's page.
-EM_JS(int, OpenTab, (const char* address),
-      { return window.open(UTF8ToString(address), '_blank', 'noopener') ? 1 : 0; });
+// The page opened gets no handle on the game's page. Not by "noopener": with it, window.open
+// answers null even for a tab it opened, and every link would be told as blocked.
+EM_JS(int, OpenTab, (const char* address), {
+  const tab = window.open(UTF8ToString(address), '_blank');
+  if (!tab) return 0;
+  tab.opener = null;
+  return 1;
+});
 
 }  // namespace
 
