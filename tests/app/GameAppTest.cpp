@@ -129,8 +129,12 @@ TEST(GameAppTest, AHykbBuildStartsTheComplianceCheckAndHearsItsAnswer) {
   }
   std::ofstream(settingsFile) << settings;
   // A player who agreed to the privacy consent: the SDKs start without waiting for it.
-  std::string error;
-  SettingsStore::OpenFile(dir.path() / "save", error)->SetInt(PrivacyConsent::kShowPrivacyKey, PrivacyConsent::kAgreed);
+  {
+    std::string error;
+    const std::unique_ptr<SettingsStore> store = SettingsStore::OpenFile(dir.path() / "save", error);
+    ASSERT_TRUE(store) << error;
+    store->SetInt(PrivacyConsent::kShowPrivacyKey, PrivacyConsent::kAgreed);
+  }
 
   LogLines log;
   EXPECT_EQ(RunApp(FastRun(dir.path() / "save", 5), assets).exitCode, 0);

@@ -53,6 +53,8 @@ TEST_F(KeyShortcutsTest, ACoveredScreenTakesNoKeysButEsc) {
   game.runtime().keyboard().Press(KeyboardInput::kSpace);
   game.Frame();
   EXPECT_FLOAT_EQ(game.mainUI().curTime, 0.0f) << "the hourglass is under the panel too";
+  Press(KeyboardInput::kEscape);
+  EXPECT_FALSE(registry().upgradeUi->IsShow()) << "Esc still closes the panel on top";
 }
 
 TEST_F(KeyShortcutsTest, SpacePressesTheHourglassAndMTheMergeButton) {

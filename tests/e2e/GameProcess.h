@@ -127,7 +127,11 @@ inline fs::path FreshTestFolder(const std::string& name, Consent consent = Conse
   if (consent == Consent::NotAsked) return dir;
   std::string error;
   const std::unique_ptr<SettingsStore> store = SettingsStore::OpenFile(dir / "save", error);
-  if (store) store->SetInt(PrivacyConsent::kShowPrivacyKey, PrivacyConsent::kAgreed);
+  if (!store) {
+    ADD_FAILURE() << "cannot open the test folder's store: " << error;
+    return dir;
+  }
+  store->SetInt(PrivacyConsent::kShowPrivacyKey, PrivacyConsent::kAgreed);
   return dir;
 }
 

@@ -76,7 +76,7 @@ class Window {
     const auto deadline = Clock::now() + kPatience;
     while (Clock::now() < deadline) {
       if (!Find(tree_, parts)) return true;
-      std::this_thread::sleep_for(kSettle);
+      std::this_thread::sleep_for(kPoll);
     }
     return false;
   }

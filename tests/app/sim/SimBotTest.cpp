@@ -62,10 +62,14 @@ TEST(SimBotTest, NoRebirthWhileTheNextLevelIsCloseAtHand) {
   TakeTodaysReward(game);
   // The Weapon level is complete and its gold is nearly the next level's price.
   game.store().SetInt(PlayerKeys::kMaxId, 10);
-  game.store().SetString(PlayerKeys::kGoldCount, "7.4M");
   game.store().SetInt(PlayerKeys::kPrestigeCanGet, 9);
   game.store().SetString(PlayerKeys::kSlotEquInfo, "0-9|1-8|2-7");
   game.Start();
+  const LevelDBData* next = RovDataManager::Instance().GetLevelDBData(EquipmentType::Shield);
+  ASSERT_NE(next, nullptr);
+  const BigNumber price = BigNumber::Parse(next->unlockcost);
+  game.player().goldCount = price * 0.95;
+  ASSERT_TRUE(game.player().goldCount < price) << "not yet affordable";
   int merges = 0;
   int rebirths = 0;
   SimBot bot(SimStrategy::Active, Counting(merges, rebirths));

@@ -233,7 +233,6 @@ TEST_F(SettingsStoreTest, TypeNamesAreTheDumpNames) {
   EXPECT_EQ(SettingsStore::TypeName(Type::String), "string");
 }
 
-// A file store in a directory of its own, and a way to look at the file as another process would.
 TEST_F(SettingsStoreTest, AValueSQLWouldCallEqualToTheOneThereStillReplacesIt) {
   const std::string withZero("a\0b", 3);
   store_->SetInt("key", 7);
@@ -249,6 +248,7 @@ TEST_F(SettingsStoreTest, AValueSQLWouldCallEqualToTheOneThereStillReplacesIt) {
   EXPECT_EQ(store_->GetString("key"), std::string("a\0c", 3));
 }
 
+// A file store in a directory of its own, and a way to look at the file as another process would.
 class SettingsStoreFileTest : public SettingsStoreTest {
  protected:
   std::unique_ptr<SettingsStore> Open() {
