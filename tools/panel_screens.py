@@ -95,8 +95,6 @@ PANELS = {
     "launch_intro": [],
     # The quit-only box of a start without the network.
     "offline_box": [("wait", ["MessageBox", "/okButton"])],
-    # A damaged store found at start: the backup is restored and the player told so.
-    "store_restored": [("wait", ["MessageBox", "/okButton"])],
     # The thank-you letter, in place of the merge unlock's ad.
     "thanks": [["/autoMergeBtn"], ["MessageBox", "/okButton"], ("wait", ["ThanksUI/", "/ThanksRoot"])],
 }
@@ -120,17 +118,6 @@ def seed(game, data_dir, env, panel, extra=()):
                    SEED + PANEL_SEED.get(panel, []) + list(extra))
     db.commit()
     db.close()
-
-
-def damage_store(data_dir):
-    """Overwrites part of the store's second page, as a failing disk would."""
-    with open(os.path.join(data_dir, "settings.db"), "r+b") as f:
-        f.seek(1024 + 100)
-        f.write(b"\xff" * 600)
-
-
-# What is done to a panel's data directory after seeding it.
-PANEL_PREPARE = {"store_restored": damage_store}
 
 
 def assets_for(panel, folder):
@@ -187,8 +174,6 @@ def shoot(game, display, lang, size, panel, presses, out, extra_seed=()):
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
     with tempfile.TemporaryDirectory() as data_dir:
         seed(game, data_dir, env, panel, extra_seed)
-        if panel in PANEL_PREPARE:
-            PANEL_PREPARE[panel](data_dir)
         tree = os.path.join(data_dir, "ui-tree.json")
         shot = os.path.join(out, f"{panel}_{lang}_{size[0]}x{size[1]}.png")
         run_for = PANEL_RUN_SECONDS.get(panel, RUN_SECONDS)
