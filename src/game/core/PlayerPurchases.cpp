@@ -135,13 +135,13 @@ PurchaseResult PlayerPurchases::EarnBonus(BonusType bonus) {
 void PlayerPurchases::RedeemGiftCode(const GCResponseData& answer) {
   SettingsStore::Batch batch = context_.store->BeginBatch();
   for (const GCResponseContent& item : answer.content_obj) {
-    if (item.name == "金币") {
+    if (item.name == GCResponseContent::kGold) {
       profile_->AddGold(item.number, true);
       profile_->SaveGold();
-    } else if (item.name == "钻石") {
+    } else if (item.name == GCResponseContent::kDiamonds) {
       profile_->AddDiamond(item.number, true);
       profile_->SaveDiamond();
-    } else if (item.name == "传奇") {
+    } else if (item.name == GCResponseContent::kLegendBox) {
       context_.game->OpenBox(kGiftCodeBoxId);
     }
   }

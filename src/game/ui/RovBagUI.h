@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "framework/ui/BasePanelV2.h"
 
 namespace rovane {
@@ -18,6 +19,13 @@ class RovBagUI : public BasePanelV2 {
   Image* jobIcon = nullptr;
   Text* titleText = nullptr;
   Text* changeJobText = nullptr;
+};
+
+// An entry of the bag, a picture and its button, with no behaviour of its own; the bag holds none yet.
+class RovBagUIItem : public Component {
+ public:
+  Image* icon = nullptr;
+  Button* btn = nullptr;
 };
 
 }  // namespace rovane

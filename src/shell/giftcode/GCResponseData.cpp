@@ -20,17 +20,21 @@ std::int32_t Int32(const nlohmann::json& object, const char* name) {
   return static_cast<std::int32_t>(value);
 }
 
-// An item as it may be paid: a name and a whole amount in 1..maxNumber.
+// An item as it may be paid: a name, and for the currencies, which pay their number, a whole amount
+// in 1..maxNumber. Any other item pays the same whatever its number, so a number there refuses nothing.
 std::optional<GCResponseContent> Item(const nlohmann::json& item, std::int32_t maxNumber) {
   if (!item.is_object()) return std::nullopt;
   const auto name = item.find("name");
+  if (name == item.end() || !name->is_string()) return std::nullopt;
+  const std::string text = name->get<std::string>();
+  const bool counted = text == GCResponseContent::kGold || text == GCResponseContent::kDiamonds;
   const auto number = item.find("number");
-  if (name == item.end() || !name->is_string() || number == item.end() || !number->is_number_integer()) {
-    return std::nullopt;
-  }
+  const bool whole = number != item.end() && number->is_number_integer();
+  if (!counted) return GCResponseContent{text, whole ? Int32(item, "number") : 0};
+  if (!whole) return std::nullopt;
   const auto amount = number->get<std::int64_t>();
   if (amount < 1 || amount > maxNumber) return std::nullopt;
-  return GCResponseContent{name->get<std::string>(), static_cast<std::int32_t>(amount)};
+  return GCResponseContent{text, static_cast<std::int32_t>(amount)};
 }
 
 }  // namespace

@@ -122,6 +122,16 @@ TEST_F(GiftCodeTest, PostsTheSignedFormInOrderAndPaysTheSuccessOnce) {
   EXPECT_TRUE(tips.empty());
 }
 
+TEST_F(GiftCodeTest, TheBoxPaysWhateverItsNumberAndRefusesNothingElse) {
+  ServeAnswer(200, Success(R"([{"name":"钻石","number":50},{"name":"传奇","number":0}])"));
+  Redeem();
+  ASSERT_EQ(paid.size(), 1U);
+  ASSERT_EQ(paid[0].content_obj.size(), 2U);
+  EXPECT_EQ(paid[0].content_obj[0].number, 50);
+  EXPECT_EQ(paid[0].content_obj[1].name, "传奇");
+  EXPECT_TRUE(tips.empty());
+}
+
 TEST_F(GiftCodeTest, ASecondCodeWhileTheFirstIsAwaitedIsNotSent) {
   ServeAnswer(200, Success(R"([{"name":"钻石","number":5}])"));
   manager->UseGiftCode(kCode, [this](const GCResponseData& answer) { paid.push_back(answer); });
