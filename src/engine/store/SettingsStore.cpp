@@ -489,6 +489,7 @@ void SettingsStore::Write(sqlite3_stmt* statement, int bindResult, std::string_v
   }
   const int result = bindResult == SQLITE_OK ? sqlite3_step(statement) : bindResult;
   if (result == SQLITE_DONE) {
+    ++changeCount_;
     return;
   }
   const std::string reason = bindResult == SQLITE_OK ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(bindResult);

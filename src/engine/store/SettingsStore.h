@@ -99,6 +99,8 @@ class SettingsStore {
   int FormatVersion() const;
   // Write calls (set, delete, delete all) issued since open, whatever their outcome.
   std::uint64_t WriteCount() const;
+  // Writes that reached the database since open: not those refused, failed, or of a value already there.
+  std::uint64_t ChangeCount() const { return changeCount_; }
 
  private:
   struct StatementDeleter {
@@ -132,6 +134,7 @@ class SettingsStore {
   Database db_;
   int formatVersion_;
   std::uint64_t writeCount_ = 0;
+  std::uint64_t changeCount_ = 0;
   int batchDepth_ = 0;
   bool batchFailed_ = false;
   std::optional<std::string> lastBatchFailure_;

@@ -19,7 +19,8 @@ class RealTimeDriver {
       : runtime_(runtime), beforeFrame_(std::move(beforeFrame)), afterFrame_(std::move(afterFrame)) {}
 
   // Runs until quit, `beforeFrame` says stop, or `gameSeconds` of game time have passed. In the
-  // browser it hands the frames to the browser's and returns only when the run ends.
+  // browser it hands the frames to the browser's loop and never returns: the call unwinds to the
+  // browser, and the loop ends the run itself.
   void Run(std::optional<double> gameSeconds);
 
   // One frame at the moment it is called, for a caller that paces the frames itself (a browser

@@ -584,14 +584,17 @@ TEST_F(SettingsStoreFileTest, SettingTheValueAlreadyThereAddsNothingToTheJournal
   store->SetString("slotEquInfo", std::string(4096, 'x'));
   store->SetInt("merges", 3);
   const auto written = fs::file_size(journal);
+  const std::uint64_t changes = store->ChangeCount();
   {
     auto batch = store->BeginBatch();
     store->SetString("slotEquInfo", std::string(4096, 'x'));
     store->SetInt("merges", 3);
   }
   EXPECT_EQ(fs::file_size(journal), written);
+  EXPECT_EQ(store->ChangeCount(), changes) << "nothing for the browser to copy";
   store->SetInt("merges", 4);
   EXPECT_GT(fs::file_size(journal), written);
+  EXPECT_EQ(store->ChangeCount(), changes + 1);
   EXPECT_EQ(store->GetInt("merges"), 4);
 }
 

@@ -52,6 +52,14 @@ std::from_chars_result FromText(const char* first, const char* last, Real& value
 std::string Printed(const char* format, int precision, double value) {
   Buffer buffer{};
   const int size = std::snprintf(buffer.data(), buffer.size(), format, precision, value);
+  if (size < 0) return {};
+  // A text longer than the buffer is written again into a string of its own size.
+  if (static_cast<std::size_t>(size) >= buffer.size()) {
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format, precision, value);
+    text.resize(static_cast<std::size_t>(size));
+    return text;
+  }
   return std::string(buffer.data(), static_cast<std::size_t>(size));
 }
 

@@ -58,11 +58,11 @@ void RealTimeDriver::Run(std::optional<double> gameSeconds) {
         emscripten_get_main_loop_timing(&mode, &value);
         if (mode != EM_TIMING_RAF || value != kDisplayFramesPerGameFrame)
           emscripten_set_main_loop_timing(EM_TIMING_RAF, kDisplayFramesPerGameFrame);
-        const std::uint64_t writesBefore = self->runtime_.store().WriteCount();
+        const std::uint64_t changesBefore = self->runtime_.store().ChangeCount();
         const bool goesOn = self->Step(self->end_);
         rovane_frame_shown();
         // Every transaction is committed by the end of the frame that wrote it.
-        if (self->runtime_.store().WriteCount() != writesBefore) SyncStoreToBrowser();
+        if (self->runtime_.store().ChangeCount() != changesBefore) SyncStoreToBrowser();
         if (goesOn) return;
         emscripten_cancel_main_loop();
         Log::Error("the game has ended: reload the page to play again");
