@@ -5,6 +5,7 @@
 #include "app/support/HeadlessGame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/UIManager.h"
 #include "shell/ads/AdNetworkHost.h"
@@ -42,7 +43,8 @@ TEST_F(PrivacyConsentSceneTest, NoSdkStartsBeforeTheAnswerAndAnAgreementIsRememb
   ASSERT_TRUE(Panel().IsShow());
   const DuloGameData* named = game.runtime().FindObjectOfType<Main>()->duloGames.GetCurDuloGameData();
   ASSERT_NE(named, nullptr);
-  EXPECT_NE(Panel().privacyText->text.find(named->name), std::string::npos) << "the consent names the game";
+  EXPECT_NE(Panel().privacyText->text.find(named->GameName(Localization::Instance().curLanguage)), std::string::npos)
+      << "the consent names the game";
   EXPECT_EQ(SdkStarts(), 0);
   EXPECT_TRUE(Network().requests().empty()) << "the scene's first ad request found no SDK started";
 

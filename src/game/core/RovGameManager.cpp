@@ -5,6 +5,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
 #include "engine/store/SettingsStore.h"
+#include "framework/localization/Localization.h"
 #include "framework/util/Util.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovDataManager.h"
@@ -90,7 +91,8 @@ void RovGameManager::ReportSaveFailure(const std::string& reason) {
   const long long now = runtime().clock().Now().SecondsSinceEpoch();
   if (lastFailureTipAt_ && now - *lastFailureTipAt_ < kSaveFailureTipSeconds) return;
   lastFailureTipAt_ = now;
-  RovDataManager::Instance().screens().ShowFlyTip(std::string(kSaveFailureTip) + reason, kFlyTipSeconds);
+  RovDataManager::Instance().screens().ShowFlyTip(Localization::Instance().GetFormatString(kSaveFailureTipKey, reason),
+                                                  kFlyTipSeconds);
 }
 
 void RovGameManager::OnApplicationPause(bool paused) {

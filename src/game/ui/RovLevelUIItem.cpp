@@ -57,13 +57,13 @@ void RovLevelUIItem::LevelBtnPress() {
   switch (PanelSupport::Purchases().BuyNextLevel(equipmentType)) {
     case PurchaseResult::Done:
       if (panel != nullptr) panel->Hide();
-      PanelSupport::FlyTip("消耗金币，进入下一关");
+      PanelSupport::FlyTip(PanelSupport::Localized("levelEntered"));
       return;
     case PurchaseResult::LevelNotFinished:
-      PanelSupport::FlyTip("当前关卡暂未完成");
+      PanelSupport::FlyTip(PanelSupport::Localized("levelNotFinished"));
       return;
     default:
-      PanelSupport::FlyTip("金币不足");
+      PanelSupport::FlyTip(PanelSupport::Localized("nogold"));
       return;
   }
 }

@@ -128,7 +128,7 @@ void GiftCodeManager::ShowLoading(bool shown) const {
   LoadingPanel* loading = UIManager::Instance().loadingPanel;
   if (loading == nullptr) return;
   if (shown) {
-    loading->Show(kLoadingTip);
+    loading->Show(Localization::Instance().GetString(kLoadingTipKey));
     return;
   }
   loading->Hide();

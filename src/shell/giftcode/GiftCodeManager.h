@@ -16,7 +16,7 @@ namespace rovane {
 class GiftCodeManager : public Singleton<GiftCodeManager> {
  public:
   static constexpr const char* kSubmitPath = "/api/v1.0/cdk/game/submit-simple";
-  static constexpr const char* kLoadingTip = "兑换中……";
+  static constexpr const char* kLoadingTipKey = "giftCodeLoading";
   static constexpr const char* kFailedTipKey = "giftCodeFailed";
   static constexpr float kTipSeconds = 2.0f;
   static constexpr std::int32_t kDefaultMaxNumber = 1000000;
