@@ -46,11 +46,12 @@ web-test-run:
 	@mkdir -p build/web-test
 	ROVANE_PLAYWRIGHT="$(WEB_CACHE)/node/node_modules/playwright-core" node --test tests/web/
 
-# The include rules, the house format and the fault-finding checks; clang-tidy reads the debug
-# build's compile database.
+# The include rules, the texts' languages, the house format and the fault-finding checks; clang-tidy
+# reads the debug build's compile database.
 SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
 lint: deps
 	@python3 scripts/check-includes
+	@python3 scripts/check-texts
 	@clang-format --dry-run --Werror $(SOURCES)
 	@cmake --preset debug >/dev/null
 	@run-clang-tidy -quiet -p build/debug -j $(JOBS) -extra-arg=-Wno-unknown-warning-option \

@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
-#include "shell/ads/AdTips.h"
 #include "shell/privacy/PrivacyConsent.h"
 #include "shell/privacy/PrivacyHyperText.h"
 #include "shell/privacy/PrivacyUI.h"
@@ -52,15 +51,14 @@ std::optional<std::string> PrivacyPanelBuilder::Build(Runtime& runtime, Canvas& 
   SetLabel(panel.cancelText, "privacyRefuse");
   if (!missing.empty()) return missing;
 
-  // The consent's own labels are Chinese; other languages keep the panel's translated ones. A
-  // refusal lets the player play on, so it closes the panel as agreeing does.
+  // A refusal lets the player play on, so it closes the panel as agreeing does.
   auto consent =
       std::make_shared<PrivacyConsent>(runtime.store(), channel,
                                        [&panel](const std::string& ok, const std::string& cancel,
                                                 PrivacyConsent::Answer agree, PrivacyConsent::Answer refuse) {
-                                         const bool chinese = AdTips::IsChinese(Localization::Instance().curLanguage);
-                                         panel.ShowPrivacyUI(chinese ? ok : "", chinese ? cancel : "", std::move(agree),
-                                                             [&panel, refuse = std::move(refuse)] {
+                                         const Localization& texts = Localization::Instance();
+                                         panel.ShowPrivacyUI(texts.GetString(ok), texts.GetString(cancel),
+                                                             std::move(agree), [&panel, refuse = std::move(refuse)] {
                                                                refuse();
                                                                panel.Hide();
                                                              });

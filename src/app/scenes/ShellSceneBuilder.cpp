@@ -101,7 +101,6 @@ void ConfigureMain(Main& main, const Settings& settings, const ShellOptions& opt
       options.networkReachable ? options.networkReachable : std::function<bool()>(&NetworkReachability::Reachable);
   main.networkReachable = [offline, reachable] { return !offline && reachable(); };
   main.keepAwake = [](bool awake) { ScreenSaver::SetAllowed(!awake); };
-  main.systemLanguageIsChinese = [] { return AdTips::IsChinese(Localization::Instance().systemLanguage()); };
   main.quitApplication = [&runtime] { runtime.Quit(); };
   if (options.windowed) {
     main.shareText = [](const std::string& text) {

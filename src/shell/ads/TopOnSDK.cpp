@@ -79,7 +79,7 @@ void TopOnSDK::ShowRewardVideo(RewardVideoCallBack callBack) {
     return;
   }
   LoadRewardVideo();
-  UIManager::Instance().ShowFlyTip(AdTips::NotReady(Localization::Instance().curLanguage), AdTips::kSeconds);
+  UIManager::Instance().ShowFlyTip(AdTips::NotReady(), AdTips::kSeconds);
 }
 
 void TopOnSDK::LoadInter() {

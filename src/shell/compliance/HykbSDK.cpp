@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
 #include "shell/compliance/AuxInitListener.h"
 #include "shell/compliance/ComplianceService.h"
@@ -52,7 +53,8 @@ void HykbSDK::OnAuxFailed(int code, const std::string& message) {
 
 void HykbSDK::DoExitGame() {
   Log::Info("do exit game");
-  UIManager::Instance().ShowOneBtnBox(kExitText, kExitButton, [this] { ExitGame(); });
+  UIManager::Instance().ShowOneBtnBox(Localization::Instance().GetString(kExitText),
+                                      Localization::Instance().GetString(kExitButton), [this] { ExitGame(); });
 }
 
 void HykbSDK::ExitGame() {

@@ -19,8 +19,9 @@ class PrivacyConsent {
   static constexpr const char* kShowPrivacyKey = "showPrivacy";
   static constexpr int kAgreed = 1;
   static constexpr int kRefused = -1;
-  static constexpr const char* kAgreeLabel = "同意";
-  static constexpr const char* kRefuseLabel = "拒绝";
+  // The language keys of the two answers' labels, handed to the asker.
+  static constexpr const char* kAgreeLabel = "privacyAgree";
+  static constexpr const char* kRefuseLabel = "privacyRefuse";
 
   using Answer = std::function<void()>;
   // Shows the consent panel with the two labels; the panel calls one of the answers.

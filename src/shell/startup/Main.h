@@ -48,7 +48,6 @@ class Main : public Singleton<Main> {
   // language's Chinese-ness and quitting. The scene sets them; the defaults are for tests.
   std::function<bool()> networkReachable = [] { return true; };
   std::function<void(bool)> keepAwake = [](bool) {};
-  std::function<bool()> systemLanguageIsChinese = [] { return false; };
   std::function<void()> quitApplication;
   // Where a shared text goes: the desktop puts it on the clipboard; false when it was refused (and
   // said so). The scene sets it.

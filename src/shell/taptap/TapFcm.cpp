@@ -1,6 +1,7 @@
 #include "shell/taptap/TapFcm.h"
 
 #include "engine/core/Runtime.h"
+#include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
 #include "shell/compliance/HykbSDK.h"
 
@@ -13,7 +14,8 @@ void TapFcm::CallFcm(const std::string& /*uid*/, bool /*tUser*/) {}
 void TapFcm::Exit() {}
 
 void TapFcm::DoExitGame(const std::string& tip) {
-  UIManager::Instance().ShowOneBtnBox(std::string(HykbSDK::kExitText) + tip, HykbSDK::kExitButton,
+  UIManager::Instance().ShowOneBtnBox(Localization::Instance().GetString(HykbSDK::kExitText) + tip,
+                                      Localization::Instance().GetString(HykbSDK::kExitButton),
                                       [this] { runtime().Quit(); });
 }
 

@@ -157,9 +157,10 @@ TEST_P(AdTipTest, TheNotReadyTipSpeaksTheInterfaceLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, AdTipTest,
     ::testing::Values(TipCase{SystemLanguage::ChineseSimplified, "广告加载中......", "广告未看完，没有奖励"},
-                      TipCase{SystemLanguage::ChineseTraditional, "广告加载中......", "广告未看完，没有奖励"},
+                      TipCase{SystemLanguage::ChineseTraditional, "廣告載入中......", "廣告未看完，沒有獎勵"},
                       TipCase{SystemLanguage::English, "Ad is not ready", "The ad was closed early: no reward"},
-                      TipCase{SystemLanguage::Spanish, "Ad is not ready", "The ad was closed early: no reward"}));
+                      TipCase{SystemLanguage::Spanish, "El anuncio aún no está listo",
+                              "Cerraste el anuncio antes de tiempo: sin recompensa"}));
 
 // In a window the network calls back from a thread of its own; the adapter hands every event to
 // the main loop, so the reward runs there.

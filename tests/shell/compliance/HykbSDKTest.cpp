@@ -67,8 +67,8 @@ TEST_P(HykbSDKTest, AnswersOnGameTimeAfterTheDelay) {
     EXPECT_FALSE(scene.runtime().quitRequested());
     return;
   }
-  EXPECT_EQ(scene.box->contentText->text, "\n\n防沉迷认证失败\n无法进入游戏\n\n");
-  EXPECT_EQ(scene.box->okText->text, "确定");
+  EXPECT_EQ(scene.box->contentText->text, "\n\nAge verification failed\nThe game cannot start\n\n");
+  EXPECT_EQ(scene.box->okText->text, "OK");
   scene.box->okButton->Click();
   EXPECT_TRUE(scene.runtime().quitRequested());
   EXPECT_EQ(log.infos.back(), "do exit game do application quit ----------");

@@ -39,7 +39,7 @@ TEST_F(PrivacyConsentTest, TheFirstStartAsksAndAgreeingStartsTheSdksAndIsRemembe
   PrivacyConsent consent = Consent(EChannelType::TapTap);
   consent.Gate([this](AdConsent answer) { started.push_back(answer); });
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(labels, "同意/拒绝");
+  EXPECT_EQ(labels, "privacyAgree/privacyRefuse") << "the labels' language keys";
   EXPECT_TRUE(started.empty()) << "no SDK before the answer";
   agree();
   EXPECT_EQ(started, std::vector<AdConsent>{AdConsent::Given});

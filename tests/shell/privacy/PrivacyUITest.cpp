@@ -50,6 +50,8 @@ class PrivacyUITest : public ::testing::Test {
     panel->privacyText->text = kConsent;
     panel->hyperText = &panel->privacyText->gameObject().AddComponent<PrivacyHyperText>();
     panel->hyperColor = kLinkBlue;
+    panel->privacyStr = "《隐私政策》";
+    panel->userAgreementStr = "《用户协议》";
     panel->okButton = &AddButton(root, "ok", panel->okText);
     panel->cancelButton = &AddButton(root, "cancel", panel->cancelText);
     panel->okText->text = "Agree";
