@@ -130,6 +130,7 @@ void Main::ShowNoNetwork() {
   if (button.empty()) button = "OK";
   Log::Error("no network: the game cannot start");
   UIManager::Instance().ShowOneBtnBox(text, button, [this] {
+    startRefused = true;
     if (quitApplication) quitApplication();
   });
 }
