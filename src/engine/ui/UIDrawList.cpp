@@ -117,6 +117,8 @@ UIDrawItem UiText(const Text& text, const RectTransform& rect, const Canvas& can
   item.richText = text.richText;
   item.bold = text.bold;
   item.shrinkToFit = text.shrinkToFit;
+  item.overlay = text.overlay;
+  item.object = &text.gameObject();
   return item;
 }
 
