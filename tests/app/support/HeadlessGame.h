@@ -67,6 +67,11 @@ class HeadlessGame {
     if (runtime_) runtime_->Quit();
   }
 
+  // The window the next start builds its scene for, in pixels.
+  void SetScreen(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+  }
   // The settings the next start reads in place of the shipped ones.
   void SetSettings(Settings settings) { settings_ = std::move(settings); }
 
@@ -79,8 +84,8 @@ class HeadlessGame {
     ShellOptions shell;
     shell.networkReachable = [] { return true; };
     shell.settings = settings_ ? &*settings_ : nullptr;
-    if (const std::optional<std::string> error = GameSceneBuilder::Build(
-            *runtime_, tables_, GameSceneBuilder::kScreenWidth, GameSceneBuilder::kScreenHeight, shell)) {
+    if (const std::optional<std::string> error =
+            GameSceneBuilder::Build(*runtime_, tables_, screenWidth_, screenHeight_, shell)) {
       ADD_FAILURE() << *error;
     }
     runtime_->Frame(0.0f);
@@ -169,6 +174,8 @@ class HeadlessGame {
 
  private:
   std::uint32_t seed_;
+  int screenWidth_ = GameSceneBuilder::kScreenWidth;
+  int screenHeight_ = GameSceneBuilder::kScreenHeight;
   GameTables tables_;
   std::optional<Settings> settings_ = ShippedSettings();
   std::unique_ptr<SettingsStore> store_;
