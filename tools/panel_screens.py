@@ -4,9 +4,10 @@
 Starts the built game under its own Xvfb display on a seeded profile, opens each panel by clicking
 what the --ui-tree view says is on screen, and keeps the frame shown when the run ends.
 
-    tools/panel_screens.py build/debug/src/rovane docs/screens [PANEL ...]
+    tools/panel_screens.py build/debug/src/rovane docs/screens [--lang NAME ...] [--size WxH ...] [PANEL ...]
 
-With panel names, only those panels are shot.
+With panel names, only those panels are shot; --lang and --size (each may be given again) replace
+the languages and sizes shot.
 """
 import json
 import os
@@ -209,15 +210,31 @@ def shoot(game, display, lang, size, panel, presses, out, extra_seed=()):
         print(shot)
 
 
+def options(args):
+    """The panels named, and the languages and sizes asked for (the defaults when none are)."""
+    panels, langs, sizes = set(), [], []
+    while args:
+        arg = args.pop(0)
+        if arg == "--lang":
+            langs.append(args.pop(0))
+        elif arg == "--size":
+            width, height = args.pop(0).split("x")
+            sizes.append((int(width), int(height)))
+        else:
+            panels.add(arg)
+    return panels, langs or LANGUAGES, sizes or SIZES
+
+
 def main():
-    game, out, only = sys.argv[1], sys.argv[2], set(sys.argv[3:])
+    game, out = sys.argv[1], sys.argv[2]
+    only, langs, sizes = options(sys.argv[3:])
     display = f":{150 + os.getpid() % 300}"
     xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1200x2000x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(0.5)
     try:
-        for lang in LANGUAGES:
-            for size in SIZES:
+        for lang in langs:
+            for size in sizes:
                 for panel, presses in PANELS.items():
                     if only and panel not in only:
                         continue

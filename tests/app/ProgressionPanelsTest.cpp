@@ -125,7 +125,9 @@ TEST_F(ProgressionPanelsTest, TheLevelPanelShowsStatesAndPricesAndEntersTheNextL
   EXPECT_TRUE(panel.itemList[1]->costRoot->activeSelf());
   EXPECT_EQ(panel.itemList[1]->costText->text, "4M");  // as the table writes it
   EXPECT_EQ(panel.itemList[2]->State(), LevelState::Lock);
-  EXPECT_EQ(panel.itemList[2]->icon->color, PanelSupport::kBlack);
+  EXPECT_EQ(panel.itemList[2]->icon->color, PanelSupport::kLocked) << "dimmed";
+  EXPECT_TRUE(panel.itemList[2]->lockMark->activeSelf()) << "under a lock";
+  EXPECT_FALSE(panel.itemList[0]->lockMark->activeSelf());
 
   player().goldCount = BigNumber(1.0e9);
   game.Press(panel.itemList[1]->levelBtn);

@@ -110,6 +110,7 @@ void BuildLevels(PanelBuilder& b, RovUIManager& registry) {
     item.icon = entry->Get<Image>("icon", b.missing);
     if (item.icon != nullptr) item.icon->sprite = RovTool::Instance().GetEquipTypeIcon(item.equipmentType);
     item.costRoot = entry->Object("costRoot", b.missing);
+    item.lockMark = entry->Object("lockMark", b.missing);
     item.costText = entry->Get<Text>("costText", b.missing);
     item.progressText = entry->Get<Text>("progressText", b.missing);
     item.levelBtn = entry->Get<Button>("levelBtn", b.missing);

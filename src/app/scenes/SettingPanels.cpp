@@ -30,7 +30,9 @@ constexpr std::array kLanguages = {SystemLanguage::Chinese, SystemLanguage::Chin
 
 Slider* BindSlider(PanelBuilder& b, const UiLayout& layout, const char* name) {
   auto* slider = layout.Get<Slider>(name, b.missing);
-  if (slider != nullptr) slider->fillRect = layout.Get<RectTransform>(std::string(name) + "Fill", b.missing);
+  if (slider == nullptr) return nullptr;
+  slider->fillRect = layout.Get<RectTransform>(std::string(name) + "Fill", b.missing);
+  slider->handleRect = layout.Get<RectTransform>(std::string(name) + "Knob", b.missing);
   return slider;
 }
 

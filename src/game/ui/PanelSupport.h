@@ -23,6 +23,7 @@ inline constexpr Color kUnaffordable{1.0f, 0.0f, 0.0f, 1.0f};
 inline constexpr Color kDimmed{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr Color kFull{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr Color kLocked{0.35f, 0.35f, 0.4f, 0.8f};
 
 PlayerData& Player();
 // An amount as the screen shows it, in the player's notation.

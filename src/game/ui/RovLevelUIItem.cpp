@@ -25,7 +25,9 @@ void RovLevelUIItem::UpdateItem() {
   const bool next = levelState_ == LevelState::NextLevel;
   costRoot->SetActive(next);
   const bool open = levelState_ == LevelState::Cur || levelState_ == LevelState::Finish;
-  icon->color = open ? PanelSupport::kFull : PanelSupport::kBlack;
+  // A level not reached shows its piece dimmed under a lock: a black shape tells a player nothing.
+  icon->color = open ? PanelSupport::kFull : PanelSupport::kLocked;
+  if (lockMark != nullptr) lockMark->SetActive(!open);
   // In the game's letters the table's own text, as it always was; else the price in the chosen form.
   const bool letters = PanelSupport::Player().display.notation == NumberNotation::Letters;
   if (next) costText->text = letters ? dbData_->unlockcost : PanelSupport::Amount(unLockCost_);

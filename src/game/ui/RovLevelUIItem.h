@@ -24,6 +24,8 @@ class RovLevelUIItem : public Component {
   Image* icon = nullptr;
   EquipmentType equipmentType = EquipmentType::None;
   GameObject* costRoot = nullptr;
+  // Over the dimmed piece of a level not yet reached.
+  GameObject* lockMark = nullptr;
   Text* costText = nullptr;
   Text* progressText = nullptr;
   Button* levelBtn = nullptr;
