@@ -25,8 +25,8 @@ namespace {
 
 using DuloEvent::EventManager;
 
-constexpr const char* kOnText = "ON";
-constexpr const char* kOffText = "OFF";
+constexpr const char* kOnText = "switchOn";
+constexpr const char* kOffText = "switchOff";
 constexpr float kTopPosScale = 100.0f;
 // A stored offset shown on the slider and read back must give the same whole number: 0.24f * 100
 // lies a hair above 24, which rounding up would make 25.
@@ -35,7 +35,7 @@ constexpr float kRoundingSlack = 1e-4f;
 void ShowSwitch(bool open, GameObject* on, GameObject* off, Text* label) {
   if (on != nullptr) on->SetActive(open);
   if (off != nullptr) off->SetActive(!open);
-  if (label != nullptr) label->text = open ? kOnText : kOffText;
+  if (label != nullptr) label->text = PanelSupport::Localized(open ? kOnText : kOffText);
 }
 
 void SetCaption(Text* text, const char* key) {
@@ -114,6 +114,8 @@ void RovSettingUI::UpdateText() {
 
 void RovSettingUI::OnLanguageChange(const std::any& /*sender*/, DuloEvent::Event& /*e*/) {
   UpdateText();
+  RefreshSound();
+  RefreshMusic();
   // The main screen is always in view: its captions follow the choice at once.
   if (RovMainUI* main = RovUIManager::Instance().mainUI) main->UpdateText();
 }
