@@ -212,6 +212,10 @@ void PlayerData::UpdateEquipmentId(int id) {
 
 void PlayerData::UpdateMaxEquipmentId(int id, bool showNew) {
   if (id <= curMaxEquipmentId) return;
+  // The stone is earned per run; the announcement only for a piece the handbook has never recorded,
+  // so a player reborn many times is not shown the same pieces again and again.
+  const bool firstEver = curEquipmentType > handBookMaxEquipmentType ||
+                         (curEquipmentType == handBookMaxEquipmentType && id > handBookMaxEquipmentId);
   {
     SettingsStore::Batch batch = context_.store->BeginBatch();
     UpdateHandBookMaxEquipId(id);
@@ -221,7 +225,7 @@ void PlayerData::UpdateMaxEquipmentId(int id, bool showNew) {
     // Reaching a new highest piece earns the stone; the panel that announces it only shows it.
     if (showNew) AddNewEquipCount(1);
   }
-  if (showNew) context_.screens->ShowNewEquipment(curMaxEquipmentId);
+  if (showNew && firstEver) context_.screens->ShowNewEquipment(curMaxEquipmentId);
 }
 
 void PlayerData::OpenClickMerge() {
