@@ -29,13 +29,16 @@ TEST(SimCommandTest, PlaysEverySeedInItsOwnProcessAndWritesTheTablesAndPlots) {
   EXPECT_EQ(Contents(dir / "out/table.txt"), printed);
 
   const std::string timeline = Contents(dir / "out/timeline.csv");
-  EXPECT_TRUE(timeline.starts_with("seed,seconds,gold,output,diamonds,level,highest,rebirths,stones\n"));
+  EXPECT_TRUE(timeline.starts_with("seed,seconds,calendar,gold,output,diamonds,level,highest,rebirths,stones\n"));
   for (const char* seed : {"\n1,1,", "\n2,1,", "\n3,1,"}) EXPECT_NE(timeline.find(seed), std::string::npos) << seed;
   EXPECT_NE(Contents(dir / "out/milestones.csv").find("\n3,first_merge,"), std::string::npos);
-  EXPECT_NE(Contents(dir / "out/plot.svg").find("<polyline"), std::string::npos);
-  EXPECT_TRUE(Contents(dir / "out/plot.png").starts_with("\x89PNG"));
-  // A quarter of an hour has no first two hours to draw apart.
-  EXPECT_FALSE(std::filesystem::exists(dir / "out/plot-early.svg"));
+  // The calendar and the first hours of play, each a median over the seeds' band.
+  for (const char* plot : {"out/plot", "out/plot-early"}) {
+    const std::string svg = Contents(dir / (std::string(plot) + ".svg"));
+    EXPECT_NE(svg.find("<polyline"), std::string::npos) << plot;
+    EXPECT_NE(svg.find("<polygon"), std::string::npos) << plot;
+    EXPECT_TRUE(Contents(dir / (std::string(plot) + ".png")).starts_with("\x89PNG")) << plot;
+  }
 }
 
 }  // namespace
