@@ -356,6 +356,17 @@ bool PlayerData::CanGetDailyReward(const DailyRewardDBData& db) const {
   return db.id == dailyRewardGetId + 1 && !IsGetTodayDailyReward();
 }
 
+BigNumber PlayerData::DailyGoldPerSecond() const {
+  // An empty board claimed at once would pay nothing: the day pays at least a board full of the
+  // level's lowest piece.
+  BigNumber floor;
+  if (const EquipmentDBData* lowest = context_.tables->GetEquipmentDBData(1, curEquipmentType)) {
+    floor = BigNumber::Parse(lowest->outputspeed) * (static_cast<double>(kSlotCount) * (1.0 + prestigeProfit));
+  }
+  const BigNumber board = context_.board->TotalOutputSpeed();
+  return board < floor ? floor : board;
+}
+
 bool PlayerData::GetDailyReward(const DailyRewardDBData& db) {
   if (!CanGetDailyReward(db)) return false;
   SettingsStore::Batch batch = context_.store->BeginBatch();
@@ -370,7 +381,7 @@ bool PlayerData::GetDailyReward(const DailyRewardDBData& db) {
       context_.sound->PlayAudio("GetDiamond");
       break;
     case RewardType::Gold:
-      AddGold(context_.board->TotalOutputSpeed() * (static_cast<double>(db.rewardtime) * kSecondsPerHour), true);
+      AddGold(DailyGoldPerSecond() * (static_cast<double>(db.rewardtime) * kSecondsPerHour), true);
       SaveGold();
       context_.sound->PlayAudio("GetGold");
       break;
