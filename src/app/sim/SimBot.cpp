@@ -31,8 +31,6 @@ namespace rovane {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-// A lucky box yields this many runes; the bot buys one when they all find a socket.
-constexpr int kRunesPerBox = 6;
 // What a rune is worth to a player who reads the rune panel: Profit adds its percent to the slot's
 // output and Fortune as much on average (a doubled payout that often); Haste only forges a piece
 // higher now and then, worth about half its percent.
@@ -130,7 +128,7 @@ bool SimBot::AnswerPanel(double seconds, double& t) {
   if (top != seenPanel_) {
     seenPanel_ = top;
     seenAt_ = seconds;
-    listener_.panelOpened(seconds, !askedForPanel_);
+    listener_.panelOpened(seconds, top->gameObject().name(), !askedForPanel_);
     askedForPanel_ = false;
   }
   // Still reading it, or it is closing and takes no press.
@@ -307,14 +305,6 @@ int SimBot::BuyUpgrades(double seconds) {
   return bought;
 }
 
-int SimBot::FreeSockets() const {
-  int free = 0;
-  for (const auto& slot : Player().slotInfoDataList) {
-    for (int k = 0; k < slot->runesSlotCount; ++k) free += *SocketField(*slot, k) <= 0 ? 1 : 0;
-  }
-  return free;
-}
-
 int SimBot::SocketRunes(double /*seconds*/) {
   PlayerData& player = Player();
   PlayerPurchases purchases = PanelSupport::Purchases();
@@ -345,12 +335,32 @@ bool SimBot::OpenSocket() {
   return false;
 }
 
+bool SimBot::BoxWorthBuying(const BoxDBData& box) {
+  // A box is worth its price while one of its runes would beat the worst rune socketed (an empty
+  // socket holds nothing): once every socket holds its best, more boxes change nothing.
+  double best = 0.0;
+  for (const std::vector<int>* list : {&box.runeslist1, &box.runeslist2}) {
+    for (const int id : *list) {
+      if (const RunesDBData* rune = RovDataManager::Instance().GetRunesDBData(id)) best = std::max(best, Worth(*rune));
+    }
+  }
+  double worst = kInfinity;
+  for (const auto& slot : Player().slotInfoDataList) {
+    for (int k = 0; k < slot->runesSlotCount; ++k) {
+      const int id = *SocketField(*slot, k);
+      const RunesDBData* rune = id > 0 ? RovDataManager::Instance().GetRunesDBData(id) : nullptr;
+      worst = std::min(worst, rune != nullptr ? Worth(*rune) : 0.0);
+    }
+  }
+  return best > worst;
+}
+
 bool SimBot::BuyBox() {
   const PlayerData& player = Player();
   const BoxDBData* dearest = nullptr;
   for (const BoxDBData& box : RovDataManager::Instance().tables().boxDB.dataList) {
-    if (BigNumber(box.opencost) <= player.diamondCount && (dearest == nullptr || box.opencost > dearest->opencost))
-      dearest = &box;
+    if (BigNumber(box.opencost) > player.diamondCount || !BoxWorthBuying(box)) continue;
+    if (dearest == nullptr || box.opencost > dearest->opencost) dearest = &box;
   }
   return dearest != nullptr && PanelSupport::Purchases().BuyBox(dearest->id) == PurchaseResult::Done;
 }
@@ -362,17 +372,18 @@ int SimBot::Runes(double seconds) {
     const PlayerData& player = Player();
     const bool spare = std::any_of(player.runesDataList.begin(), player.runesDataList.end(),
                                    [](const auto& runes) { return runes->count > 0; });
+    // Spare runes: three of a kind make one of the next.
     if (spare) {
-      // Every socket holds a rune at least as good: three runes of a kind make one of the next, or a
-      // new socket takes them.
       PanelSupport::Purchases().UpgradeAllRunes();
       ++presses;
-      if (!OpenSocket()) return presses;
+    }
+    // Diamonds go to a new socket first (it keeps what it takes), then to the dearest box worth it.
+    if (OpenSocket()) {
       listener_.purchased(seconds, "socket");
       ++presses;
       continue;
     }
-    if (FreeSockets() < kRunesPerBox || !BuyBox()) return presses;
+    if (!BuyBox()) return presses;
     // The box opens its panel, which the player reads and closes before anything else.
     askedForPanel_ = true;
     listener_.purchased(seconds, "box");

@@ -14,6 +14,7 @@
 namespace rovane {
 
 class PanelBase;
+struct BoxDBData;
 class PlayerData;
 class PlayerSlotInfoData;
 class Runtime;
@@ -39,8 +40,9 @@ class SimBot {
     std::function<void(double)> reborn;
     // What was bought: "upgrade", "level", "box" or "socket".
     std::function<void(double, const std::string&)> purchased;
-    // A panel appeared on top; `byItself` when the player's own press did not ask for it.
-    std::function<void(double, bool)> panelOpened;
+    // A panel appeared on top (its object's name); `byItself` when the player's own press did not
+    // ask for it.
+    std::function<void(double, const std::string&, bool)> panelOpened;
   };
 
   SimBot(SimPace pace, Listener listener);
@@ -53,6 +55,8 @@ class SimBot {
 
   // The state a rebirth is judged on now.
   SimChoices::Rebirth RebirthState(double seconds) const;
+  // Whether one of the box's runes would beat the worst rune socketed now.
+  static bool BoxWorthBuying(const BoxDBData& box);
   // The upgrade the bot would buy next, as an index into the profile's list; none when no upgrade gains.
   std::optional<std::size_t> ChooseUpgrade() const;
 
@@ -80,7 +84,6 @@ class SimBot {
   // What a board full of the level's highest pieces pays a second, before runes and bonuses.
   double FullBoardOutput() const;
   SimChoices::Forge ForgeNow() const;
-  int FreeSockets() const;
 
   SimPace pace_;
   Listener listener_;

@@ -47,6 +47,12 @@ void SimRecorder::Something(Clock at) {
   lastNew_ = at.played;
 }
 
+void SimRecorder::PanelOpened(const std::string& name, bool byItself) {
+  if (!byItself) return;
+  ++panelsByThemselves_;
+  ++panelsByName_[name];
+}
+
 void SimRecorder::Merged(Clock at) { Moment("first_merge", at); }
 
 void SimRecorder::Purchased(Clock at, const std::string& what) {
@@ -106,6 +112,7 @@ void SimRecorder::Finish(Clock at) {
   Milestone("rebirths", rebirths_);
   Milestone("played_hours", at.played / 3600.0);
   Milestone("panels_per_2min", at.played > 0.0 ? panelsByThemselves_ * kPanelSpanSeconds / at.played : 0.0);
+  for (const auto& [name, count] : panelsByName_) Milestone("panels_by_" + name, count);
   Milestone("diamond_days_short", daysShort_);
   Milestone("diamond_days_checked", daysChecked_);
   Milestone("legendary_share", legendaryShare_);

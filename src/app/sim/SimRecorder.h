@@ -53,7 +53,7 @@ class SimRecorder {
   void Claimed(Clock at) { Something(at); }
   void Purchased(Clock at, const std::string& what);
   void Reborn(Clock at);
-  void PanelOpened(bool byItself) { panelsByThemselves_ += byItself ? 1 : 0; }
+  void PanelOpened(const std::string& name, bool byItself);
   // A figure of the tables rather than of the play (the price order).
   void Figure(const std::string& name, double value) { Milestone(name, value); }
   // The state after the second that ends at `at`.
@@ -90,6 +90,7 @@ class SimRecorder {
   int deadEnds_ = 0;
   bool inDeadEnd_ = false;
   int panelsByThemselves_ = 0;
+  std::map<std::string, int> panelsByName_;
   double nextSample_ = 0.0;
   double nextDay_ = kDaySeconds;
   int daysChecked_ = 0;

@@ -42,7 +42,7 @@ int Order(const std::string& full) {
 
 bool IsCount(const std::string& name) {
   return name == kDeadEnds || name == "rebirths" || name == "price_order_breaks" || name == "diamond_days_short" ||
-         name == "diamond_days_checked";
+         name == "diamond_days_checked" || name.starts_with("panels_by_");
 }
 
 bool Shown(const std::string& full) {

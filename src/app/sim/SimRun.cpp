@@ -64,9 +64,13 @@ int PiecesTotal(const GameTables& tables) {
   return total;
 }
 
+// The dearest thing still worth its diamonds: a box with a rune better than one socketed, a socket
+// not yet open; 0 when nothing is.
 double DiamondGoal(const PlayerData& player, const GameTables& tables) {
   double goal = 0.0;
-  for (const BoxDBData& box : tables.boxDB.dataList) goal = std::max(goal, static_cast<double>(box.opencost));
+  for (const BoxDBData& box : tables.boxDB.dataList) {
+    if (SimBot::BoxWorthBuying(box)) goal = std::max(goal, static_cast<double>(box.opencost));
+  }
   for (const auto& slot : player.slotInfoDataList) {
     if (slot->runesSlotCount < PlayerSlotInfoData::kMaxRunesSlotCount) {
       goal = std::max(goal, static_cast<double>(slot->upgradeCost));
@@ -184,7 +188,7 @@ std::optional<std::string> SimRun::PlayIn(const GameTables& tables, const Settin
                       recorder.Reborn(at());
                     },
                     [&](double, const std::string& what) { recorder.Purchased(at(), what); },
-                    [&](double, bool byItself) { recorder.PanelOpened(byItself); }});
+                    [&](double, const std::string& name, bool byItself) { recorder.PanelOpened(name, byItself); }});
   if (std::optional<std::string> broken = game.Start()) return broken;
   bot.Started(game.runtime());
   const double end = hours * kSecondsPerHour;

@@ -23,7 +23,7 @@ struct Counts {
 SimBot::Listener Counting(Counts& counts) {
   return {[&counts](double) { ++counts.merges; }, [&counts](double) { ++counts.claims; },
           [&counts](double) { ++counts.rebirths; }, [](double, const std::string&) {},
-          [&counts](double, bool byItself) { counts.panelsByThemselves += byItself ? 1 : 0; }};
+          [&counts](double, const std::string&, bool byItself) { counts.panelsByThemselves += byItself ? 1 : 0; }};
 }
 
 // A game whose day's reward was already taken, so that a look changes nothing but what is tested.
