@@ -4,6 +4,7 @@
 #include <functional>
 #include <numeric>
 
+#include "app/sim/SimFinger.h"
 #include "app/support/HeadlessGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,7 @@
 #include "game/ui/RovBoxRuneItem.h"
 #include "game/ui/RovBoxUI.h"
 #include "game/ui/RovBoxUIItem.h"
+#include "game/ui/RovGuideUI.h"
 #include "game/ui/RovLevelUI.h"
 #include "game/ui/RovLevelUIItem.h"
 #include "game/ui/RovOpenBoxUI.h"
@@ -312,6 +314,22 @@ TEST_F(ProgressionPanelsTest, ABoxIsBoughtOpenedAndItsSixRunesShownAndCredited) 
   ads.pays = false;
   game.Press(panel.ad2DiamondBtn);
   EXPECT_EQ(player().diamondCount.ToText(), "100.00");
+}
+
+TEST_F(ProgressionPanelsTest, TheOpenedBoxsGuideButtonClosesItAndOpensTheGuideOnRunes) {
+  game.Press(main().boxBtn);
+  game.Press(dynamic_cast<RovBoxUI&>(*registry().boxUI).itemList[0]->btn);
+  RovOpenBoxUI& open = *registry().openBoxUI;
+  ASSERT_TRUE(open.IsShow());
+  EXPECT_EQ(open.guideText->text, Localization::Instance().GetString("guideTitle"));
+  SimFinger finger(game.runtime());
+  ASSERT_TRUE(finger.Press(*open.guideBtn)) << "the guide button is covered";
+  game.RunFor(0.5);
+  EXPECT_FALSE(open.IsShow());
+  auto& guide = dynamic_cast<RovGuideUI&>(*registry().guideUI);
+  ASSERT_TRUE(guide.IsShow());
+  EXPECT_EQ(guide.curSelect, 2);
+  EXPECT_TRUE(guide.guide2->activeSelf());
 }
 
 TEST_F(ProgressionPanelsTest, ADailyBoxTargetTurnsClaimableAtItsCountAndPaysOnce) {

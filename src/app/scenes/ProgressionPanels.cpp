@@ -184,6 +184,8 @@ void BuildBoxes(PanelBuilder& b, RovUIManager& registry) {
   open->nameText = openLayout->Get<Text>("nameText", b.missing);
   open->okBtn = openLayout->Get<Button>("okBtn", b.missing);
   open->okText = openLayout->Get<Text>("okText", b.missing);
+  open->guideBtn = openLayout->Get<Button>("guideBtn", b.missing);
+  open->guideText = openLayout->Get<Text>("guideText", b.missing);
   for (std::size_t k = 0; k < kBoxRunes; ++k) {
     GameObject* place = openLayout->Object(PanelBuilder::Numbered("runeItem", k), b.missing);
     if (place == nullptr) continue;

@@ -26,6 +26,9 @@ class RovOpenBoxUI : public BasePanelV2 {
   Text* nameText = nullptr;
   Button* okBtn = nullptr;
   Text* okText = nullptr;
+  // Closes the panel and opens the guide at its page on runes.
+  Button* guideBtn = nullptr;
+  Text* guideText = nullptr;
   std::vector<RovBoxRuneItem*> runeItemList;
 };
 
