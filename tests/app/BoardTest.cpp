@@ -7,6 +7,7 @@
 #include "app/support/HeadlessGame.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/TextMesh.h"
+#include "framework/ui/BasePanelV2.h"
 #include "game/board/SlotPosCtrl.h"
 #include "game/core/PlayerSlotInfoData.h"
 #include "game/db/EquipmentDBData.h"
@@ -97,6 +98,21 @@ TEST_F(BoardTest, UpTwoLevelForgesTwoHigherButNeverPastTheLevelsHighestId) {
     ASSERT_TRUE(game.board().CreateNewItem());
     EXPECT_EQ(game.board().equipmentList.back()->dbData->id, expected) << "forging at " << current;
   }
+}
+
+TEST_F(BoardTest, APieceForgedAboveTheHighestReachedCountsAsReachedWithoutAStone) {
+  // Forged two higher up to the level's top: the level is complete, so a board full of top pieces
+  // is never a dead end.
+  PlayerData& player = game.player();
+  player.SetCurBonusType(BonusType::Up2Level);
+  const int highest = player.curLevelDBdata->maxequipmentid;
+  player.curEquipmentId = highest - 1;
+  const int stones = player.canGetPrestigeCount;
+  ASSERT_LT(player.curMaxEquipmentId, highest);
+  ASSERT_TRUE(game.board().CreateNewItem());
+  EXPECT_EQ(player.curMaxEquipmentId, highest);
+  EXPECT_EQ(player.canGetPrestigeCount, stones);
+  EXPECT_FALSE(RovUIManager::Instance().newEquipUI->IsShow());
 }
 
 TEST_F(BoardTest, HigherForgeChanceAddsTheSlotsHasteRunes) {
