@@ -85,7 +85,10 @@ void SimRecorder::Observe(Clock at, const State& state) {
   if (state.piecesTotal > 0 && state.piecesSeen >= state.piecesTotal) Moment("all_pieces", at);
   if ((state.rarities & kAllRarities) == kAllRarities) Moment("all_rarities", at);
   if (news) Something(at);
-  if (state.deadEnd && !inDeadEnd_) ++deadEnds_;
+  if (state.deadEnd && !inDeadEnd_) {
+    ++deadEnds_;
+    Moment("first_dead_end", at);
+  }
   inDeadEnd_ = state.deadEnd;
   legendaryShare_ = state.legendaryShare;
   // Once a calendar day: is there still something the diamonds held cannot buy yet?

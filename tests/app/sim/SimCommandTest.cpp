@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/TestDirectory.h"
 
@@ -39,6 +41,42 @@ TEST(SimCommandTest, PlaysEverySeedInItsOwnProcessAndWritesTheTablesAndPlots) {
     EXPECT_NE(svg.find("<polygon"), std::string::npos) << plot;
     EXPECT_TRUE(Contents(dir / (std::string(plot) + ".png")).starts_with("\x89PNG")) << plot;
   }
+}
+
+// The ads figures committed beside the tables are what their recorded command plays: its first seed,
+// played again on its own, gives the committed milestones line for line.
+TEST(SimCommandTest, TheCommittedAdsFiguresAreReproducedByTheirCommand) {
+  const std::filesystem::path committed = std::filesystem::path(ROVANE_DATA_DIR) / ".." / "docs/balance/after/ads";
+  std::istringstream recorded(Contents(committed / "command.txt"));
+  std::vector<std::string> words;
+  for (std::string word; recorded >> word;) words.push_back(word);
+  ASSERT_GE(words.size(), 2U);
+  ASSERT_EQ(words[1], "sim") << "command.txt holds one rovane sim command";
+  // The same options but for the seeds, the processes and the folder.
+  std::string options;
+  for (std::size_t k = 2; k < words.size(); ++k) {
+    if (words[k] == "--seeds" || words[k] == "--jobs" || words[k] == "--out") {
+      ++k;
+      continue;
+    }
+    options += " " + words[k];
+  }
+  TestDirectory dir;
+  const std::string command = std::string(ROVANE_BINARY) + " --assets " + ROVANE_DATA_DIR + " sim" + options +
+                              " --seed 1 --out " + (dir / "out").string() + " 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::istringstream played(Contents(dir / "out/seeds/1/milestones.csv"));
+  std::string line;
+  std::getline(played, line);
+  std::string replayed;
+  while (std::getline(played, line)) replayed += "1," + line + "\n";
+  std::istringstream kept(Contents(committed / "milestones.csv"));
+  std::string expected;
+  while (std::getline(kept, line)) {
+    if (line.starts_with("1,")) expected += line + "\n";
+  }
+  ASSERT_FALSE(expected.empty()) << "no seed 1 in the committed milestones";
+  EXPECT_EQ(replayed, expected);
 }
 
 }  // namespace
