@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "app/scenes/SceneParts.h"
-#include "app/scenes/UiLayout.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UiLayout.h"
 #include "framework/util/Util.h"
 #include "framework/widgets/BackgroundFitter.h"
 #include "framework/widgets/ScreenShot.h"

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "app/scenes/SceneParts.h"
-#include "app/scenes/UiLayout.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
+#include "framework/ui/UiLayout.h"
 #include "shell/ads/AdTips.h"
 #include "shell/privacy/PrivacyConsent.h"
 #include "shell/privacy/PrivacyHyperText.h"

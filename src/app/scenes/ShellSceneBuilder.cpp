@@ -3,7 +3,6 @@
 #include "app/scenes/PrivacyPanelBuilder.h"
 #include "app/scenes/SceneParts.h"
 
-#include "app/scenes/UiLayout.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UiLayout.h"
 #include "framework/util/Util.h"
 #include "sdl/Clipboard.h"
 #include "sdl/ScreenSaver.h"
