@@ -22,7 +22,6 @@ class RovBonusUI : public BasePanelV2 {
   void HideEvent();
   void UpdateText();
   void AdPress();
-  BonusType shownBonus() const { return bonusType; }
 
   Widget<Text> titleText{this, "titleText"};
   Widget<Text> contentText{this, "contentText"};
