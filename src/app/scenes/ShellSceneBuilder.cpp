@@ -1,6 +1,6 @@
 #include "app/scenes/ShellSceneBuilder.h"
 
-#include "app/scenes/PrivacyPanelBuilder.h"
+#include "app/scenes/PrivacyPanels.h"
 #include "app/scenes/SceneParts.h"
 
 #include "engine/config/Settings.h"
@@ -253,8 +253,7 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   };
 
   ConfigureGiftCodes(scene.CreateObject("GiftCodeManager").AddComponent<GiftCodeManager>(), *settings, options.http);
-  if (std::optional<std::string> broken =
-          PrivacyPanelBuilder::Build(runtime, common, sdk, ChannelOf(*settings, options)))
+  if (std::optional<std::string> broken = PrivacyPanels::Build(runtime, common, sdk, ChannelOf(*settings, options)))
     return broken;
 
   if (std::optional<std::string> broken = BuildThanks(runtime, common, manager)) return broken;

@@ -1,4 +1,4 @@
-#include "app/scenes/LinkPanelsBuilder.h"
+#include "app/scenes/LinkPanels.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -35,7 +35,7 @@ constexpr const char* kCommonCanvas = "CommonCanvas";
 constexpr const char* kMainScreen = "MainUI";
 
 void RouteLinks() {
-  const char* log = std::getenv(LinkPanelsBuilder::kLinkLogVariable);
+  const char* log = std::getenv(LinkPanels::kLinkLogVariable);
   if (log == nullptr || *log == '\0') {
     DesktopUrlHandler::Install();
     return;
@@ -64,8 +64,8 @@ Panel& AddPanel(const UiLayout& layout, const char* name, const char* root, cons
 
 }  // namespace
 
-std::optional<std::string> LinkPanelsBuilder::Build(Runtime& runtime, const Settings& settings, Renderer& renderer,
-                                                    const std::filesystem::path& dataDir) {
+std::optional<std::string> LinkPanels::Build(Runtime& runtime, const Settings& settings, Renderer& renderer,
+                                             const std::filesystem::path& dataDir) {
   Scene& scene = runtime.activeScene();
   RouteLinks();
 

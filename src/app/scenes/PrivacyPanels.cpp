@@ -1,4 +1,4 @@
-#include "app/scenes/PrivacyPanelBuilder.h"
+#include "app/scenes/PrivacyPanels.h"
 
 #include <memory>
 
@@ -26,8 +26,8 @@ void SetLabel(Text* text, const char* key) {
 
 }  // namespace
 
-std::optional<std::string> PrivacyPanelBuilder::Build(Runtime& runtime, Canvas& common, SDKManagerV2& sdk,
-                                                      EChannelType channel) {
+std::optional<std::string> PrivacyPanels::Build(Runtime& runtime, Canvas& common, SDKManagerV2& sdk,
+                                                EChannelType channel) {
   std::string error;
   const std::optional<UiLayout> layout = SceneParts::LoadLayout(runtime, kLayout, common.gameObject(), error);
   if (!layout) return error;
