@@ -71,6 +71,10 @@ void BuildPrestige(PanelBuilder& b, RovUIManager& registry) {
   registry.prestigeUI = b.AddPanel<RovPrestigeUI>("PrestigeUI", "ui/prestige.toml").first;
 }
 
+RovBoxCountItem* BoxCountItem(PanelBuilder& b, const UiLayout& layout, const char* place) {
+  return b.Fill<RovBoxCountItem>(layout.Object(place, b.missing), "ui/box_count_item.toml");
+}
+
 void BuildBoxes(PanelBuilder& b, RovUIManager& registry) {
   auto [panel, layout] = b.AddPanel<RovBoxUI>("BoxUI", "ui/box.toml");
   if (!layout) return;
@@ -79,12 +83,9 @@ void BuildBoxes(PanelBuilder& b, RovUIManager& registry) {
         b.Fill<RovBoxUIItem>(layout->Object(PanelBuilder::Numbered("boxSlot", k), b.missing), "ui/box_item.toml");
     if (item != nullptr) panel->itemList.push_back(item);
   }
-  const auto countItem = [&](const char* place) {
-    return b.Fill<RovBoxCountItem>(layout->Object(place, b.missing), "ui/box_count_item.toml");
-  };
-  panel->countRewardItem1 = countItem("countSlot1");
-  panel->countRewardItem2 = countItem("countSlot2");
-  panel->countRewardItem3 = countItem("countSlot3");
+  panel->countRewardItem1 = BoxCountItem(b, *layout, "countSlot1");
+  panel->countRewardItem2 = BoxCountItem(b, *layout, "countSlot2");
+  panel->countRewardItem3 = BoxCountItem(b, *layout, "countSlot3");
   registry.boxUI = panel;
 
   auto [open, openLayout] = b.AddPanel<RovOpenBoxUI>("OpenBoxUI", "ui/open_box.toml");

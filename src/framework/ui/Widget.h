@@ -81,7 +81,7 @@ class Widget final : public WidgetField {
     return *this;
   }
   T* get() const { return widget_; }
-  operator T*() const { return widget_; }  // NOLINT(google-explicit-constructor): read as the pointer
+  operator T*() const { return widget_; }
   T* operator->() const { return widget_; }
 
   bool Take(std::size_t /*k*/, GameObject& widget) override {
