@@ -23,7 +23,6 @@ void RovOpenBoxUI::BtnEvent() {
   WireCloseButton(btnClose);
   WireCloseButton(bgClose);
   WireCloseButton(okBtn);
-  if (guideBtn == nullptr) return;
   guideBtn->onClick.Subscribe([this] {
     PanelSupport::PlayAudio(kClickSound);
     Hide();
@@ -35,7 +34,7 @@ void RovOpenBoxUI::Show(const BoxDBData& dbData, const std::vector<int>& runeLis
   BasePanelV2::Show();
   titleText->text = "幸运宝箱";
   okText->text = PanelSupport::Localized("boxOk");
-  if (guideText != nullptr) guideText->text = PanelSupport::Localized("guideTitle");
+  guideText->text = PanelSupport::Localized("guideTitle");
   nameText->text = RovTool::GetBoxName(dbData.runeslevel);
   iconImage->sprite = RovTool::Instance().GetBoxIcon(dbData.runeslevel);
   UpdateList(runeList);
