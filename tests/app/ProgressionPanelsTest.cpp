@@ -78,28 +78,28 @@ class ProgressionPanelsTest : public ::testing::Test {
 };
 
 TEST_F(ProgressionPanelsTest, TheUpgradePanelBuysThroughItsEntryAndRecoloursEveryOtherPrice) {
-  player().goldCount = BigNumber(90000.0);
+  player().goldCount = BigNumber(450.0);
   game.Press(main().upgradeBtn);
   auto& panel = dynamic_cast<RovUpgradeUI&>(*registry().upgradeUi);
   ASSERT_TRUE(panel.IsShow());
   EXPECT_EQ(panel.titleText->text, Localization::Instance().GetString("upTitle"));
   const auto& items = panel.Items();
   ASSERT_EQ(items.size(), 5u);
-  EXPECT_EQ(items[0]->costCountText->text, "48K");
-  EXPECT_EQ(items[1]->costCountText->text, "72K");
+  EXPECT_EQ(items[0]->costCountText->text, "200.00");
+  EXPECT_EQ(items[1]->costCountText->text, "300.00");
   EXPECT_EQ(items[1]->costCountText->color, PanelSupport::kAffordable);
   EXPECT_EQ(items[3]->costCountText->color, PanelSupport::kUnaffordable);
 
   game.Press(items[0]->upgradeBtn);
   EXPECT_EQ(items[0]->levelText->text, "2");
-  const BigNumber left = BigNumber(90000.0) - BigNumber::Parse("48K");
+  const BigNumber left = BigNumber(450.0) - BigNumber::Parse("200");
   EXPECT_EQ(player().goldCount.ToText(), left.ToText());
   // Paid in the same transaction, in the store's exact form.
   EXPECT_EQ(game.store().GetString(PlayerKeys::kGoldCount), left.ToStoredText());
   EXPECT_EQ(items[1]->costCountText->color, PanelSupport::kUnaffordable);
   EXPECT_EQ(player().curEquipmentId, 2);
 
-  game.Press(items[1]->upgradeBtn);  // 72K with 42K: refused
+  game.Press(items[1]->upgradeBtn);  // 300 with 250: refused
   EXPECT_EQ(items[1]->levelText->text, "1");
   EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("nogold")), 1);
 }
@@ -125,7 +125,7 @@ TEST_F(ProgressionPanelsTest, TheLevelPanelShowsStatesAndPricesAndEntersTheNextL
   EXPECT_EQ(panel.itemList[0]->progressText->text, "(1/10)");
   EXPECT_EQ(panel.itemList[1]->State(), LevelState::NextLevel);
   EXPECT_TRUE(panel.itemList[1]->costRoot->activeSelf());
-  EXPECT_EQ(panel.itemList[1]->costText->text, "4M");  // as the table writes it
+  EXPECT_EQ(panel.itemList[1]->costText->text, "65M");  // as the table writes it
   EXPECT_EQ(panel.itemList[2]->State(), LevelState::Lock);
   EXPECT_EQ(panel.itemList[2]->icon->color, PanelSupport::kBlack);
 
@@ -136,7 +136,7 @@ TEST_F(ProgressionPanelsTest, TheLevelPanelShowsStatesAndPricesAndEntersTheNextL
   EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("lock level")), 1);
 
   player().curMaxEquipmentId = 10;
-  player().goldCount = BigNumber(4.0e6);
+  player().goldCount = BigNumber(6.5e7);
   game.Press(panel.itemList[1]->levelBtn);
   EXPECT_FALSE(panel.IsShow());
   EXPECT_EQ(player().goldCount.ToText(), "50.00");

@@ -147,7 +147,7 @@ bool WritePlots(const std::vector<SimSeedResult>& seeds, const SimOptions& optio
   for (const Plot& plot : plots) {
     const fs::path svg = options.out / (plot.name + ".svg");
     const fs::path png = options.out / (plot.name + ".png");
-    const std::string caption = title + (plot.calendar ? "" : ", the first hours of play");
+    const std::string caption = title + (plot.calendar ? "" : ", the first two hours of play");
     if (!WriteText(svg, SimPlot::Svg(seeds, caption, plot.hours, plot.calendar), err)) return false;
     if (RunProgram({"rsvg-convert", "-o", png.string(), svg.string()}) != 0) {
       err << "rovane: rsvg-convert could not turn " << svg.string() << " into " << png.string()

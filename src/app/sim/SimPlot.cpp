@@ -156,8 +156,9 @@ std::string SimPlot::Svg(const std::vector<SimSeedResult>& seeds, const std::str
       Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="%.0f" height="%.0f">)", kWidth, height) + "\n";
   svg += Format(R"(<rect width="%.0f" height="%.0f" fill="white"/>)", kWidth, height) + "\n";
   const std::string axis = calendar ? "calendar time" : "time played";
-  svg += Format(R"(<text x="%.1f" y="28" font-size="18" font-family="sans-serif">)", kLeft) + title + " (" + axis +
-         "; the median of " + std::to_string(seeds.size()) + " seeds, the band their range)</text>\n";
+  svg += Format(R"(<text x="%.1f" y="24" font-size="18" font-family="sans-serif">)", kLeft) + title + "</text>\n";
+  svg += Format(R"(<text x="%.1f" y="44" font-size="13" font-family="sans-serif">)", kLeft) + "over " + axis +
+         ": the line is the median of " + std::to_string(seeds.size()) + " seeds, the band their range</text>\n";
   for (std::size_t k = 0; k < panels.size(); ++k) {
     Panel& panel = panels[k];
     FitRange(panel, seeds, hours, calendar);
