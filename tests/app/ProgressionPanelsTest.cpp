@@ -129,7 +129,7 @@ TEST_F(ProgressionPanelsTest, TheLevelPanelShowsStatesAndPricesAndEntersTheNextL
 
   player().goldCount = BigNumber(1.0e9);
   game.Press(panel.itemList[1]->levelBtn);
-  EXPECT_EQ(game.TipsShown("当前关卡暂未完成"), 1);
+  EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("levelNotFinished")), 1);
   game.Press(panel.itemList[2]->levelBtn);
   EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("lock level")), 1);
 
@@ -303,7 +303,7 @@ TEST_F(ProgressionPanelsTest, ABoxIsBoughtOpenedAndItsSixRunesShownAndCredited) 
 
   game.Press(open.okBtn);
   game.Press(panel.itemList[0]->btn);
-  EXPECT_EQ(game.TipsShown("钻石不足"), 1);
+  EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("noDiamond")), 1);
   EXPECT_EQ(player().todayBoxCount, 1);
 
   game.Press(panel.ad2DiamondBtn);

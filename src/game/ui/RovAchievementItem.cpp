@@ -33,24 +33,17 @@ void RovAchievementItem::UpdateItem() {
   clearRoot->SetActive(finished);
   if (finished) return;
   rewardText->text = PanelSupport::Amount(record.valueAchReward);
-  rewardText->color =
-      record.achState == AchState::CanGetReward ? PanelSupport::kAffordable : PanelSupport::kUnaffordable;
+  rewardText->color = PanelSupport::PriceColor(PanelSupport::Purchases().CheckClaimAchievement(record));
   maskObj->SetActive(record.achState == AchState::None);
 }
 
 void RovAchievementItem::GetPress() {
-  switch (PanelSupport::Purchases().ClaimAchievement(*achPlayerData_)) {
-    case PurchaseResult::Done:
-      UpdateItem();
-      PanelSupport::PlayAudio("GetDiamond");
-      return;
-    case PurchaseResult::TargetNotReached:
-      PanelSupport::FlyTip("暂未达成");
-      PanelSupport::PlayAudio("Error");
-      return;
-    default:
-      return;
+  if (const PurchaseResult claimed = PanelSupport::Purchases().ClaimAchievement(*achPlayerData_); !claimed.ok()) {
+    PanelSupport::Refuse(claimed);
+    return;
   }
+  UpdateItem();
+  PanelSupport::PlayAudio("GetDiamond");
 }
 
 }  // namespace rovane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/BasePanelV2.h"
+#include "game/core/PurchaseResult.h"
 
 namespace rovane {
 
@@ -32,6 +33,10 @@ class RovRunesInfoUI : public BasePanelV2 {
   Button* upgradeBtn = nullptr;
   Text* upgradeBtnText = nullptr;
   PlayerRunesData* playerRunesData = nullptr;
+
+ private:
+  // Whether the shown rune can go into the socket the rune panel was opened for.
+  PurchaseResult CheckUse() const;
 };
 
 }  // namespace rovane
