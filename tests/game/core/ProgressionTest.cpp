@@ -358,6 +358,29 @@ TEST_F(ProgressionTest, DailyBoxTargetsPayOnceWhenReachedAndResetOnANewDay) {
   EXPECT_EQ(purchases().ClaimBoxCountReward(1), PurchaseStatus::TargetNotReached);
 }
 
+TEST_F(ProgressionTest, DailyBoxTargetsOpenAgainOnlyWhenTheDateMovesForward) {
+  constexpr long long kDay = 24LL * 3600;
+  player().AddTodayBoxCount(kBoxCountTargets[2].targetCount);
+  for (const BoxCountTarget& target : kBoxCountTargets)
+    ASSERT_EQ(purchases().ClaimBoxCountReward(target.id), PurchaseStatus::Done);
+  const std::string paid = player().diamondCount.ToText();
+  // Back a day and forward again, twice over: the claimed day is kept, nothing opens again.
+  const long long moves[] = {-kDay, kDay, -3 * kDay, 3 * kDay};
+  for (const long long move : moves) {
+    SCOPED_TRACE("clock moved by " + std::to_string(move / kDay) + " days");
+    game.clock().Advance(move);
+    Kill();
+    EXPECT_EQ(player().todayBoxCount, kBoxCountTargets[2].targetCount);
+    for (const BoxCountTarget& target : kBoxCountTargets)
+      EXPECT_EQ(purchases().ClaimBoxCountReward(target.id), PurchaseStatus::AlreadyClaimed);
+    EXPECT_EQ(player().diamondCount.ToText(), paid);
+  }
+  game.clock().Advance(kDay);
+  Kill();
+  EXPECT_EQ(player().todayBoxCount, 0);
+  EXPECT_EQ(purchases().ClaimBoxCountReward(1), PurchaseStatus::TargetNotReached);
+}
+
 TEST_F(ProgressionTest, TheAdvertisementsDiamondsAreStoredAtOnce) {
   ASSERT_EQ(purchases().EarnDiamond(PlayerPurchases::kAdDiamondReward), PurchaseStatus::Done);
   EXPECT_EQ(game.seams.flyTips.back(), "钻石+100");
