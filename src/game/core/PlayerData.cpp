@@ -275,9 +275,11 @@ void PlayerData::UpdateMaxEquipmentId(int id, bool showNew) {
   if (showNew) context_.screens->ShowNewEquipment(curMaxEquipmentId);
 }
 
-void PlayerData::OpenClickMerge() {
-  context_.store->SetInt(PlayerKeys::kClickMerge, 1);
+PurchaseResult PlayerData::OpenClickMerge() {
+  if (!CommitBatch(*context_.store, [this] { context_.store->SetInt(PlayerKeys::kClickMerge, 1); }))
+    return PurchaseResult::NotSaved();
   clickMerge = true;
+  return PurchaseResult::Done();
 }
 
 void PlayerData::SaveUITopPos(int pos) {

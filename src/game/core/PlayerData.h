@@ -75,7 +75,8 @@ class PlayerData {
   void UpdateMaxEquipmentId(int id, bool showNew);
 
   // Counters and flags.
-  void OpenClickMerge();
+  // The merge button an advertisement unlocks for good.
+  PurchaseResult OpenClickMerge();
   void SaveUITopPos(int pos);
   void AddNewEquipCount(int count);
   void AddCanGetPrestigeStoneCount(int count);

@@ -28,13 +28,14 @@ void RovAchievementItem::UpdateItem() {
   const std::string target = PanelSupport::Amount(record.valueAchTarget);
   achNameText->text = CompositeFormat::Format(record.dataBase->achname, {target});
   achProgressText->text = CompositeFormat::Format("({1}/{0})", {target, PanelSupport::Amount(record.valueAchCur)});
-  const bool finished = record.achState == AchState::Finish;
+  const PurchaseResult check = PanelSupport::Purchases().CheckClaimAchievement(record);
+  const bool finished = check == PurchaseStatus::AlreadyClaimed;
   rewardRoot->SetActive(!finished);
   clearRoot->SetActive(finished);
   if (finished) return;
   rewardText->text = PanelSupport::Amount(record.valueAchReward);
-  rewardText->color = PanelSupport::PriceColor(PanelSupport::Purchases().CheckClaimAchievement(record));
-  maskObj->SetActive(record.achState == AchState::None);
+  rewardText->color = PanelSupport::PriceColor(check);
+  maskObj->SetActive(check == PurchaseStatus::TargetNotReached);
 }
 
 void RovAchievementItem::GetPress() {

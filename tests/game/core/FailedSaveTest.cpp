@@ -71,8 +71,9 @@ class FailedSaveTest : public ::testing::Test {
         << p.statistics.goldEarnedTotal.ToStoredText() << " level " << static_cast<int>(p.curEquipmentType) << "#"
         << p.curMaxEquipmentId << " day " << p.dailyRewardGetId << "@" << p.lastGetDailyRewardTime << " boxes "
         << p.todayBoxCount << " stones " << p.curPrestigeCount << "+" << p.canGetPrestigeCount << " rebirths "
-        << p.statistics.rebirths << " bonus " << p.isBonusX2 << "/" << static_cast<int>(p.curBonusType) << " offline "
-        << p.statistics.offlineSecondsPaid << " due " << RovRewardOfflineMan::Instance().CheckCollectReward().ok();
+        << p.statistics.rebirths << " bonus " << p.isBonusX2 << "/" << static_cast<int>(p.curBonusType) << " merge "
+        << p.clickMerge << " offline " << p.statistics.offlineSecondsPaid << " due "
+        << RovRewardOfflineMan::Instance().CheckCollectReward().ok();
     out << "\nrunes";
     for (const auto& runes : p.runesDataList) out << " " << runes->count;
     out << "\nsockets";
@@ -222,6 +223,8 @@ TEST_F(FailedSaveTest, AdvertisementAndGiftCodeRewardsPayNothingWhenTheirSaveFai
        [](FailedSaveTest& t) { return t.purchases().EarnBonus(BonusType::BonusX2); }, false},
       {"the current bonus of an ad", [](FailedSaveTest&) {},
        [](FailedSaveTest& t) { return t.purchases().EarnBonus(BonusType::AutoMerge); }, false},
+      {"the merge button of an ad", [](FailedSaveTest&) {},
+       [](FailedSaveTest& t) { return t.player().OpenClickMerge(); }, false},
       {"a gift code", [](FailedSaveTest&) {},
        [](FailedSaveTest& t) {
          GCResponseData answer;

@@ -71,7 +71,7 @@ TEST(PlayerDataTest, SaveAndRestartKeepsEveryStoredValue) {
   p.upgradeStanardDataList[0]->Upgrade();
   p.AddTodayBoxCount(2);
   p.GetBoxCountReward(1);
-  p.OpenClickMerge();
+  ASSERT_TRUE(p.OpenClickMerge().ok());
   p.SaveUITopPos(40);
   p.AddCurPrestigeStoneCount(3);
   p.AddCanGetPrestigeStoneCount(2);
