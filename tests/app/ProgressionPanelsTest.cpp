@@ -314,6 +314,26 @@ TEST_F(ProgressionPanelsTest, ABoxIsBoughtOpenedAndItsSixRunesShownAndCredited) 
   EXPECT_EQ(player().diamondCount.ToText(), "100.00");
 }
 
+TEST_F(ProgressionPanelsTest, APurchaseOrAdRewardWhoseSaveFailsTellsThePlayerAndChangesNothing) {
+  game.Press(main().boxBtn);
+  auto& panel = dynamic_cast<RovBoxUI&>(*registry().boxUI);
+  const std::string notSaved = Localization::Instance().GetString("notSaved");
+  game.store().InjectWriteFault("database or disk is full");
+  game.Press(panel.itemList[0]->btn);
+  EXPECT_EQ(game.TipsShown(notSaved), 1);
+  EXPECT_FALSE(registry().openBoxUI->IsShow());
+  game.Press(panel.ad2DiamondBtn);
+  EXPECT_EQ(game.TipsShown(notSaved), 2);
+  EXPECT_EQ(player().diamondCount.ToText(), "10.00");
+  EXPECT_EQ(player().todayBoxCount, 0);
+
+  game.store().InjectWriteFault(std::nullopt);
+  game.Press(panel.itemList[0]->btn);
+  EXPECT_TRUE(registry().openBoxUI->IsShow());
+  EXPECT_EQ(player().diamondCount.ToText(), "0.00");
+  EXPECT_EQ(game.TipsShown(notSaved), 2);
+}
+
 TEST_F(ProgressionPanelsTest, ADailyBoxTargetTurnsClaimableAtItsCountAndPaysOnce) {
   player().AddTodayBoxCount(4);
   game.Press(main().boxBtn);
