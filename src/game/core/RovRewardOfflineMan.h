@@ -29,7 +29,6 @@ class RovRewardOfflineMan : public Singleton<RovRewardOfflineMan>, public Offlin
   // Pays the waiting reward, twice after an advertisement; refused when none waits.
   PurchaseResult CheckCollectReward() const;
   PurchaseResult CollectReward(bool doubled);
-  const std::optional<OfflineReward>& pendingReward() const { return pending_; }
 
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override;
