@@ -159,14 +159,14 @@ int SimBot::Claim(double seconds) {
     listener_.claimed(seconds);
   };
   for (const DailyRewardDBData& day : RovDataManager::Instance().tables().dailyRewardDB.dataList) {
-    if (player.CanGetDailyReward(day) && player.GetDailyReward(day)) claimed();
+    if (player.CanGetDailyReward(day) && player.GetDailyReward(day).ok()) claimed();
   }
   for (const auto& achievement : RovAchievementManager::Instance().playerAchDataList) {
     if (achievement->achState != AchState::CanGetReward) continue;
-    if (purchases.ClaimAchievement(*achievement) == PurchaseResult::Done) claimed();
+    if (purchases.ClaimAchievement(*achievement).ok()) claimed();
   }
   for (const BoxCountTarget& target : kBoxCountTargets) {
-    if (purchases.ClaimBoxCountReward(target.id) == PurchaseResult::Done) claimed();
+    if (purchases.ClaimBoxCountReward(target.id).ok()) claimed();
   }
   // A daily box opens its panel: the player answers it before going on.
   if (Covered()) askedForPanel_ = true;
@@ -192,7 +192,7 @@ bool SimBot::MergeOnce(double seconds) {
 int SimBot::Advance(double seconds) {
   const LevelDBData* next = NextLevelRow();
   if (next == nullptr || !LevelComplete()) return 0;
-  if (PanelSupport::Purchases().BuyNextLevel(next->equipmenttype) != PurchaseResult::Done) return 0;
+  if (!PanelSupport::Purchases().BuyNextLevel(next->equipmenttype).ok()) return 0;
   listener_.purchased(seconds, "level");
   return 1;
 }
@@ -233,14 +233,14 @@ int SimBot::Rebirth(double seconds) {
   if (pace_.watchAds) {
     // The prestige panel's ad button, confirmed: the stones count twice once the ad has played.
     RovUIManager::Instance().rewardedAds().ShowRewardVideo([this, seconds] {
-      if (!Player().Prestige(true)) return;
+      if (!Player().Prestige(true).ok()) return;
       runStart_ = seconds;
       listener_.reborn(seconds);
     });
     busyUntil_ = std::max(busyUntil_, seconds) + kAdSeconds;
     return 1;
   }
-  if (!Player().Prestige(false)) return 0;
+  if (!Player().Prestige(false).ok()) return 0;
   runStart_ = seconds;
   listener_.reborn(seconds);
   return 1;
@@ -299,7 +299,7 @@ int SimBot::BuyUpgrades(double seconds) {
       const double gain = SimChoices::Gain(forge, step);
       if (gain <= 0.0 || step.cost / gain >= SecondsToNextLevel()) break;
     }
-    if (PanelSupport::Purchases().BuyUpgrade(upgrade) != PurchaseResult::Done) break;
+    if (!PanelSupport::Purchases().BuyUpgrade(upgrade).ok()) break;
     listener_.purchased(seconds, "upgrade");
   }
   return bought;
@@ -320,7 +320,7 @@ int SimBot::SocketRunes(double /*seconds*/) {
       const int socketed = *SocketField(*slot, k);
       const RunesDBData* now = socketed > 0 ? RovDataManager::Instance().GetRunesDBData(socketed) : nullptr;
       if (now != nullptr && Worth(*now) >= Worth(*best->dbData)) continue;
-      if (purchases.SocketRune(*slot, k, best->dbData->id) == PurchaseResult::Done) ++presses;
+      if (purchases.SocketRune(*slot, k, best->dbData->id).ok()) ++presses;
     }
   }
   return presses;
@@ -330,7 +330,7 @@ bool SimBot::OpenSocket() {
   PlayerData& player = Player();
   for (const auto& slot : player.slotInfoDataList) {
     if (slot->runesSlotCount >= PlayerSlotInfoData::kMaxRunesSlotCount) continue;
-    return PanelSupport::Purchases().OpenRunesSlot(*slot) == PurchaseResult::Done;
+    return PanelSupport::Purchases().OpenRunesSlot(*slot).ok();
   }
   return false;
 }
@@ -362,7 +362,7 @@ bool SimBot::BuyBox() {
     if (BigNumber(box.opencost) > player.diamondCount || !BoxWorthBuying(box)) continue;
     if (dearest == nullptr || box.opencost > dearest->opencost) dearest = &box;
   }
-  return dearest != nullptr && PanelSupport::Purchases().BuyBox(dearest->id) == PurchaseResult::Done;
+  return dearest != nullptr && PanelSupport::Purchases().BuyBox(dearest->id).ok();
 }
 
 int SimBot::Runes(double seconds) {
@@ -374,7 +374,7 @@ int SimBot::Runes(double seconds) {
                                    [](const auto& runes) { return runes->count > 0; });
     // Spare runes: three of a kind make one of the next.
     if (spare) {
-      PanelSupport::Purchases().UpgradeAllRunes();
+      static_cast<void>(PanelSupport::Purchases().UpgradeAllRunes());
       ++presses;
     }
     // Diamonds go to a new socket first (it keeps what it takes), then to the dearest box worth it.
@@ -428,7 +428,7 @@ bool SimBot::PressAdOffer(double seconds, double& t) {
   if (seconds < nextDiamondAd_) return false;
   nextDiamondAd_ = seconds + kDiamondAdGapSeconds;
   RovUIManager::Instance().rewardedAds().ShowRewardVideo(
-      [] { PanelSupport::Purchases().EarnDiamond(PlayerPurchases::kAdDiamondReward); });
+      [] { static_cast<void>(PanelSupport::Purchases().EarnDiamond(PlayerPurchases::kAdDiamondReward)); });
   t += kAdSeconds;
   return true;
 }
