@@ -41,23 +41,6 @@ const std::string* ShownText(const GameObject& object) {
   return nullptr;
 }
 
-// The object's name, with its sibling index when a sibling has the same name.
-std::string PathStep(const GameObject& object, const std::vector<GameObject*>& siblings) {
-  std::size_t index = 0;
-  bool repeated = false;
-  for (std::size_t i = 0; i < siblings.size(); ++i) {
-    if (siblings[i] == &object) index = i;
-    if (siblings[i] != &object && siblings[i]->name() == object.name()) repeated = true;
-  }
-  return repeated ? object.name() + "#" + std::to_string(index) : object.name();
-}
-
-std::string PathOf(const GameObject& object) {
-  const GameObject* parent = object.parent();
-  if (parent == nullptr) return object.scene().name() + "/" + PathStep(object, UIHierarchy::Roots(object.scene()));
-  return PathOf(*parent) + "/" + PathStep(object, parent->children());
-}
-
 std::optional<Rect2D> WorldRect(const GameObject& object, const Camera* camera) {
   if (camera == nullptr) return std::nullopt;
   if (const auto* renderer = object.GetComponent<SpriteRenderer>())
@@ -73,7 +56,7 @@ std::optional<Rect2D> UiRect(const GameObject& object) {
 }
 
 nlohmann::json Entry(const GameObject& object, const Rect2D& rect) {
-  nlohmann::json entry = {{"path", PathOf(object)},
+  nlohmann::json entry = {{"path", UIHierarchy::PathOf(object)},
                           {"name", object.name()},
                           {"active", object.activeInHierarchy()},
                           {"rect", RectJson(rect)}};
