@@ -40,6 +40,7 @@
 #include "sdl/SdlClipboard.h"
 #include "sdl/Window.h"
 #include "shell/ads/AdTips.h"
+#include "shell/startup/Main.h"
 
 namespace rovane {
 
@@ -312,6 +313,9 @@ int PlayRun(RunContext& c) {
   std::string failed;
   const int code = PlayScene(runtime, *screen, options, keeper, err,
                              [&launch, &failed, &untilImport] { return launch.Step(failed) && untilImport(); });
+  if (const Main* main = runtime.FindObjectOfType<Main>(); main != nullptr && main->startRefused) {
+    failed = "no network: the game cannot start";
+  }
   if (failed.empty()) return code;
   err << "rovane: " << failed << '\n';
   return GameApp::kExitStartupFailure;
