@@ -109,7 +109,7 @@ TEST_F(SmallPanelsTest, TheBagButtonOpensTheBagAndItsCloseButtonsHideIt) {
   RovBagUI& bag = *dynamic_cast<RovBagUI*>(RovUIManager::Instance().bagUI);
   // The backdrop is pressed beside the panel, where it shows.
   for (const auto& [close, spot] :
-       {std::pair{bag.btnClose, HeadlessGame::kCentre}, {bag.bgClose, HeadlessGame::kNearTop}}) {
+       {std::pair{bag.btnClose.get(), HeadlessGame::kCentre}, {bag.bgClose.get(), HeadlessGame::kNearTop}}) {
     game.Press(game.mainUI().bagBtn);
     ASSERT_TRUE(bag.IsShow());
     EXPECT_EQ(bag.titleText->text, Localization::Instance().GetString("bagTitle"));
@@ -141,7 +141,7 @@ TEST_F(SmallPanelsTest, TheJobPanelOpensAndClosesThroughTheRegistry) {
   Start("None", "");
   RovJobUI& job = *dynamic_cast<RovJobUI*>(RovUIManager::Instance().jobUI);
   for (const auto& [close, spot] :
-       {std::pair{job.btnClose, HeadlessGame::kCentre}, {job.bgClose, HeadlessGame::kNearTop}}) {
+       {std::pair{job.btnClose.get(), HeadlessGame::kCentre}, {job.bgClose.get(), HeadlessGame::kNearTop}}) {
     job.Show();
     game.RunFor(0.5);
     ASSERT_TRUE(job.IsShow());

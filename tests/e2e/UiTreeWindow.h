@@ -86,7 +86,7 @@ class Window {
     const auto deadline = Clock::now() + kPatience;
     std::optional<Widget> last;
     while (Clock::now() < deadline) {
-      const std::optional<Widget> here = Find(tree_, parts);
+      std::optional<Widget> here = Find(tree_, parts);
       if (here && last && here->x == last->x && here->y == last->y) return here;
       last = here;
       std::this_thread::sleep_for(kSettle);
