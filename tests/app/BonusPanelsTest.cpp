@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "app/support/HeadlessGame.h"
+#include "app/support/TestAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,19 +19,6 @@
 
 namespace rovane {
 namespace {
-
-// Rewarded advertisements that either pay at once or never complete.
-class TestAds : public RewardedAdSeam {
- public:
-  void ShowRewardVideo(const std::function<void()>& onRewarded) override {
-    ++requests;
-    if (pays) onRewarded();
-  }
-  void LoadRewardVideo() override { ++loads; }
-  bool pays = true;
-  int requests = 0;
-  int loads = 0;
-};
 
 class BonusPanelsTest : public ::testing::Test {
  protected:

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <numeric>
 
 #include "app/support/HeadlessGame.h"
+#include "app/support/TestAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -38,17 +38,6 @@
 
 namespace rovane {
 namespace {
-
-// Rewarded advertisements that either pay at once or never complete.
-class TestAds : public RewardedAdSeam {
- public:
-  void ShowRewardVideo(const std::function<void()>& onRewarded) override {
-    ++requests;
-    if (pays) onRewarded();
-  }
-  bool pays = true;
-  int requests = 0;
-};
 
 class ProgressionPanelsTest : public ::testing::Test {
  protected:
