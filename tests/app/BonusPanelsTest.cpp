@@ -79,7 +79,7 @@ TEST_F(BonusPanelsTest, TheGoldBonusPanelShowsItsPictureAndAddsThreeHundredSecon
 
   // Earned again while it runs (through the operation: the button tips instead), 300 s more.
   player().bonusX2Time = 100;
-  EXPECT_EQ(PanelSupport::Purchases().EarnBonus(BonusType::BonusX2), PurchaseResult::Done);
+  EXPECT_EQ(PanelSupport::Purchases().EarnBonus(BonusType::BonusX2), PurchaseStatus::Done);
   EXPECT_EQ(player().bonusX2Time, 400);
 }
 

@@ -136,7 +136,7 @@ TEST_F(MainScreenTest, TheGoldBonusButtonTipsWhileTheBonusRuns) {
 TEST_F(MainScreenTest, TheMergeButtonIsLockedUntilUnlockedForGood) {
   EXPECT_TRUE(ui().mergeLockImage->activeSelf());
   EXPECT_NE(ui().mergeTextRct->anchoredPosition.x, 0.0f);
-  game.player().OpenClickMerge();
+  ASSERT_TRUE(game.player().OpenClickMerge().ok());
   game.Restart();
   EXPECT_FALSE(ui().mergeLockImage->activeSelf());
   EXPECT_EQ(ui().mergeTextRct->anchoredPosition, (Vector3{}));

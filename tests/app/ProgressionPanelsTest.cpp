@@ -118,7 +118,7 @@ TEST_F(ProgressionPanelsTest, TheLevelPanelShowsStatesAndPricesAndEntersTheNextL
 
   player().goldCount = BigNumber(1.0e9);
   game.Press(panel.itemList[1]->levelBtn);
-  EXPECT_EQ(game.TipsShown("当前关卡暂未完成"), 1);
+  EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("levelNotFinished")), 1);
   game.Press(panel.itemList[2]->levelBtn);
   EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("lock level")), 1);
 
@@ -292,7 +292,7 @@ TEST_F(ProgressionPanelsTest, ABoxIsBoughtOpenedAndItsSixRunesShownAndCredited) 
 
   game.Press(open.okBtn);
   game.Press(panel.itemList[0]->btn);
-  EXPECT_EQ(game.TipsShown("钻石不足"), 1);
+  EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("noDiamond")), 1);
   EXPECT_EQ(player().todayBoxCount, 1);
 
   game.Press(panel.ad2DiamondBtn);
@@ -301,6 +301,26 @@ TEST_F(ProgressionPanelsTest, ABoxIsBoughtOpenedAndItsSixRunesShownAndCredited) 
   ads.pays = false;
   game.Press(panel.ad2DiamondBtn);
   EXPECT_EQ(player().diamondCount.ToText(), "100.00");
+}
+
+TEST_F(ProgressionPanelsTest, APurchaseOrAdRewardWhoseSaveFailsTellsThePlayerAndChangesNothing) {
+  game.Press(main().boxBtn);
+  auto& panel = dynamic_cast<RovBoxUI&>(*registry().boxUI);
+  const std::string notSaved = Localization::Instance().GetString("notSaved");
+  game.store().InjectWriteFault("database or disk is full");
+  game.Press(panel.itemList[0]->btn);
+  EXPECT_EQ(game.TipsShown(notSaved), 1);
+  EXPECT_FALSE(registry().openBoxUI->IsShow());
+  game.Press(panel.ad2DiamondBtn);
+  EXPECT_EQ(game.TipsShown(notSaved), 2);
+  EXPECT_EQ(player().diamondCount.ToText(), "10.00");
+  EXPECT_EQ(player().todayBoxCount, 0);
+
+  game.store().InjectWriteFault(std::nullopt);
+  game.Press(panel.itemList[0]->btn);
+  EXPECT_TRUE(registry().openBoxUI->IsShow());
+  EXPECT_EQ(player().diamondCount.ToText(), "0.00");
+  EXPECT_EQ(game.TipsShown(notSaved), 2);
 }
 
 TEST_F(ProgressionPanelsTest, ADailyBoxTargetTurnsClaimableAtItsCountAndPaysOnce) {

@@ -63,7 +63,7 @@ TEST_F(StatisticsTest, GoldEarnedIsWhatThePiecesPaidAndARebirthStartsItsOwnCount
 
   game.player().AddCanGetPrestigeStoneCount(PlayerData::kPrestigeMinStones);
   const BigNumber totalBefore = stats().goldEarnedTotal;
-  ASSERT_TRUE(game.player().Prestige(false));
+  ASSERT_TRUE(game.player().Prestige(false).ok());
   EXPECT_EQ(stats().rebirths, 1);
   EXPECT_TRUE(stats().goldEarnedThisRebirth.IsZero());
   EXPECT_DOUBLE_EQ(stats().goldEarnedTotal.ToDouble(), totalBefore.ToDouble());
