@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <numeric>
 
 #include "app/sim/SimFinger.h"
 #include "app/support/HeadlessGame.h"
+#include "app/support/TestAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -41,17 +41,6 @@
 namespace rovane {
 namespace {
 
-// Rewarded advertisements that either pay at once or never complete.
-class TestAds : public RewardedAdSeam {
- public:
-  void ShowRewardVideo(const std::function<void()>& onRewarded) override {
-    ++requests;
-    if (pays) onRewarded();
-  }
-  bool pays = true;
-  int requests = 0;
-};
-
 class ProgressionPanelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,9 +55,9 @@ class ProgressionPanelsTest : public ::testing::Test {
   void TapSlot(int index, const Vector3& offset = {}) {
     const Vector3 at = Camera::Main()->WorldToScreenPoint(
         game.board().slotList[static_cast<std::size_t>(index)]->gameObject().position() + offset);
-    game.runtime().pointer().Down(at.x, at.y);
+    game.input().Down(at.x, at.y);
     game.Frame();
-    game.runtime().pointer().Up(at.x, at.y);
+    game.input().Up(at.x, at.y);
     game.RunFor(0.5);
   }
   int RuneCount(int id) { return player().GetPlayerRunesData(id)->count; }
@@ -363,6 +352,8 @@ TEST_F(ProgressionPanelsTest, ADailyBoxTargetTurnsClaimableAtItsCountAndPaysOnce
 
   player().AddDiamond(10, false);
   game.Press(dynamic_cast<RovBoxUI&>(*registry().boxUI).itemList[0]->btn);  // the 5th box of the day
+  ASSERT_TRUE(registry().openBoxUI->IsShow());
+  game.Press(registry().openBoxUI->okBtn);  // what came out of it, seen
   EXPECT_EQ(first.nameText->text, "开宝箱1(5/5)");
   EXPECT_EQ(first.getBtnText->color, PanelSupport::kFull);
   game.Press(first.getBtn);
