@@ -14,7 +14,7 @@
 #include "app/StoreRecovery.h"
 #include "app/scenes/GameSceneBuilder.h"
 #include "app/scenes/LaunchSceneBuilder.h"
-#include "app/scenes/LinkPanelsBuilder.h"
+#include "app/scenes/LinkPanels.h"
 #include "app/sim/SimCommand.h"
 #include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -297,7 +297,7 @@ int PlayRun(RunContext& c) {
       playerOptions->exportFile = dataDir / RovPlayerOptions::kExportFileName;
       playerOptions->SetImporter(c.restart);
     }
-    return LinkPanelsBuilder::Build(runtime, *settings, *screen->renderer, dataDir);
+    return LinkPanels::Build(runtime, *settings, *screen->renderer, dataDir);
   };
   StoreKeeper keeper(*store, dataDir, c.clock, *c.opened);
   const BetweenFrames untilImport = [&c] { return !c.restart.Pending(); };

@@ -33,29 +33,23 @@ void RovAchievementItem::UpdateItem() {
   const std::string target = shown(record.valueAchTarget);
   achNameText->text = CompositeFormat::Format(PanelSupport::TableText(record.dataBase->achname), {target});
   achProgressText->text = CompositeFormat::Format("({1}/{0})", {target, shown(record.valueAchCur)});
-  const bool finished = record.achState == AchState::Finish;
+  const PurchaseResult check = PanelSupport::Purchases().CheckClaimAchievement(record);
+  const bool finished = check == PurchaseStatus::AlreadyClaimed;
   rewardRoot->SetActive(!finished);
   clearRoot->SetActive(finished);
   if (finished) return;
   rewardText->text = PanelSupport::Amount(record.valueAchReward);
-  rewardText->color =
-      record.achState == AchState::CanGetReward ? PanelSupport::kAffordable : PanelSupport::kUnaffordable;
-  maskObj->SetActive(record.achState == AchState::None);
+  rewardText->color = PanelSupport::PriceColor(check);
+  maskObj->SetActive(check == PurchaseStatus::TargetNotReached);
 }
 
 void RovAchievementItem::GetPress() {
-  switch (PanelSupport::Purchases().ClaimAchievement(*achPlayerData_)) {
-    case PurchaseResult::Done:
-      UpdateItem();
-      PanelSupport::PlayAudio("GetDiamond");
-      return;
-    case PurchaseResult::TargetNotReached:
-      PanelSupport::FlyTip(PanelSupport::Localized("achNotReached"));
-      PanelSupport::PlayAudio("Error");
-      return;
-    default:
-      return;
+  if (const PurchaseResult claimed = PanelSupport::Purchases().ClaimAchievement(*achPlayerData_); !claimed.ok()) {
+    PanelSupport::Refuse(claimed);
+    return;
   }
+  UpdateItem();
+  PanelSupport::PlayAudio("GetDiamond");
 }
 
 }  // namespace rovane

@@ -27,7 +27,7 @@ void RovLevelUIItem::UpdateItem() {
   const bool open = levelState_ == LevelState::Cur || levelState_ == LevelState::Finish;
   // A level not reached shows its piece dimmed under a lock: a black shape tells a player nothing.
   icon->color = open ? PanelSupport::kFull : PanelSupport::kLocked;
-  if (lockMark != nullptr) lockMark->SetActive(!open);
+  lockMark->SetActive(!open);
   // In the game's letters the table's own text, as it always was; else the price in the chosen form.
   const bool letters = PanelSupport::Player().display.notation == NumberNotation::Letters;
   if (next) costText->text = letters ? dbData_->unlockcost : PanelSupport::Amount(unLockCost_);
@@ -41,33 +41,12 @@ void RovLevelUIItem::UpdateItem() {
 }
 
 void RovLevelUIItem::LevelBtnPress() {
-  switch (levelState_) {
-    case LevelState::Cur:
-      PanelSupport::FlyTip(PanelSupport::Localized("cur level"));
-      return;
-    case LevelState::Finish:
-      PanelSupport::FlyTip(PanelSupport::Localized("finish level"));
-      return;
-    case LevelState::Lock:
-      PanelSupport::FlyTip(PanelSupport::Localized("lock level"));
-      return;
-    case LevelState::None:
-      return;
-    case LevelState::NextLevel:
-      break;
+  if (const PurchaseResult entered = PanelSupport::Purchases().BuyNextLevel(equipmentType); !entered.ok()) {
+    PanelSupport::Refuse(entered);
+    return;
   }
-  switch (PanelSupport::Purchases().BuyNextLevel(equipmentType)) {
-    case PurchaseResult::Done:
-      if (panel != nullptr) panel->Hide();
-      PanelSupport::FlyTip(PanelSupport::Localized("levelEntered"));
-      return;
-    case PurchaseResult::LevelNotFinished:
-      PanelSupport::FlyTip(PanelSupport::Localized("levelNotFinished"));
-      return;
-    default:
-      PanelSupport::FlyTip(PanelSupport::Localized("nogold"));
-      return;
-  }
+  if (panel != nullptr) panel->Hide();
+  PanelSupport::FlyTip(PanelSupport::Localized("levelEntered"));
 }
 
 }  // namespace rovane
