@@ -57,8 +57,8 @@ std::optional<std::string> PrivacyPanels::Build(Runtime& runtime, Canvas& common
                                        [&panel](const std::string& ok, const std::string& cancel,
                                                 PrivacyConsent::Answer agree, PrivacyConsent::Answer refuse) {
                                          const Localization& texts = Localization::Instance();
-                                         panel.ShowPrivacyUI(texts.GetString(ok), texts.GetString(cancel), std::move(agree),
-                                                             [&panel, refuse = std::move(refuse)] {
+                                         panel.ShowPrivacyUI(texts.GetString(ok), texts.GetString(cancel),
+                                                             std::move(agree), [&panel, refuse = std::move(refuse)] {
                                                                refuse();
                                                                panel.Hide();
                                                              });
