@@ -33,8 +33,9 @@ constexpr const char* kLanguages[] = {"Chinese", "ChineseTraditional", "English"
 // The size the smallest-text rule is held at, and the rule.
 constexpr Size kReadingSize{540, 960};
 constexpr int kSmallestPixels = 12;
-// A later image at least this opaque over a text's glyphs hides it (a panel's backdrop, its dim).
-constexpr float kCoveringAlpha = 0.5f;
+// A later image at least this opaque over a text's glyphs hides it (a panel's backdrop, its dim);
+// a lighter one (a cell's "not yet" shade) leaves it to be read.
+constexpr float kCoveringAlpha = 0.6f;
 // Glyph blocks touching by a pixel or two (a line's descent, a border) are not an overlap.
 constexpr float kTouch = 2.0f;
 
