@@ -89,10 +89,27 @@ class StoreSafetyTest : public ::testing::Test {
   std::string goldAfterFirstRun_;
 };
 
-TEST_F(StoreSafetyTest, ADamagedStoreIsMovedAsideAndTheNewestBackupRestoredWithAMessage) {
+// The ways a store goes bad on disk; each is damage, never a new profile.
+struct Damage {
+  const char* name;
+  void (*apply)(const fs::path& file);
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+const Damage kDamages[] = {
+    {"APage", [](const fs::path& file) { DamageEntriesPage(file, 1); }},
+    {"ZeroLength", [](const fs::path& file) { fs::resize_file(file, 0); }},
+    {"Truncated", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+};
+
+class StoreDamageTest : public StoreSafetyTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(StoreDamageTest, IsMovedAsideAndTheNewestBackupRestoredWithAMessage) {
   PlayTwice();
-  DamageEntriesPage(dir_ / "settings.db", 1);
+  GetParam().apply(dir_ / "settings.db");
   const std::optional<std::string> damagedBytes = ReadWholeFile(dir_ / "settings.db").bytes;
+  EXPECT_EQ(Store(LaunchOptions::Command::StoreCheck, dir_ / "").exitCode, GameApp::kExitStartupFailure);
 
   LogLines log;
   const fs::path tree = dir_ / "tree.json";
@@ -109,10 +126,13 @@ TEST_F(StoreSafetyTest, ADamagedStoreIsMovedAsideAndTheNewestBackupRestoredWithA
   EXPECT_THAT(shown, HasSubstr(aside[0].filename().string())) << "the message names the file moved aside";
 }
 
-TEST_F(StoreSafetyTest, ADamagedStoreWithoutABackupStopsStartUpNamingTheFile) {
+INSTANTIATE_TEST_SUITE_P(Kinds, StoreDamageTest, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+TEST_P(StoreDamageTest, WithoutABackupStopsStartUpNamingTheFile) {
   ASSERT_EQ(Play(dir_ / "", 60).exitCode, 0);
   fs::remove_all(dir_ / "backups");
-  DamageEntriesPage(dir_ / "settings.db", 2);
+  GetParam().apply(dir_ / "settings.db");
   const std::optional<std::string> before = ReadWholeFile(dir_ / "settings.db").bytes;
 
   const RunResult run = Play(dir_ / "", 0);

@@ -70,6 +70,11 @@ bool IsHeld(const fs::path& file) {
 StoreBackups::StoreBackups(fs::path dataDir) : dataDir_(std::move(dataDir)), folder_(dataDir_ / kFolder) {}
 
 bool StoreBackups::Take(const SettingsStore& store, const LocalDateTime& now, std::string& error) const {
+  // A copy of a damaged store would rotate the good copies out.
+  if (const std::optional<std::string> problems = store.CheckIntegrity(false)) {
+    error = "the store fails its check, so no backup is taken (" + *problems + ")";
+    return false;
+  }
   std::error_code code;
   fs::create_directories(folder_, code);
   if (code) {
