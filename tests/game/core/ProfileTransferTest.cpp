@@ -46,7 +46,8 @@ TEST_F(ProfileTransferTest, RefusesWhatTheLoaderWouldHaveToMend) {
   } cases[] = {
       {{std::string(PlayerKeys::kMaxId), ValueType::Int, "999"}, "maxid is out of range"},
       {{std::string(PlayerKeys::kGoldCount), ValueType::String, "lots"}, "rovGoldCount is not an amount"},
-      {{std::string(PlayerKeys::kCurEquipmentType), ValueType::Int, "42"}, "curEquipmentType is out of range"},
+      {{std::string(PlayerKeys::kCurEquipmentType), ValueType::Int, "42"},
+       "stored curEquipmentType holds int 42: above"},
       {{std::string(PlayerKeys::kSlotEquInfo), ValueType::String, "0-x|"}, "slot info piece is not two numbers"},
       {{std::string(PlayerKeys::kSlotEquInfo), ValueType::String, "0-2|5-99|"}, "slot 5 saved unknown equipment id 99"},
   };
