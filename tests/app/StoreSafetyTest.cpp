@@ -209,6 +209,33 @@ TEST_F(StoreSafetyTest, AnUnreadableGoldIsLoggedAndKeptByTheBackupTakenAtStart) 
   EXPECT_EQ(check.exitCode, 0) << "the store holds a readable amount again";
 }
 
+TEST_F(StoreSafetyTest, CheckHoldsEveryKeyToTheRulesAndSaysHowManyBackupsAreUsable) {
+  PlayTwice();
+  RunResult check = Store(LaunchOptions::Command::StoreCheck, dir_ / "");
+  EXPECT_EQ(check.exitCode, 0) << check.err;
+  EXPECT_THAT(check.out, HasSubstr(": ok, 2 of 2 backups usable"));
+
+  for (const StoreBackups::Backup& backup : StoreBackups(dir_ / "").List()) {
+    fs::resize_file(backup.file, fs::file_size(backup.file) / 2);
+  }
+  check = Store(LaunchOptions::Command::StoreCheck, dir_ / "");
+  EXPECT_EQ(check.exitCode, GameApp::kExitStartupFailure);
+  EXPECT_THAT(check.out, HasSubstr(": ok, 0 of 2 backups usable"));
+  EXPECT_THAT(check.err, HasSubstr("no usable backup in " + (dir_ / "backups").string()));
+
+  {
+    std::string error;
+    const auto store = SettingsStore::OpenFile(dir_ / "", error);
+    ASSERT_THAT(store, NotNull()) << error;
+    store->SetInt(PlayerKeys::kCurPrestigeCount, -5);
+    store->SetString("slot3index2", "rune");
+  }
+  check = Store(LaunchOptions::Command::StoreCheck, dir_ / "");
+  EXPECT_EQ(check.exitCode, GameApp::kExitStartupFailure);
+  EXPECT_THAT(check.err, HasSubstr("stored curPretigeCount holds int -5: below 0"));
+  EXPECT_THAT(check.err, HasSubstr("stored slot3index2 holds string \"rune\": an int was expected"));
+}
+
 // ---------------------------------------------------------------- the real binary
 
 // Starts the game with `args`, its stdout and stderr in `log`.
@@ -246,6 +273,60 @@ TEST_F(StoreSafetyTest, AFullDiskIsAVisibleSaveErrorAndExit1) {
   const std::string printed = ReadWholeFile(log).bytes.value_or("");
   EXPECT_THAT(printed, HasSubstr("[error] SaveGame: the game could not be saved: "));
   EXPECT_THAT(printed, HasSubstr("rovane: the last save failed ("));
+}
+
+// The reading commands open the store for reading only: a store its user may not write (root's
+// files, read by the unprivileged "nobody") is checked, dumped, listed and exported, untouched.
+TEST_F(StoreSafetyTest, TheReadingCommandsWorkOnAStoreTheyMayNotWrite) {
+  if (::geteuid() != 0) GTEST_SKIP() << "runs the game as another user, which needs root";
+  PlayTwice();
+  const std::optional<std::string> before = ReadWholeFile(dir_ / "settings.db").bytes;
+  const std::vector<std::vector<std::string>> commands = {
+      {"store", "check"}, {"store", "dump"}, {"store", "backups"}, {"save", "export"}};
+  for (const std::vector<std::string>& command : commands) {
+    SCOPED_TRACE(command[0] + " " + command[1]);
+    const fs::path log = dir_ / ("out-" + command[1] + ".txt");
+    std::vector<std::string> args = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                                     ROVANE_BINARY};
+    args.insert(args.end(), command.begin(), command.end());
+    args.insert(args.end(), {"--data-dir", (dir_ / "").string()});
+    const pid_t pid = Spawn(args, log);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(WaitFor(pid), 0) << ReadWholeFile(log).bytes.value_or("");
+  }
+  EXPECT_EQ(ReadWholeFile(dir_ / "settings.db").bytes, before);
+}
+
+// The new code cannot be written in full (a file-size limit stands in for a full disk): the earlier
+// export stays as it was, and no temporary file is left beside it.
+TEST_F(StoreSafetyTest, AnExportOnAFullDiskLeavesTheEarlierExportWhole) {
+  ASSERT_EQ(Play(dir_ / "", 60).exitCode, 0);
+  {
+    // A code larger than the limit, which must leave room for the store's journal index (32 KiB).
+    std::string error;
+    const auto store = SettingsStore::OpenFile(dir_ / "", error);
+    ASSERT_THAT(store, NotNull()) << error;
+    const auto batch = store->BeginBatch();
+    for (int i = 0; i < 2000; ++i) store->SetString("pad" + std::to_string(i), std::string(60, 'p'));
+  }
+  const fs::path code = dir_ / "profile.txt";
+  LaunchOptions options;
+  options.command = LaunchOptions::Command::SaveExport;
+  options.dataDir = dir_ / "";
+  options.saveFile = code;
+  ASSERT_EQ(RunApp(options).exitCode, 0);
+  const std::optional<std::string> earlier = ReadWholeFile(code).bytes;
+  ASSERT_TRUE(earlier && earlier->size() > std::size_t{100} * 1024);
+
+  const fs::path log = dir_ / "out.txt";
+  const std::string command =
+      "trap '' XFSZ; set -o pipefail; prlimit --fsize=65536 -- \"$0\" save export \"$1\" --data-dir \"$2\" 2>&1 | cat";
+  const pid_t run = Spawn({"/bin/bash", "-c", command, ROVANE_BINARY, code.string(), (dir_ / "").string()}, log);
+  ASSERT_GT(run, 0);
+  EXPECT_EQ(WaitFor(run), GameApp::kExitStartupFailure);
+  EXPECT_THAT(ReadWholeFile(log).bytes.value_or(""), HasSubstr("rovane: cannot write " + code.string() + " ("));
+  EXPECT_EQ(ReadWholeFile(code).bytes, earlier);
+  EXPECT_THAT(FilesStartingWith(dir_ / "", "profile.txt"), ::testing::ElementsAre(code));
 }
 
 bool ValidBoard(const std::string& board) {

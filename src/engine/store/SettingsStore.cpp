@@ -1,6 +1,7 @@
 #include "engine/store/SettingsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -292,6 +293,21 @@ SettingsStore::~SettingsStore() { assert(batchDepth_ == 0 && "a Batch outlived i
 
 namespace {
 
+// A path as a URI's path: the characters a URI gives a meaning to are escaped.
+std::string UriPath(const std::string& path) {
+  std::string escaped;
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      constexpr const char* kHex = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(c);
+      escaped += {'%', kHex[byte >> 4U], kHex[byte & 0xFU]};
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
 // A new store is made whole under a second name and then renamed into place, so that a
 // `settings.db` that exists is always one the game wrote: one that cannot be read is damage.
 bool CreateStoreFile(const std::filesystem::path& file, std::string& error) {
@@ -365,8 +381,20 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenReadOnly(const std::filesystem
     error = name + ": cannot open (not a regular file)";
     return nullptr;
   }
+  // SQLite reads a WAL file only beside a journal index it can create. In a folder it may not
+  // write, a file with no journal waiting (a closed store, a backup) is read as it stands.
+  std::filesystem::path journal = file;
+  journal += "-wal";
+  const bool folderWritable = ::access(file.parent_path().empty() ? "." : file.parent_path().c_str(), W_OK) == 0;
+  const bool journalWaiting = std::filesystem::file_size(journal, code) > 0 && !code;
+  if (!folderWritable && journalWaiting) {
+    error = name + ": cannot read (its journal holds writes, and its folder cannot be written)";
+    return nullptr;
+  }
+  const std::string target = folderWritable ? name : "file:" + UriPath(name) + "?immutable=1";
+  const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (folderWritable ? 0 : SQLITE_OPEN_URI);
   sqlite3* raw = nullptr;
-  const int result = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int result = sqlite3_open_v2(target.c_str(), &raw, flags, nullptr);
   Database db(raw);
   if (result != SQLITE_OK) {
     error = name + ": cannot open (" + (raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(result)) + ")";

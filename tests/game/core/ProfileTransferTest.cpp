@@ -58,6 +58,35 @@ TEST_F(ProfileTransferTest, RefusesWhatTheLoaderWouldHaveToMend) {
   }
 }
 
+TEST_F(ProfileTransferTest, RefusesHostileValuesNamingTheKeyAndWhatItHeld) {
+  const struct {
+    Entry entry;
+    const char* named;
+  } cases[] = {
+      {{"curPretigeCount", ValueType::Int, "-100000"}, "stored curPretigeCount holds int -100000: below 0"},
+      {{"rovGoldCount", ValueType::String, "-5.00K"}, "stored rovGoldCount holds string \"-5.00K\": negative"},
+      {{"systemLanguage", ValueType::String, std::string(100000, 'x')}, "stored systemLanguage holds string"},
+      {{"slotRunesSlotCount0", ValueType::Int, "1000"}, "stored slotRunesSlotCount0 holds int 1000: above 3"},
+      {{"slot2index0", ValueType::Int, "999"}, "stored slot2index0 holds int 999: no rune of the tables"},
+      {{"maxid", ValueType::String, "18"}, "stored maxid holds string \"18\": an int was expected"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(Read({c.entry}, error), std::nullopt) << c.entry.key;
+    EXPECT_THAT(error, HasSubstr(c.named));
+  }
+}
+
+TEST_F(ProfileTransferTest, LeavesKeysTheGameDoesNotKnowOut) {
+  std::vector<Entry> entries = {{std::string(PlayerKeys::kCurPrestigeCount), ValueType::Int, "3"}};
+  constexpr int kUnknown = 10000;
+  for (int i = 0; i < kUnknown; ++i) entries.push_back({"junk" + std::to_string(i), ValueType::String, "x"});
+  std::string error;
+  const std::optional<std::vector<Entry>> read = Read(entries, error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_THAT(*read, ::testing::ElementsAre(entries.front()));
+}
+
 TEST_F(ProfileTransferTest, RefusesAKeyNamedTwice) {
   std::string error;
   const Entry gold{std::string(PlayerKeys::kGoldCount), ValueType::String, "5K"};
