@@ -54,5 +54,25 @@ TEST_F(WindowLaunchTest, OfflineOnlyAQuitBoxRemainsAndItsButtonQuits) {
   EXPECT_EQ(game->Wait(), 0) << GameLog(dir);
 }
 
+// A start that fails in a window, where no terminal shows stderr: a message box says why, and so
+// does rovane.log. Here a store that is empty, with no backup to restore.
+TEST_F(WindowLaunchTest, AStartThatFailsSaysSoInAMessageBoxAndInTheLog) {
+  std::ofstream(dir / "save" / "settings.db").close();
+  const std::unique_ptr<Process> game = Start({});
+  // SDL's box is a bare X window that xdotool's search passes over; the window tree lists it.
+  std::string box;
+  const auto deadline = Clock::now() + kLaunchPatience;
+  while (box.empty() && Clock::now() < deadline && game->Running()) {
+    box = Shell("DISPLAY=" + display + " xwininfo -root -tree | awk '/\"Rovane\"/ {print $1; exit}'");
+    std::this_thread::sleep_for(kPoll);
+  }
+  box = box.substr(0, box.find('\n'));
+  ASSERT_FALSE(box.empty()) << "no message box\n" << GameLog(dir);
+  const std::string log = ReadWholeFile(dir / "save" / "rovane.log").bytes.value_or("");
+  EXPECT_NE(log.find("settings.db is damaged (the file is empty); no good backup"), std::string::npos) << log;
+  Shell("DISPLAY=" + display + " xdotool key --window " + box + " Return");
+  EXPECT_EQ(game->Wait(), 1) << GameLog(dir);
+}
+
 }  // namespace
 }  // namespace rovane

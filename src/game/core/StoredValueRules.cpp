@@ -10,7 +10,6 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/util/Util.h"
 #include "game/base/BigNumber.h"
-#include "game/board/FirstMergeHint.h"
 #include "game/core/DisplaySettings.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PlayerKeys.h"
@@ -129,12 +128,13 @@ StoredValueRules::StoredValueRules(const GameTables& tables) {
     rules_[PlayerKeys::AchCurLevel(type)] = Count();
     rules_[PlayerKeys::AchRewardLevel(type)] = Count();
   }
-  for (const char* key : {SoundManager::kSoundKey, SoundManager::kMusicKey, Util::kLastEnterYearKey,
-                          Util::kLastEnterMonthKey, Util::kLastEnterDayKey, Util::kIsFirstEnterGameKey,
-                          PrivacyConsent::kShowPrivacyKey, FirstMergeHint::kDoneKey}) {
+  for (const char* key :
+       {SoundManager::kSoundKey, SoundManager::kMusicKey, Util::kLastEnterYearKey, Util::kLastEnterMonthKey,
+        Util::kLastEnterDayKey, Util::kIsFirstEnterGameKey, PrivacyConsent::kShowPrivacyKey}) {
     rules_[key] = AnyInt();
   }
-  for (const std::string_view key : {DisplaySettings::kNotationKey, DisplaySettings::kCalmAnimationsKey}) {
+  for (const std::string_view key :
+       {DisplaySettings::kNotationKey, DisplaySettings::kCalmAnimationsKey, PlayerKeys::kFirstMergeHintDone}) {
     rules_[std::string(key)] = AnyInt();
   }
   rules_[SoundManager::kMusicVolumeKey] = Volume();
