@@ -236,6 +236,25 @@ TEST_F(StoreSafetyTest, CheckHoldsEveryKeyToTheRulesAndSaysHowManyBackupsAreUsab
   EXPECT_THAT(check.err, HasSubstr("stored slot3index2 holds string \"rune\": an int was expected"));
 }
 
+TEST_F(StoreSafetyTest, ABackupThatCannotBeTakenIsToldToThePlayer) {
+  ASSERT_EQ(Play(dir_ / "", 0).exitCode, 0);
+  fs::remove_all(dir_ / "backups");
+  std::ofstream(dir_ / "backups") << "a file where the folder should be";
+  const fs::path tree = dir_ / "tree.json";
+  LaunchOptions options;
+  options.headless = true;
+  options.fast = true;
+  options.runFor = 1;
+  options.dataDir = dir_ / "";
+  options.uiTree = tree;
+  options.lang = "English";
+  LogLines log;
+  ASSERT_EQ(RunApp(options).exitCode, 0);
+  EXPECT_THAT(ReadWholeFile(tree).bytes.value_or(""),
+              HasSubstr("Could not back up: cannot make the backup folder " + (dir_ / "backups").string()));
+  EXPECT_TRUE(Contains(log.errors, "StoreBackups: cannot make the backup folder"));
+}
+
 // ---------------------------------------------------------------- the real binary
 
 // Starts the game with `args`, its stdout and stderr in `log`.
