@@ -361,9 +361,26 @@ bool ValidBoard(const std::string& board) {
   return index == kSlots && board.ends_with('|');
 }
 
+// What a data directory holds after a clean run, besides the store, its backups and the log:
+// nothing. A partial copy, a journal or a half-made store left by a killed process is named here.
+std::vector<std::string> StrayFiles(const fs::path& dataDir) {
+  std::vector<std::string> strays;
+  for (const auto& entry : fs::directory_iterator(dataDir)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "settings.db" || name == "backups" || name == "rovane.log" || name == "rovane.log.1") continue;
+    strays.push_back(name);
+  }
+  for (const auto& entry : fs::directory_iterator(dataDir / "backups")) {
+    const std::string name = entry.path().filename().string();
+    const bool backup = name.starts_with("settings-") && name.ends_with(".db") && name.size() == 27;
+    if (!backup) strays.push_back("backups/" + name);
+  }
+  return strays;
+}
+
 // Kills the real game at random moments of fast play; after each kill the store is sound, the
 // game starts, gold has not gone back (nothing is spent in headless play, so what was saved only
-// grows) and the board is whole.
+// grows), the board is whole, and the start leaves no stray file behind.
 TEST_F(StoreSafetyTest, FiftyKillsAtRandomMomentsLeaveASoundStoreThatNeverLosesSavedGold) {
   constexpr int kKills = 50;
   constexpr int kShortestMs = 20;
@@ -405,6 +422,7 @@ TEST_F(StoreSafetyTest, FiftyKillsAtRandomMomentsLeaveASoundStoreThatNeverLosesS
     }
     const pid_t start = Spawn({ROVANE_BINARY, "--headless", "--fast", "--run-for", "0", "--data-dir", dataDir}, log);
     ASSERT_EQ(WaitFor(start), 0) << ReadWholeFile(log).bytes.value_or("");
+    ASSERT_THAT(StrayFiles(dataDir), ::testing::IsEmpty()) << "after a clean start";
   }
   EXPECT_TRUE(FilesStartingWith(dataDir, "settings.db.damaged-").empty());
   EXPECT_TRUE(previous > BigNumber(50.0)) << "the kills came after saves, not only before the first";
