@@ -110,7 +110,9 @@ void StoreBackups::RemoveStrays() const {
                                                  [&](std::string_view s) { return name.ends_with(s); });
     if (partial || journal) fs::remove(entry.path(), code);
   }
-  for (const std::string_view left : {".new", ".new-journal", ".restoring"}) {
+  // The game's store runs its journal without shared memory; an index beside it is a reading
+  // tool's, and no reader is attached while the game holds the store.
+  for (const std::string_view left : {".new", ".new-journal", ".restoring", "-shm"}) {
     fs::remove(WithSuffix(dataDir_ / SettingsStore::kFileName, left), code);
   }
 }

@@ -38,7 +38,8 @@ class StoreBackups {
   // Copies the open store into a new backup when it passes the full check, then drops the backups
   // no longer kept.
   bool Take(const SettingsStore& store, const LocalDateTime& now, std::string& error) const;
-  // Removes what a killed backup or restore left behind: partial copies and their journals.
+  // Removes what a killed backup or restore left behind (partial copies and their journals) and a
+  // reading tool's journal index beside the store. Only while the game holds the store.
   void RemoveStrays() const;
   // Newest first.
   std::vector<Backup> List() const;

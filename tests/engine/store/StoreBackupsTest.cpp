@@ -172,11 +172,13 @@ TEST_F(StoreBackupsTest, WhatAKilledBackupOrRestoreLeftIsRemovedAndTheBackupsSta
       "settings-20261224-073000.db-journal",  "settings-20261224-073000.db-wal"};
   for (const std::string& name : strays) std::ofstream(folder / name) << "left";
   std::ofstream(dir_ / "settings.db.restoring") << "left";
+  std::ofstream(dir_ / "settings.db-shm") << "left";
   backups_.RemoveStrays();
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
   EXPECT_THAT(left, ::testing::ElementsAre("settings-20261224-073000.db"));
   EXPECT_FALSE(fs::exists(dir_ / "settings.db.restoring"));
+  EXPECT_FALSE(fs::exists(dir_ / "settings.db-shm"));
 }
 
 // Five restores within one second: each keeps what it replaced under a name of its own, and only
