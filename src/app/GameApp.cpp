@@ -235,6 +235,8 @@ struct RunContext {
   const StoreRecovery::Opened* opened;
   ProfileRestart& restart;
   bool launch = true;
+  // Set when the window already told the player why the game does not start (its own quit box).
+  bool toldInWindow = false;
 };
 
 // The desktop's clipboard while a window is open; the process's own otherwise.
@@ -316,6 +318,7 @@ int PlayRun(RunContext& c) {
                              [&launch, &failed, &untilImport] { return launch.Step(failed) && untilImport(); });
   if (const Main* main = runtime.FindObjectOfType<Main>(); main != nullptr && main->startRefused) {
     failed = "no network: the game cannot start";
+    c.toldInWindow = true;
   }
   if (failed.empty()) return code;
   err << "rovane: " << failed << '\n';
@@ -360,7 +363,7 @@ int GameApp::Simulate(const LaunchOptions& options, std::ostream& out, std::ostr
 namespace {
 
 // A played run from the shipped data to its end; a start that fails says why on `err`.
-int PlayWithLog(const LaunchOptions& options, std::ostream& err, std::optional<LogFile>& logFile) {
+int PlayWithLog(const LaunchOptions& options, std::ostream& err, std::optional<LogFile>& logFile, bool& toldInWindow) {
   constexpr int kExitStartupFailure = GameApp::kExitStartupFailure;
   std::string error;
   const std::optional<std::filesystem::path> assetRoot =
@@ -424,6 +427,7 @@ int PlayWithLog(const LaunchOptions& options, std::ostream& err, std::optional<L
     // A run after an import plays the imported profile at once, without the launch scenes.
     context.launch = first && !options.headless;
     const int code = PlayRun(context);
+    toldInWindow = context.toldInWindow;
     context.opened = &restarted;
     if (!restart.Pending()) return code;
     std::string failure;
@@ -439,8 +443,9 @@ int PlayWithLog(const LaunchOptions& options, std::ostream& err, std::optional<L
 int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
   StartFailure::Echo echo(err);
   std::optional<LogFile> logFile;
-  const int code = PlayWithLog(options, echo, logFile);
-  if (code == kExitStartupFailure) StartFailure::Report(echo.Said(), !options.headless);
+  bool toldInWindow = false;
+  const int code = PlayWithLog(options, echo, logFile, toldInWindow);
+  if (code == kExitStartupFailure) StartFailure::Report(echo.Said(), !options.headless && !toldInWindow);
   return code;
 }
 
