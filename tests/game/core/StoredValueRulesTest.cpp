@@ -99,7 +99,7 @@ TEST(StoredValueRulesTest, AValueNotHeldIsMendedAtLoadWithALineNamingTheKeyAndWh
   }
 }
 
-TEST(StoredValueRulesTest, APlayedProfileBreaksNoRule) {
+TEST(StoredValueRulesTest, APlayedProfileBreaksNoRuleAndHasNoKeyTheRulesDoNotName) {
   GameHarness game;
   game.Start();
   game.RunFor(3600);
@@ -107,6 +107,8 @@ TEST(StoredValueRulesTest, APlayedProfileBreaksNoRule) {
   const StoredValueRules rules(ShippedTables());
   EXPECT_THAT(rules.Problems(game.store().Dump()), ::testing::IsEmpty());
   EXPECT_EQ(game.store().GetInt(ProfileFormat::kKey), ProfileFormat::kVersion);
+  // A key the rules do not name would be left out of every import.
+  for (const Entry& entry : game.store().Dump()) EXPECT_NE(rules.Find(entry.key), nullptr) << entry.key;
 }
 
 // A store file as the build before the profile-format key wrote it (store format 1, no seal, no
