@@ -119,7 +119,7 @@ TEST_F(StoreBackupsTest, KeepsTheNewestFiveAndTheNewestOfEachOfTheLastSevenDays)
   auto store = Open();
   ASSERT_THAT(store, NotNull());
   constexpr int kDays = 10;
-  constexpr std::int64_t kDay = 24 * 3600;
+  constexpr std::int64_t kDay = std::int64_t{24} * 3600;
   const LocalDateTime first{2026, 12, 14, 8, 0, 0};
   for (int day = 0; day < kDays; ++day) {
     for (const int hours : {0, 4, 12}) {
