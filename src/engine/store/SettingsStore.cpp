@@ -633,6 +633,13 @@ void SettingsStore::Write(sqlite3_stmt* statement, int bindResult, std::string_v
     logFailure("skipped, an earlier write of this batch failed");
     return;
   }
+  if (writeFault_) {
+    logFailure(*writeFault_);
+    if (batchDepth_ > 0) {
+      AbandonBatch(*writeFault_);
+    }
+    return;
+  }
   // A write outside a batch is a transaction of its own, with its seal.
   const bool alone = batchDepth_ == 0;
   std::string reason;
