@@ -50,6 +50,7 @@ constexpr int kAdCanvasOrder = 100;
 // Room for more than the longest accepted code, so that a paste of one too long is still
 // refused with the wrong-code tip instead of being cut to an accepted length.
 constexpr int kGiftCodeInputLimit = 40;
+constexpr const char* kHttpsScheme = "https://";
 
 template <typename T>
 T& Adapter(Scene& scene, const char* name, GameObject* parent = nullptr) {
@@ -127,14 +128,19 @@ std::optional<std::string> ConfigureGames(Main& main, Runtime& runtime, ThanksUI
   return std::nullopt;
 }
 
-void ConfigureGiftCodes(GiftCodeManager& codes, const Settings& settings, Http* http) {
+// A code and its signature are never sent in the clear: a host that is not https:// stops start-up.
+std::optional<std::string> ConfigureGiftCodes(GiftCodeManager& codes, const Settings& settings, Http* http) {
   const std::string host = settings.GetString("giftcode.host");
+  if (!host.empty() && !host.starts_with(kHttpsScheme))
+    return "the setting giftcode.host (\"" + host + "\") must start with " + kHttpsScheme;
   if (!host.empty()) codes.SetHost(host);
   codes.nonceStr = settings.GetString("giftcode.nonceStr");
   codes.caFile = settings.GetString("giftcode.caFile");
-  codes.timeoutMs = settings.GetInt("giftcode.timeoutMs", static_cast<int>(codes.timeoutMs));
+  codes.timeoutMs = settings.GetTimeoutMs("giftcode.timeoutMs", static_cast<int>(codes.timeoutMs));
   codes.maxNumber = settings.GetInt("giftcode.maxNumber", codes.maxNumber);
+  codes.maxBoxes = settings.GetInt("giftcode.maxBoxes", codes.maxBoxes);
   codes.http = http;
+  return std::nullopt;
 }
 
 std::optional<std::string> BuildThanks(Runtime& runtime, Canvas& common, UIManager& manager) {
@@ -252,7 +258,9 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
     DuloTapSDK::Instance().InitTap(data.tapClientId, data.tapClientToken, data.tapServerUrl);
   };
 
-  ConfigureGiftCodes(scene.CreateObject("GiftCodeManager").AddComponent<GiftCodeManager>(), *settings, options.http);
+  if (std::optional<std::string> broken = ConfigureGiftCodes(
+          scene.CreateObject("GiftCodeManager").AddComponent<GiftCodeManager>(), *settings, options.http))
+    return broken;
   if (std::optional<std::string> broken =
           PrivacyPanelBuilder::Build(runtime, common, sdk, ChannelOf(*settings, options)))
     return broken;

@@ -33,13 +33,7 @@ void TopOnSDK::InitTopOn(const SDKDataV2& data, const std::string& channel, bool
   handoff_ = std::make_unique<MainThreadHandoff>(runtime().mainThread());
   network->RequestLocation(handoff_->Wrap([this](const AdEvent& event) { OnLocation(event); }));
   network->SetDownloadListener(handoff_->Wrap(&TopOnSDK::OnDownload));
-  network->Init(appId, appKey, [](const AdEvent& event) {
-    if (event.kind == AdEventKind::InitSucceeded) {
-      Log::Info("TopOn init succeeded");
-    } else {
-      Log::Error("TopOn init failed: " + event.message);
-    }
-  });
+  network->Init(appId, appKey, handoff_->Wrap(&TopOnSDK::OnInit));
   if (inter != nullptr) inter->Init(interId, scenarioId);
   if (rewardVideo != nullptr) rewardVideo->Init(rewardVideoId, scenarioId);
 }
@@ -47,6 +41,14 @@ void TopOnSDK::InitTopOn(const SDKDataV2& data, const std::string& channel, bool
 void TopOnSDK::OnDestroy() {
   if (network != nullptr && handoff_) network->SetDownloadListener(nullptr);
   handoff_.reset();
+}
+
+void TopOnSDK::OnInit(const AdEvent& event) {
+  if (event.kind == AdEventKind::InitSucceeded) {
+    Log::Info("TopOn init succeeded");
+  } else {
+    Log::Error("TopOn init failed: " + event.message);
+  }
 }
 
 void TopOnSDK::OnLocation(const AdEvent& event) {

@@ -45,6 +45,7 @@ class TopOnSDK : public Singleton<TopOnSDK> {
   void OnDestroy() override;
 
  private:
+  static void OnInit(const AdEvent& event);
   void OnLocation(const AdEvent& event);
   static void OnDownload(const AdEvent& event);
 
