@@ -2,14 +2,14 @@
 JOBS ?= $(shell nproc)
 DATA_DIR ?= $(HOME)/.local/share/rovane
 
-.PHONY: deps run test lint bench package fuzz build-debug build-release build-asan build-fuzz clean \
+.PHONY: deps run test lint bench package fuzz build-debug build-release build-asan build-tsan build-fuzz clean \
   web-deps web web-serve web-test web-test-run
 
 deps:
 	@bash scripts/install-deps
 
 # Explicit targets: make skips pattern rules for phony targets.
-build-debug build-release build-asan build-fuzz: deps
+build-debug build-release build-asan build-tsan build-fuzz: deps
 	@cmake --preset $(@:build-%=%) >/dev/null
 	@cmake --build --preset $(@:build-%=%) -j $(JOBS)
 

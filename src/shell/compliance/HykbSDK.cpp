@@ -2,10 +2,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
-#include "framework/ui/UIManager.h"
 #include "shell/compliance/AuxInitListener.h"
 #include "shell/compliance/ComplianceService.h"
 #include "shell/compliance/UnionFcmListenerProxy.h"
+#include "shell/startup/QuitOnlyBox.h"
 
 namespace rovane {
 
@@ -52,7 +52,7 @@ void HykbSDK::OnAuxFailed(int code, const std::string& message) {
 
 void HykbSDK::DoExitGame() {
   Log::Info("do exit game");
-  UIManager::Instance().ShowOneBtnBox(kExitText, kExitButton, [this] { ExitGame(); });
+  QuitOnlyBox::Show(runtime(), kExitText, kExitButton, [this] { ExitGame(); });
 }
 
 void HykbSDK::ExitGame() {

@@ -13,6 +13,7 @@
 #include "framework/ui/UIManager.h"
 #include "shell/ads/AdTips.h"
 #include "shell/links/LinkOpener.h"
+#include "shell/startup/QuitOnlyBox.h"
 #include "shell/startup/SDKManagerV2.h"
 
 namespace rovane {
@@ -129,7 +130,7 @@ void Main::ShowNoNetwork() {
                                    : "Network connection failed,Please check the network and try again!";
   const std::string button = chinese ? "好的" : "OK";
   Log::Error("no network: the game cannot start");
-  UIManager::Instance().ShowOneBtnBox(text, button, [this] {
+  QuitOnlyBox::Show(runtime(), text, button, [this] {
     if (quitApplication) quitApplication();
   });
 }

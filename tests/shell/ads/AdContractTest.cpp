@@ -12,6 +12,7 @@
 #include "shell/ads/ThreadAdClock.h"
 #include "shell/support/AdScene.h"
 #include "support/LogLines.h"
+#include "support/TestDirectory.h"
 
 namespace rovane {
 namespace {
@@ -223,6 +224,9 @@ TEST(AdThreadTest, TheStartAndLocationAnswersAreHandledOnTheMainThread) {
   scene.Start();
   std::mutex mutex;
   std::vector<std::pair<std::string, std::thread::id>> lines;
+  // The game's log file too, which lines from two threads would write at once.
+  const TestDirectory dir;
+  Log::SetFile(dir / "rovane.log");
   Log::SetEnabled(true);
   Log::SetSink([&](Log::Level /*level*/, std::string_view message) {
     const std::scoped_lock lock(mutex);
