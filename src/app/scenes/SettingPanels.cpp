@@ -67,6 +67,7 @@ void BuildSetting(PanelBuilder& b, RovUIManager& registry) {
   panel->giftCodeBtn = layout->Get<Button>("giftCodeBtn", b.missing);
   panel->ysBtn = layout->Get<Button>("ysBtn", b.missing);
   panel->yhBtn = layout->Get<Button>("yhBtn", b.missing);
+  panel->privacyChoicesBtn = layout->Get<Button>("privacyChoicesBtn", b.missing);
   panel->titleText = layout->Get<Text>("titleText", b.missing);
   panel->soundLabel = layout->Get<Text>("soundLabel", b.missing);
   panel->musicLabel = layout->Get<Text>("musicLabel", b.missing);
@@ -75,6 +76,7 @@ void BuildSetting(PanelBuilder& b, RovUIManager& registry) {
   panel->ysText = layout->Get<Text>("ysText", b.missing);
   panel->yhText = layout->Get<Text>("yhText", b.missing);
   panel->giftCodeText = layout->Get<Text>("giftCodeText", b.missing);
+  panel->privacyChoicesText = layout->Get<Text>("privacyChoicesText", b.missing);
   BindLanguageButtons(b, *layout, *panel);
   registry.settingUI = panel;
 }

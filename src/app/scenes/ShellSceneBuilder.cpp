@@ -20,6 +20,7 @@
 #include "framework/util/Util.h"
 #include "sdl/Clipboard.h"
 #include "sdl/ScreenSaver.h"
+#include "shell/ads/AdConsentDialog.h"
 #include "shell/ads/AdNetworkHost.h"
 #include "shell/ads/AdOverlay.h"
 #include "shell/ads/AdTips.h"
@@ -192,6 +193,30 @@ std::optional<std::string> BuildGiftCode(Runtime& runtime, Canvas& common, UIMan
   return std::nullopt;
 }
 
+// Above the advert: the network may ask while an ad loads.
+std::optional<std::string> BuildConsentDialog(Runtime& runtime, GameObject& canvas, SimulatedAdNetwork& network) {
+  std::string error;
+  const std::optional<UiLayout> layout =
+      SceneParts::LoadLayout(runtime, ShellSceneBuilder::kAdConsentLayout, canvas, error);
+  if (!layout) return error;
+  std::string missing;
+  GameObject* host = layout->Object("AdConsentDialog", missing);
+  if (host == nullptr) return missing;
+  host->SetActive(false);
+  auto& dialog = host->AddComponent<AdConsentDialog>();
+  dialog.root = layout->Object("AdConsentRoot", missing);
+  dialog.title = layout->Get<Text>("adConsentTitle", missing);
+  dialog.body = layout->Get<Text>("adConsentBody", missing);
+  dialog.agreeBtn = layout->Get<Button>("adConsentAgreeBtn", missing);
+  dialog.agreeText = layout->Get<Text>("adConsentAgreeText", missing);
+  dialog.refuseBtn = layout->Get<Button>("adConsentRefuseBtn", missing);
+  dialog.refuseText = layout->Get<Text>("adConsentRefuseText", missing);
+  dialog.network = &network;
+  if (!missing.empty()) return missing;
+  host->SetActive(true);
+  return std::nullopt;
+}
+
 std::optional<std::string> BuildOverlay(Runtime& runtime, Canvas& common, SimulatedAdNetwork& network) {
   Canvas& canvas =
       SceneParts::AddCanvas(runtime.activeScene(), "AdCanvas", kAdCanvasOrder, common.screenWidth, common.screenHeight);
@@ -215,7 +240,7 @@ std::optional<std::string> BuildOverlay(Runtime& runtime, Canvas& common, Simula
   overlay.bannerBtn = layout->Get<Button>("adBanner", missing);
   overlay.network = &network;
   if (!missing.empty()) return missing;
-  return std::nullopt;
+  return BuildConsentDialog(runtime, object, network);
 }
 
 }  // namespace

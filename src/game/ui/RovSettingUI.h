@@ -49,6 +49,8 @@ class RovSettingUI : public BasePanelV2 {
   Button* giftCodeBtn = nullptr;
   Button* ysBtn = nullptr;
   Button* yhBtn = nullptr;
+  // Shows the privacy consent again, so that a player can change the answer.
+  Button* privacyChoicesBtn = nullptr;
   int topPos = 0;
 
   // The volumes of the effects and the music, 0..1.
@@ -64,6 +66,7 @@ class RovSettingUI : public BasePanelV2 {
   Text* ysText = nullptr;
   Text* yhText = nullptr;
   Text* giftCodeText = nullptr;
+  Text* privacyChoicesText = nullptr;
 
  private:
   void OnLanguageChange(const std::any& sender, DuloEvent::Event& e);
@@ -72,6 +75,7 @@ class RovSettingUI : public BasePanelV2 {
   void PrivacyPress();
   void AgreementPress();
   void GiftCodePress();
+  void PrivacyChoicesPress();
 };
 
 }  // namespace rovane

@@ -57,6 +57,17 @@ void TopOnSDK::OnLocation(const AdEvent& event) {
                                                                             : "unknown";
   Log::Info("TopOn user location " + std::to_string(event.value) + " (" + where + ", region \"" + event.message +
             "\")");
+  // The game asked nobody (the store asks on this channel): the network asks a user in the EU itself.
+  if (event.value != SimulatedAdNetwork::kLocationInEU || network == nullptr ||
+      network->consent() != AdConsent::Unknown || !handoff_)
+    return;
+  network->ShowConsentDialog(handoff_->Wrap([this](const AdEvent& answer) { OnConsentAnswered(answer); }));
+}
+
+void TopOnSDK::OnConsentAnswered(const AdEvent& event) {
+  const AdConsent consent = event.value != 0 ? AdConsent::Given : AdConsent::Refused;
+  Log::Info(std::string("TopOn consent answered: ") + AdConsentName(consent));
+  if (consentAnswered) consentAnswered(consent);
 }
 
 // The downloads of clicked ads are the network's own business: the adapter only tells the log.
