@@ -40,6 +40,7 @@
 #include "shell/startup/Main.h"
 #include "shell/startup/SDKManagerV2.h"
 #include "shell/taptap/DuloTapSDK.h"
+#include "shell/taptap/TapLoginUI.h"
 #include "shell/thanks/ThanksUI.h"
 
 namespace rovane {
@@ -217,6 +218,29 @@ std::optional<std::string> BuildConsentDialog(Runtime& runtime, GameObject& canv
   return std::nullopt;
 }
 
+std::optional<std::string> BuildTapLogin(Runtime& runtime, Canvas& common, UIManager& manager) {
+  std::string error;
+  const std::optional<UiLayout> layout =
+      SceneParts::LoadLayout(runtime, ShellSceneBuilder::kTapLoginLayout, common.gameObject(), error);
+  if (!layout) return error;
+  std::string missing;
+  GameObject* object = layout->Object("TapLoginUI", missing);
+  if (object == nullptr) return missing;
+  auto& panel = object->AddComponent<TapLoginUI>();
+  panel.rootRect = layout->Get<RectTransform>("TapLoginRoot", missing);
+  panel.closeBtn = layout->Get<Button>("tapLoginCloseBtn", missing);
+  panel.tapLoginBtn = layout->Get<Button>("tapLoginBtn", missing);
+  const Localization& texts = Localization::Instance();
+  for (const auto& [widget, key] :
+       {std::pair{"tapLoginTitle", "tapLoginTitle"}, std::pair{"tapLoginContent", "tapLoginContent"},
+        std::pair{"tapLoginText", "tapLoginButton"}}) {
+    if (Text* text = layout->Get<Text>(widget, missing)) text->text = texts.GetString(key);
+  }
+  if (!missing.empty()) return missing;
+  manager.tapLoginPanel = &panel;
+  return std::nullopt;
+}
+
 std::optional<std::string> BuildOverlay(Runtime& runtime, Canvas& common, SimulatedAdNetwork& network) {
   Canvas& canvas =
       SceneParts::AddCanvas(runtime.activeScene(), "AdCanvas", kAdCanvasOrder, common.screenWidth, common.screenHeight);
@@ -273,14 +297,15 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   sdk.game4399SDK = &Adapter<Game4399SDK>(scene, "Game4399SDK");
   const SimulatedComplianceService::Clock complianceClock =
       ownThreads ? SimulatedComplianceService::Clock::OwnThread : SimulatedComplianceService::Clock::GameTime;
-  sdk.hykbStart = [&scene, settings = *settings, complianceClock] {
+  sdk.hykbStart = [&scene, &sdk, settings = *settings, complianceClock] {
     std::string startError;
-    if (ComplianceStartup::StartHykb(scene, settings, complianceClock, startError) == nullptr)
+    if (ComplianceStartup::StartHykb(scene, settings, sdk.SdkData(), complianceClock, startError) == nullptr)
       Log::Error("HYKB: " + startError);
   };
-  sdk.tapStart = [&sdk] {
-    const SDKDataV2& data = sdk.SdkData();
-    DuloTapSDK::Instance().InitTap(data.tapClientId, data.tapClientToken, data.tapServerUrl);
+  sdk.tapStart = [&scene, &sdk, settings = *settings, complianceClock] {
+    std::string startError;
+    if (ComplianceStartup::StartTap(scene, settings, sdk.SdkData(), complianceClock, startError) == nullptr)
+      Log::Error("TapTap: " + startError);
   };
 
   if (std::optional<std::string> broken = ConfigureGiftCodes(
@@ -292,6 +317,7 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
 
   if (std::optional<std::string> broken = BuildThanks(runtime, common, manager)) return broken;
   if (std::optional<std::string> broken = BuildGiftCode(runtime, common, manager)) return broken;
+  if (std::optional<std::string> broken = BuildTapLogin(runtime, common, manager)) return broken;
   if (options.windowed) {
     if (std::optional<std::string> broken = BuildOverlay(runtime, common, network)) return broken;
   }

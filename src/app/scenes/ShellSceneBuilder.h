@@ -17,6 +17,7 @@ class ShellSceneBuilder {
  public:
   static constexpr const char* kThanksLayout = "ui/thanks.toml";
   static constexpr const char* kGiftCodeLayout = "ui/giftcode.toml";
+  static constexpr const char* kTapLoginLayout = "ui/taplogin.toml";
   static constexpr const char* kAdOverlayLayout = "ui/adoverlay.toml";
   static constexpr const char* kAdConsentLayout = "ui/adconsent.toml";
 
