@@ -131,6 +131,7 @@ void Main::ShowNoNetwork() {
   const std::string button = chinese ? "好的" : "OK";
   Log::Error("no network: the game cannot start");
   QuitOnlyBox::Show(runtime(), text, button, [this] {
+    startRefused = true;
     if (quitApplication) quitApplication();
   });
 }
