@@ -41,6 +41,7 @@
 #include "shell/startup/SDKManagerV2.h"
 #include "shell/taptap/DuloTapSDK.h"
 #include "shell/taptap/TapLoginUI.h"
+#include "shell/taptap/TapStartup.h"
 #include "shell/thanks/ThanksUI.h"
 
 namespace rovane {
@@ -304,7 +305,7 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   };
   sdk.tapStart = [&scene, &sdk, settings = *settings, complianceClock] {
     std::string startError;
-    if (ComplianceStartup::StartTap(scene, settings, sdk.SdkData(), complianceClock, startError) == nullptr)
+    if (TapStartup::StartTap(scene, settings, sdk.SdkData(), complianceClock, startError) == nullptr)
       Log::Error("TapTap: " + startError);
   };
 

@@ -5,7 +5,6 @@
 #include "engine/core/Scene.h"
 #include "shell/compliance/HykbSDK.h"
 #include "shell/config/SDKDataV2.h"
-#include "shell/taptap/DuloTapSDK.h"
 
 namespace rovane {
 
@@ -18,21 +17,6 @@ HykbSDK* ComplianceStartup::StartHykb(Scene& scene, const Settings& settings, co
   service.Configure(std::move(*config), clock);
   auto& sdk = object.AddComponent<HykbSDK>();
   sdk.InitSDK(service, data.hykbGameId, data.appOri);
-  return &sdk;
-}
-
-DuloTapSDK* ComplianceStartup::StartTap(Scene& scene, const Settings& settings, const SDKDataV2& data,
-                                        SimulatedComplianceService::Clock clock, std::string& error) {
-  std::optional<SimulatedComplianceService::Config> config =
-      SimulatedComplianceService::ReadConfig(settings, error, kTapTable);
-  if (!config) return nullptr;
-  DuloTapSDK* found = scene.FindObjectOfType<DuloTapSDK>();
-  DuloTapSDK& sdk = found != nullptr ? *found : scene.CreateObject("DuloTapSDK").AddComponent<DuloTapSDK>();
-  auto& service = sdk.gameObject().AddComponent<SimulatedComplianceService>();
-  service.Configure(std::move(*config), clock);
-  sdk.service = &service;
-  sdk.autoLogin = settings.GetBool(std::string(kTapTable) + ".autoLogin", sdk.autoLogin);
-  sdk.InitTap(data);
   return &sdk;
 }
 
