@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/support/HeadlessGame.h"
-#include "engine/files/ReadWholeFile.h"
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/RovRewardOfflineMan.h"
@@ -16,20 +15,9 @@ namespace {
 
 // The shipped settings of an HYKB build whose play-time check answers with `code`.
 Settings HykbFailing(int code) {
-  std::string text =
-      ReadWholeFile(std::filesystem::path(ROVANE_DATA_DIR) / "config" / "settings.toml").bytes.value_or("");
-  for (const auto& [from, to] :
-       std::vector<std::pair<std::string, std::string>>{{"HYKB = false", "HYKB = true"},
-                                                        {"result = \"success\"", "result = \"failure\""},
-                                                        {"\ncode = 0\n", "\ncode = " + std::to_string(code) + "\n"}}) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-  }
-  std::string error;
-  std::optional<Settings> settings = Settings::Parse(text, "settings.toml", error);
-  EXPECT_TRUE(settings) << error;
-  return std::move(*settings);
+  return ShippedSettingsWith({{"HYKB = false", "HYKB = true"},
+                              {"result = \"success\"", "result = \"failure\""},
+                              {"\ncode = 0\n", "\ncode = " + std::to_string(code) + "\n"}});
 }
 
 class QuitOnlyBoxTest : public ::testing::TestWithParam<int> {};

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/support/HeadlessGame.h"
-#include "engine/files/ReadWholeFile.h"
 #include "framework/ui/UIManager.h"
 #include "shell/taptap/DuloTapSDK.h"
 #include "shell/taptap/TapLoginUI.h"
@@ -13,21 +12,10 @@
 namespace rovane {
 namespace {
 
-// The shipped settings of a TapTap build (the shipped channel), with these lines changed.
-Settings TapTapBuild(const std::vector<std::pair<std::string, std::string>>& changes) {
-  std::string text =
-      ReadWholeFile(std::filesystem::path(ROVANE_DATA_DIR) / "config" / "settings.toml").bytes.value_or("");
-  std::vector<std::pair<std::string, std::string>> all = {{"TapTap = false", "TapTap = true"}};
-  all.insert(all.end(), changes.begin(), changes.end());
-  for (const auto& [from, to] : all) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-  }
-  std::string error;
-  std::optional<Settings> settings = Settings::Parse(text, "settings.toml", error);
-  EXPECT_TRUE(settings) << error;
-  return std::move(*settings);
+// The shipped settings of a TapTap build (the shipped channel), with these lines changed too.
+Settings TapTapBuild(std::vector<std::pair<std::string, std::string>> changes) {
+  changes.insert(changes.begin(), {"TapTap = false", "TapTap = true"});
+  return ShippedSettingsWith(changes);
 }
 
 constexpr const char* kPlayer = "tap-desktop-player";
