@@ -62,6 +62,7 @@ class Runtime {
   // keys are the text being typed.
   bool ShortcutKeyDown(char key) const { return ui_.focused() == nullptr && keyboard_.GetKeyDown(key); }
   UIEventSystem& ui() { return ui_; }
+  const UIEventSystem& ui() const { return ui_; }
   // What other threads hand to the main loop; run at the start of every frame.
   MainThreadQueue& mainThread() { return mainThread_; }
 
