@@ -129,6 +129,12 @@ void Log::SetSink(Sink sink) {
   state.sink = std::move(sink);
 }
 
+void Log::Record(std::string_view message) {
+  LogState& state = State();
+  const std::scoped_lock lock(state.mutex);
+  if (!state.diversion) WriteToFile(state, Level::Error, message);
+}
+
 Log::Sink Log::Divert(Sink diversion) {
   LogState& state = State();
   const std::scoped_lock lock(state.mutex);
