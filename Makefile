@@ -4,8 +4,8 @@
 JOBS ?= $(shell nproc)
 DATA_DIR ?=
 
-.PHONY: deps deps-play run test lint bench package fuzz screens build-debug build-release build-asan build-fuzz \
-  clean web-deps web web-serve web-test web-test-run
+.PHONY: deps deps-play run test lint bench package fuzz screens build-debug build-release build-asan build-tsan \
+  build-fuzz clean web-deps web web-serve web-test web-test-run
 
 # What developing needs (compilers' tools, test and benchmark libraries, Xvfb); what playing needs
 # is the smaller set `make run` installs.
@@ -16,7 +16,7 @@ deps-play:
 	@bash scripts/install-deps play
 
 # Explicit targets: make skips pattern rules for phony targets.
-build-debug build-release build-asan build-fuzz: deps
+build-debug build-release build-asan build-tsan build-fuzz: deps
 	@cmake --preset $(@:build-%=%) >/dev/null
 	@cmake --build --preset $(@:build-%=%) -j $(JOBS)
 

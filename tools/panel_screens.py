@@ -46,6 +46,8 @@ SEED = [
 PANEL_SEED = {
     "new_equipment": [("slotEquInfo", "string", "0-5|1-4|2-4|3-3|4-2|5-6|6-6|")],
     "privacy": [("showPrivacy", "int", 0)],
+    # A Google Play player in the EU whom nobody asked yet: the ad network asks.
+    "ad_consent": [("showPrivacy", "int", 0)],
     # A player some hours in, one rebirth behind them.
     "statistics": [("statPlayTime", "int", 20160), ("statGoldTotal", "string", "3.21M"),
                    ("statGoldRebirth", "string", "812.5K"), ("statMerges", "int", 1234), ("statForged", "int", 2890),
@@ -76,6 +78,7 @@ PANELS = {
     "new_equipment": [("drag", ["/Slot#5"], ["/Slot#6"])],
     "setting": [["/settingBtn"]],
     "gift_code": [["/settingBtn"], ["SettingUI/", "/giftCodeBtn"]],
+    "privacy_choices": [["/settingBtn"], ["SettingUI/", "/privacyChoicesBtn"]],
     "statistics": [["/settingBtn"], ["SettingUI/", "/statisticsBtn"]],
     "export": [["/settingBtn"], ["SettingUI/", "/exportBtn"]],
     "bag": [["/bagBtn"]],
@@ -94,6 +97,10 @@ PANELS = {
     "launch_logo": [],
     "launch_splash": [],
     "launch_intro": [],
+    # TapTap's login panel, shown as a TapTap build starts.
+    "tap_login": [("wait", ["TapLoginUI/", "/tapLoginBtn"])],
+    # The ad network's own consent question to a user in the EU on a store that asks for the game.
+    "ad_consent": [("wait", ["AdConsentDialog/", "/adConsentAgreeBtn"])],
     # The quit-only box of a start without the network.
     "offline_box": [("wait", ["MessageBox", "/okButton"])],
     # The thank-you letter, in place of the merge unlock's ad.
@@ -104,11 +111,13 @@ PANELS = {
 PANEL_SETTINGS = {
     "qd": [('tapTapStore = ""', 'tapTapStore = "https://tap.example/rovane?channel=TapTap"')],
     "thanks": [("thankShowAdCount = 2", "thankShowAdCount = 0")],
+    "tap_login": [("TapTap = false", "TapTap = true")],
+    "ad_consent": [('region = ""', 'region = "DE"')],
 }
 DATA_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "data")
 # Panels shot later than RUN_SECONDS, or with more on the command line.
 PANEL_RUN_SECONDS = {"ad_overlay_rewarded": 36, "launch_logo": 1, "launch_splash": 3, "launch_intro": 5}
-PANEL_ARGS = {"interstitial": ["--debug"], "offline_box": ["--offline"]}
+PANEL_ARGS = {"interstitial": ["--debug"], "offline_box": ["--offline"], "ad_consent": ["--channel", "GooglePlay"]}
 
 
 def seed(game, data_dir, env, panel, extra=()):

@@ -56,6 +56,7 @@ void ConfigureLauncher(HYKBManager& launcher, const LaunchSceneBuilder::Context&
   launcher.gameIds[launcher.gameType] = settings.GetString("hykb.gameId");
   launcher.signKey = settings.GetSecret("hykb.signKey");
   launcher.caFile = settings.GetString("hykb.caFile");
+  launcher.timeoutMs = settings.GetTimeoutMs("hykb.timeoutMs", static_cast<int>(launcher.timeoutMs));
   launcher.gamePage = settings.GetString("hykb.gamePage");
   launcher.isDebug = settings.GetBool("app.debug");
   launcher.http = context.http;

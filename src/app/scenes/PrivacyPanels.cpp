@@ -64,6 +64,9 @@ std::optional<std::string> PrivacyPanels::Build(Runtime& runtime, Canvas& common
                                                              });
                                        });
   sdk.consentGate = [consent](const StartSdks& start) { consent->Gate(start); };
+  // A new answer holds from the next ad request on.
+  sdk.privacyChoices = [consent, &sdk] { consent->Ask([&sdk](AdConsent answer) { sdk.ApplyConsent(answer); }); };
+  sdk.consentAnswered = [consent](AdConsent answer) { consent->Remember(answer); };
   return std::nullopt;
 }
 

@@ -18,6 +18,7 @@
 #include "game/ui/RovUIManager.h"
 #include "shell/giftcode/GiftCodeUI.h"
 #include "shell/startup/Main.h"
+#include "shell/startup/SDKManagerV2.h"
 
 namespace rovane {
 
@@ -64,6 +65,7 @@ void RovSettingUI::BtnEvent() {
   ysBtn->onClick.Subscribe([this] { PrivacyPress(); });
   yhBtn->onClick.Subscribe([this] { AgreementPress(); });
   giftCodeBtn->onClick.Subscribe([this] { GiftCodePress(); });
+  privacyChoicesBtn->onClick.Subscribe([this] { PrivacyChoicesPress(); });
   topUIPosSlider->onValueChanged.Subscribe([this](float v) { OnTopPosChanged(v); });
   soundVolumeSlider->onValueChanged.Subscribe([](float v) {
     SoundManager& sound = SoundManager::Instance();
@@ -110,6 +112,7 @@ void RovSettingUI::UpdateText() {
   SetCaption(ysText, "settingPrivacy");
   SetCaption(yhText, "settingAgreement");
   SetCaption(giftCodeText, "settingGiftCode");
+  SetCaption(privacyChoicesText, "settingPrivacyChoices");
 }
 
 void RovSettingUI::OnLanguageChange(const std::any& /*sender*/, DuloEvent::Event& /*e*/) {
@@ -170,6 +173,11 @@ void RovSettingUI::GiftCodePress() {
     return;
   }
   panel->Show(&RovSettingUI::GiftCodeReward);
+}
+
+void RovSettingUI::PrivacyChoicesPress() {
+  PanelSupport::PlayAudio(kClickSound);
+  SDKManagerV2::Instance().ShowPrivacyChoices();
 }
 
 void RovSettingUI::GiftCodeReward(const GCResponseData& answer) {

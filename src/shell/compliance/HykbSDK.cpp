@@ -3,10 +3,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "framework/localization/Localization.h"
-#include "framework/ui/UIManager.h"
 #include "shell/compliance/AuxInitListener.h"
 #include "shell/compliance/ComplianceService.h"
 #include "shell/compliance/UnionFcmListenerProxy.h"
+#include "shell/startup/QuitOnlyBox.h"
 
 namespace rovane {
 
@@ -53,8 +53,8 @@ void HykbSDK::OnAuxFailed(int code, const std::string& message) {
 
 void HykbSDK::DoExitGame() {
   Log::Info("do exit game");
-  UIManager::Instance().ShowOneBtnBox(Localization::Instance().GetString(kExitText),
-                                      Localization::Instance().GetString(kExitButton), [this] { ExitGame(); });
+  QuitOnlyBox::Show(runtime(), Localization::Instance().GetString(kExitText),
+                    Localization::Instance().GetString(kExitButton), [this] { ExitGame(); });
 }
 
 void HykbSDK::ExitGame() {

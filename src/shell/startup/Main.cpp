@@ -12,6 +12,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
 #include "shell/links/LinkOpener.h"
+#include "shell/startup/QuitOnlyBox.h"
 #include "shell/startup/SDKManagerV2.h"
 
 namespace rovane {
@@ -126,10 +127,10 @@ void Main::ShowNoNetwork() {
   const Localization& texts = Localization::Instance();
   std::string text = texts.GetString("noNetwork");
   std::string button = texts.GetString("noNetworkOk");
-  if (text.empty()) text = "No network connection. Please check your network and try again.";
+  if (text.empty()) text = "Network connection failed. Please check the network and try again!";
   if (button.empty()) button = "OK";
   Log::Error("no network: the game cannot start");
-  UIManager::Instance().ShowOneBtnBox(text, button, [this] {
+  QuitOnlyBox::Show(runtime(), text, button, [this] {
     startRefused = true;
     if (quitApplication) quitApplication();
   });

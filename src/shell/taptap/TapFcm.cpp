@@ -2,8 +2,8 @@
 
 #include "engine/core/Runtime.h"
 #include "framework/localization/Localization.h"
-#include "framework/ui/UIManager.h"
 #include "shell/compliance/HykbSDK.h"
+#include "shell/startup/QuitOnlyBox.h"
 
 namespace rovane {
 
@@ -14,9 +14,8 @@ void TapFcm::CallFcm(const std::string& /*uid*/, bool /*tUser*/) {}
 void TapFcm::Exit() {}
 
 void TapFcm::DoExitGame(const std::string& tip) {
-  UIManager::Instance().ShowOneBtnBox(Localization::Instance().GetString(HykbSDK::kExitText) + tip,
-                                      Localization::Instance().GetString(HykbSDK::kExitButton),
-                                      [this] { runtime().Quit(); });
+  QuitOnlyBox::Show(runtime(), Localization::Instance().GetString(HykbSDK::kExitText) + tip,
+                    Localization::Instance().GetString(HykbSDK::kExitButton), [this] { runtime().Quit(); });
 }
 
 }  // namespace rovane

@@ -5,12 +5,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/scenes/GameSceneBuilder.h"
 #include "app/scenes/ShellOptions.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
+#include "engine/files/ReadWholeFile.h"
 #include "engine/input/InputRouter.h"
 #include "engine/platform/MonotonicClock.h"
 #include "engine/platform/Random.h"
@@ -44,6 +47,21 @@ inline std::optional<Settings> ShippedSettings() {
       Settings::Load(std::filesystem::path(ROVANE_DATA_DIR) / "config" / "settings.toml", error);
   if (!settings) ADD_FAILURE() << error;
   return settings;
+}
+
+// The shipped settings with some of their text changed, each `from` replaced once by its `to`.
+inline Settings ShippedSettingsWith(const std::vector<std::pair<std::string, std::string>>& changes) {
+  std::string text =
+      ReadWholeFile(std::filesystem::path(ROVANE_DATA_DIR) / "config" / "settings.toml").bytes.value_or("");
+  for (const auto& [from, to] : changes) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+  }
+  std::string error;
+  std::optional<Settings> settings = Settings::Parse(text, "settings.toml", error);
+  EXPECT_TRUE(settings) << error;
+  return settings ? std::move(*settings) : *ShippedSettings();
 }
 
 // The real game scene, headless, on virtual time over an in-memory store, a set clock and a fixed

@@ -24,6 +24,11 @@ TEST(MainTest, WithoutANetworkOnlyAQuitBoxRemainsAndNoSdkStarts) {
   EXPECT_EQ(box.okText->text, "OK");
   EXPECT_FALSE(box.cancelButton->gameObject().activeSelf());
   EXPECT_EQ(std::count(log.infos.begin(), log.infos.end(), "初始化 sdk manager v2"), 0);
+  // The player can only leave: the game's clock stands still behind the box.
+  EXPECT_TRUE(scene.panels.runtime().time().held());
+  const double before = scene.panels.runtime().time().time();
+  scene.panels.runtime().Frame(1.0f);
+  EXPECT_EQ(scene.panels.runtime().time().time(), before);
   box.okButton->Click();
   EXPECT_TRUE(quit);
 }
