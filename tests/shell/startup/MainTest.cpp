@@ -20,7 +20,7 @@ TEST(MainTest, WithoutANetworkOnlyAQuitBoxRemainsAndNoSdkStarts) {
   scene.main->quitApplication = [&quit] { quit = true; };
   MessageBoxUI& box = *scene.panels.box;
   EXPECT_TRUE(box.IsShow());
-  EXPECT_EQ(box.contentText->text, "No network connection. Please check your network and try again.");
+  EXPECT_EQ(box.contentText->text, "Network connection failed. Please check the network and try again!");
   EXPECT_EQ(box.okText->text, "OK");
   EXPECT_FALSE(box.cancelButton->gameObject().activeSelf());
   EXPECT_EQ(std::count(log.infos.begin(), log.infos.end(), "初始化 sdk manager v2"), 0);
