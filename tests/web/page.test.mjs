@@ -1,20 +1,23 @@
 // The browser build in a real browser: the page is served from this machine, opened in headless
 // Chromium, the privacy consent agreed to, played for half a minute, one piece is dragged onto its
 // equal through the page, after a reload the gold and the merged piece are still there, and a touch
-// tap opens a slot's panel. Prints the download size, the time to the first frame and the frames
+// tap opens a slot's panel. On emulated phones (pixel ratios 1 to 3, touch only, the autoplay
+// policy on) the picture covers the canvas at device pixels, a tap on a drawn button presses it and
+// the tap starts the sound. Prints the download size, the time to the first frame and the frames
 // per second.
 //
 //   node --test tests/web/page.test.mjs      (ROVANE_WEB_PAGE: the page folder, default build/web;
 //                                             ROVANE_PLAYWRIGHT: the folder holding playwright-core;
-//                                             ROVANE_WEB_SHOT: where the page's screenshot goes;
+//                                             ROVANE_WEB_SHOT: where the page's screenshot goes,
+//                                             the phones' screenshots beside it;
 //                                             ROVANE_WEB_LANG: the language played, default English)
 import assert from 'node:assert/strict';
 import { createReadStream, readdirSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
-import { extname, join, resolve } from 'node:path';
+import { dirname, extname, join, resolve } from 'node:path';
 import { test } from 'node:test';
-import { gzipSync } from 'node:zlib';
+import { gzipSync, inflateSync } from 'node:zlib';
 
 const root = resolve(new URL('../..', import.meta.url).pathname);
 const pageDir = process.env.ROVANE_WEB_PAGE ?? join(root, 'build/web');
@@ -82,27 +85,41 @@ function slotsOf(tree) {
   return slots;
 }
 
-async function treeOf(page) {
-  const text = await page.evaluate(() => {
+// Evaluates in the page through the DevTools protocol. Playwright's own evaluate counts as a user
+// gesture, which would let the page's audio start before any tap and hide what a touch-only player
+// meets; this does not.
+async function probeOf(page) {
+  const session = await page.context().newCDPSession(page);
+  return async (expression) => {
+    const { result, exceptionDetails } = await session.send('Runtime.evaluate',
+      { expression, returnByValue: true, awaitPromise: true });
+    if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+    return result.value;
+  };
+}
+
+async function treeOf(probe) {
+  return JSON.parse(await probe(`(() => {
     try {
       return Module.FS.readFile('/tmp/ui-tree.json', { encoding: 'utf8' });
     } catch {
       return '[]';
     }
-  });
-  return JSON.parse(text);
+  })()`));
 }
 
-async function waitFor(page, what, check) {
+async function until(what, check) {
   const deadline = Date.now() + kPatienceMs;
   for (;;) {
-    const tree = await treeOf(page);
-    const found = check(tree);
+    const found = await check();
     if (found) return found;
     assert.ok(Date.now() < deadline, `the page never showed ${what}`);
-    await page.waitForTimeout(kPollMs);
+    await new Promise((done) => setTimeout(done, kPollMs));
   }
 }
+
+const waitFor = (probe, what, check) => until(what, async () => check(await treeOf(probe)));
+const firstFrame = (probe) => until('a first frame', () => probe('typeof Module === "object" && Module.rovaneFrames > 0'));
 
 const boardShown = (tree) => {
   const slots = slotsOf(tree);
@@ -110,73 +127,132 @@ const boardShown = (tree) => {
 };
 const goldOf = (tree) => Number(tree.find((node) => node.name === 'goldCountText' && node.active)?.text ?? NaN);
 
+// The canvas: its place on the page in CSS pixels and its own size in pixels.
+const canvasOf = (probe) => probe(`(() => {
+  const canvas = document.getElementById('canvas');
+  const rect = canvas.getBoundingClientRect();
+  return { left: rect.left, top: rect.top, width: rect.width, height: rect.height,
+           pixelWidth: canvas.width, pixelHeight: canvas.height };
+})()`);
+
 // Window (canvas) pixels to the page's own coordinates, through the canvas's CSS scaling.
-async function toPage(page, slot) {
-  const box = await page.evaluate(() => {
-    const canvas = document.getElementById('canvas');
-    const rect = canvas.getBoundingClientRect();
-    return { left: rect.left, top: rect.top, scale: rect.width / canvas.width };
-  });
-  return { x: box.left + slot.x * box.scale, y: box.top + slot.y * box.scale };
+async function toPage(probe, point) {
+  const box = await canvasOf(probe);
+  const scale = box.width / box.pixelWidth;
+  return { x: box.left + point.x * scale, y: box.top + point.y * scale };
+}
+
+const centreOf = (node) => ({ x: node.rect[0] + node.rect[2] / 2, y: node.rect[1] + node.rect[3] / 2 });
+const shownNamed = (name) => (tree) => tree.find((node) => node.active && node.name === name);
+
+// The pixels of a PNG screenshot (8-bit RGB or RGBA, as Chromium writes them).
+function decodePng(bytes) {
+  let width = 0;
+  let height = 0;
+  let channels = 0;
+  const data = [];
+  for (let at = 8; at < bytes.length;) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.toString('latin1', at + 4, at + 8);
+    const chunk = bytes.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = chunk.readUInt32BE(0);
+      height = chunk.readUInt32BE(4);
+      channels = { 2: 3, 6: 4 }[chunk[9]];
+      assert.ok(chunk[8] === 8 && channels && chunk[12] === 0, 'an 8-bit, non-interlaced RGB(A) screenshot');
+    } else if (type === 'IDAT') {
+      data.push(chunk);
+    }
+    at += 12 + length;
+  }
+  const packed = inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = packed[y * (stride + 1)];
+    const line = packed.subarray(y * (stride + 1) + 1);
+    for (let x = 0; x < stride; ++x) {
+      const a = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const b = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
+      const p = a + b - c;
+      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a
+        : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      pixels[y * stride + x] = (line[x] + [0, a, b, (a + b) >> 1, paeth][filter]) & 255;
+    }
+  }
+  return { width, height, colourAt: (x, y) => [...pixels.subarray((y * width + x) * channels, (y * width + x) * channels + 3)] };
+}
+
+// The distinct colours (to 4 bits a channel) in a rectangle of the picture, every other pixel.
+function coloursIn(picture, left, top, width, height) {
+  const seen = new Set();
+  for (let y = Math.floor(top); y < top + height; y += 2) {
+    for (let x = Math.floor(left); x < left + width; x += 2) seen.add(picture.colourAt(x, y).map((v) => v >> 4).join());
+  }
+  return seen.size;
 }
 
 const slotPanelOpen = (tree) => tree.some((node) => node.active && /\/SlotUI\/mainRoot$/.test(node.path));
 
+// A browser as a phone's: WebGL drawn in software, and audio only after a user activation.
+const launch = () => chromium.launch({
+  executablePath: process.env.ROVANE_CHROMIUM ?? '/usr/bin/chromium',
+  args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+         '--autoplay-policy=document-user-activation-required'],
+});
+
 test('the page plays, merges through the page, keeps the game over a reload and answers touch', async () => {
   const server = await serve();
   const url = `http://127.0.0.1:${server.address().port}/?uitree&lang=${language}`;
-  const browser = await chromium.launch({
-    executablePath: process.env.ROVANE_CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-  });
+  const browser = await launch();
   try {
     const page = await browser.newPage({ viewport: kViewport, hasTouch: true });
+    const probe = await probeOf(page);
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     await page.goto(url);
-    await page.waitForFunction(() => Module.rovaneFrames > 0, null, { timeout: kPatienceMs });
-    const firstFrameMs = await page.evaluate(() => Module.rovaneFirstFrameMs);
+    await firstFrame(probe);
+    const firstFrameMs = await probe('Module.rovaneFirstFrameMs');
     // A first visit: the privacy consent is asked before the game can be played, and agreed to.
-    const agree = await waitFor(page, 'the consent panel', (tree) =>
-      tree.find((node) => node.active && node.name === 'privacyOkBtn'));
-    const agreeAt = await toPage(page, { x: agree.rect[0] + agree.rect[2] / 2, y: agree.rect[1] + agree.rect[3] / 2 });
+    const agree = await waitFor(probe, 'the consent panel', shownNamed('privacyOkBtn'));
+    const agreeAt = await toPage(probe, centreOf(agree));
     await page.mouse.click(agreeAt.x, agreeAt.y);
-    await waitFor(page, 'the consent panel closed', (tree) =>
-      !tree.some((node) => node.active && node.name === 'privacyOkBtn'));
-    await waitFor(page, 'the board', boardShown);
+    await waitFor(probe, 'the consent panel closed', (tree) => !shownNamed('privacyOkBtn')(tree));
+    await waitFor(probe, 'the board', boardShown);
 
-    const framesBefore = await page.evaluate(() => Module.rovaneFrames);
+    const framesBefore = await probe('Module.rovaneFrames');
     const playStart = Date.now();
     await page.waitForTimeout(kPlaySeconds * 1000);
-    const fps = ((await page.evaluate(() => Module.rovaneFrames)) - framesBefore) / ((Date.now() - playStart) / 1000);
+    const fps = ((await probe('Module.rovaneFrames')) - framesBefore) / ((Date.now() - playStart) / 1000);
 
-    const slots = boardShown(await treeOf(page));
+    const slots = boardShown(await treeOf(probe));
     const pieces = [...slots].filter(([, slot]) => slot.label !== '');
     const pair = pieces.flatMap(([a, sa]) => pieces.filter(([b, sb]) => b > a && sb.label === sa.label).map(([b]) => [a, b]))[0];
     assert.ok(pair, `no two equal pieces after ${kPlaySeconds} s: ${pieces.map(([i, s]) => `${i}:${s.label}`).join(' ')}`);
     const [into, from] = pair;
     const merged = String(Number(slots.get(into).label) + 1);
-    const start = await toPage(page, slots.get(from));
-    const end = await toPage(page, slots.get(into));
+    const start = await toPage(probe, slots.get(from));
+    const end = await toPage(probe, slots.get(into));
     await page.mouse.move(start.x, start.y);
     await page.mouse.down();
     await page.mouse.move(end.x, end.y, { steps: 10 });
     await page.mouse.up();
-    await waitFor(page, `level ${merged} in slot ${into}`, (tree) => boardShown(tree)?.get(into).label === merged);
+    await waitFor(probe, `level ${merged} in slot ${into}`, (tree) => boardShown(tree)?.get(into).label === merged);
 
     // The tab hidden, as when the player switches away: the game saves and the store is copied to
     // IndexedDB; the reload comes once that copy has finished.
-    const gold = goldOf(await treeOf(page));
+    const gold = goldOf(await treeOf(probe));
     assert.ok(gold > 0, 'gold was earned while playing');
-    const syncs = await page.evaluate(() => Module.rovaneStoreSyncs ?? 0);
-    await page.evaluate(() => {
+    const syncs = await probe('Module.rovaneStoreSyncs ?? 0');
+    await probe(`(() => {
       Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
       Object.defineProperty(document, 'hidden', { value: true, configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
-    });
-    await page.waitForFunction((before) => (Module.rovaneStoreSyncs ?? 0) > before, syncs, { timeout: kPatienceMs });
+    })()`);
+    await until('the store copied to IndexedDB', async () => (await probe('Module.rovaneStoreSyncs ?? 0')) > syncs);
     await page.reload();
-    const after = await waitFor(page, 'the board after the reload', (tree) => {
+    const after = await waitFor(probe, 'the board after the reload', (tree) => {
       const board = boardShown(tree);
       return board && board.get(into).label !== '' ? { board, gold: goldOf(tree) } : null;
     });
@@ -185,15 +261,109 @@ test('the page plays, merges through the page, keeps the game over a reload and 
     await page.screenshot({ path: shot });
 
     // A finger's tap on the merged piece's slot opens its panel, as a click does.
-    assert.ok(!slotPanelOpen(await treeOf(page)), "the slot's panel is closed before the tap");
-    const tapAt = await toPage(page, after.board.get(into));
+    assert.ok(!slotPanelOpen(await treeOf(probe)), "the slot's panel is closed before the tap");
+    const tapAt = await toPage(probe, after.board.get(into));
     await page.touchscreen.tap(tapAt.x, tapAt.y);
-    await waitFor(page, "the slot's panel after a tap", slotPanelOpen);
+    await waitFor(probe, "the slot's panel after a tap", slotPanelOpen);
     assert.deepEqual(errors, []);
 
     const size = downloadSize();
     console.log(`web page: ${(size.raw / 1e6).toFixed(2)} MB, ${(size.compressed / 1e6).toFixed(2)} MB gzipped; ` +
                 `first frame ${firstFrameMs.toFixed(0)} ms after opening; ${fps.toFixed(1)} frames a second playing`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
+
+// Phones held upright, touch only. The canvas fills the viewport unless that is wider than 9:16 or
+// taller than 9:21 (360x900 is), and holds CSS size times the pixel ratio in pixels.
+const kPhones = [
+  { width: 360, height: 640, ratio: 1 },
+  { width: 360, height: 900, ratio: 2 },
+  { width: 360, height: 640, ratio: 3 },
+  { width: 412, height: 915, ratio: 2.625 },
+];
+// The game's background colour, which the bars beside a letterboxed canvas show.
+const kBackground = [0x1f, 0x1a, 0x24];
+// Fewer colours than this in a quarter of the canvas: nothing is drawn there.
+const kDrawnColours = 8;
+const kRestingTouchMs = 300;
+
+test('on phones the picture is sharp and whole, the first touch starts the sound and a tap presses a drawn button', async () => {
+  const server = await serve();
+  const url = `http://127.0.0.1:${server.address().port}/?uitree&lang=${language}`;
+  const browser = await launch();
+  try {
+    for (const phone of kPhones) {
+      const name = `${phone.width}x${phone.height}@${phone.ratio}`;
+      const context = await browser.newContext({
+        viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.ratio, isMobile: true, hasTouch: true,
+      });
+      const page = await context.newPage();
+      const probe = await probeOf(page);
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await page.goto(url);
+      await firstFrame(probe);
+      // The first touch rests a moment before it lifts, as a finger does: only its end is a user
+      // activation, the moment the sound may start.
+      const audio = () => probe('Module.SDL2?.audioContext?.state');
+      assert.equal(await until(`the audio on ${name}`, audio), 'suspended', `${name}: no sound before a touch`);
+      const session = await context.newCDPSession(page);
+      const touch = (type) => session.send('Input.dispatchTouchEvent',
+        { type, touchPoints: type === 'touchEnd' ? [] : [{ x: phone.width / 2, y: phone.height / 2 }] });
+      await touch('touchStart');
+      await page.waitForTimeout(kRestingTouchMs);
+      await touch('touchEnd');
+      await until(`the sound after the first touch on ${name}`, async () => (await audio()) === 'running');
+      const agree = await waitFor(probe, `the consent panel on ${name}`, shownNamed('privacyOkBtn'));
+
+      const canvas = await canvasOf(probe);
+      const width = Math.min(phone.width, phone.height * 9 / 16);
+      const height = Math.min(phone.height, width * 21 / 9);
+      const near = (a, b) => Math.abs(a - b) <= 1;
+      assert.ok(near(canvas.width, width) && near(canvas.height, height) &&
+                near(canvas.left, (phone.width - width) / 2) && near(canvas.top, (phone.height - height) / 2),
+                `${name}: the canvas is ${JSON.stringify(canvas)}`);
+      assert.deepEqual([canvas.pixelWidth, canvas.pixelHeight],
+                       [Math.floor(canvas.width * phone.ratio), Math.floor(canvas.height * phone.ratio)],
+                       `${name}: the canvas holds device pixels`);
+      const tree = await treeOf(probe);
+      const screen = tree.find((node) => node.active && /\/Canvas$/.test(node.path));
+      assert.deepEqual(screen.rect.slice(2).map(Math.round), [canvas.pixelWidth, canvas.pixelHeight],
+                       `${name}: the game lays out the canvas's own pixels`);
+
+      // Every quarter of the canvas shows the game (the consent over the board), the bars its colour.
+      const shots = [];
+      const look = async (what) => {
+        const file = join(dirname(shot), `phone-${name}-${what}.png`);
+        const picture = decodePng(await page.screenshot({ path: file }));
+        shots.push(file);
+        const [left, top] = [canvas.left * phone.ratio, canvas.top * phone.ratio];
+        const [w, h] = [canvas.width * phone.ratio / 2, canvas.height * phone.ratio / 2];
+        for (const [x, y] of [[0, 0], [1, 0], [0, 1], [1, 1]]) {
+          const colours = coloursIn(picture, left + x * w, top + y * h, w - 1, h - 1);
+          assert.ok(colours >= kDrawnColours, `${name}, ${what}: ${colours} colours in the quarter at ${x},${y}`);
+        }
+        if (top >= 2) assert.deepEqual(picture.colourAt(1, 1), kBackground, `${name}: the bar's colour`);
+      };
+      await look('consent');
+
+      const agreeAt = await toPage(probe, centreOf(agree));
+      await page.touchscreen.tap(agreeAt.x, agreeAt.y);
+      await waitFor(probe, `the consent closed by a tap on ${name}`, (tree) => !shownNamed('privacyOkBtn')(tree));
+      await waitFor(probe, `the board on ${name}`, boardShown);
+      await look('board');
+
+      const upgrade = await waitFor(probe, `the upgrade button on ${name}`, shownNamed('upgradeBtn'));
+      const upgradeAt = await toPage(probe, centreOf(upgrade));
+      await page.touchscreen.tap(upgradeAt.x, upgradeAt.y);
+      await waitFor(probe, `the upgrade panel on ${name}`, (tree) => tree.some((node) => node.active && /\/UpgradeUI\/mainRoot$/.test(node.path)));
+      await look('panel');
+      assert.deepEqual(errors, [], name);
+      await context.close();
+    }
   } finally {
     await browser.close();
     server.close();
