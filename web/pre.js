@@ -54,7 +54,11 @@ Module.rovaneSyncStore = function () {
     }
   });
 };
-addEventListener('pagehide', function () { Module.rovaneSyncStore(); });
+// A browser may clear a site's storage when it runs short of room, unless the site's storage is
+// persistent: asked for once (Chromium grants it to a site the player uses, or installed).
+if (navigator.storage && navigator.storage.persist) {
+  navigator.storage.persist().then(function (granted) { Module.rovaneStoragePersisted = granted; });
+}
 
 // The game's frames run in browser callbacks after main has unwound; the unwinding through the
 // exception-handling wrappers raises the stack pointer above the frames of the game's objects,

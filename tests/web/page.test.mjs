@@ -12,7 +12,9 @@
 //                                             the phones' screenshots beside it;
 //                                             ROVANE_WEB_LANG: the language played, default English)
 import assert from 'node:assert/strict';
-import { createReadStream, readdirSync, readFileSync, statSync } from 'node:fs';
+import { spawn } from 'node:child_process';
+import { createReadStream, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { dirname, extname, join, resolve } from 'node:path';
@@ -196,11 +198,40 @@ function coloursIn(picture, left, top, width, height) {
 const slotPanelOpen = (tree) => tree.some((node) => node.active && /\/SlotUI\/mainRoot$/.test(node.path));
 
 // A browser as a phone's: WebGL drawn in software, and audio only after a user activation.
-const launch = () => chromium.launch({
-  executablePath: process.env.ROVANE_CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-         '--autoplay-policy=document-user-activation-required'],
-});
+const kChromium = process.env.ROVANE_CHROMIUM ?? '/usr/bin/chromium';
+const kBrowserArgs = ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+                      '--autoplay-policy=document-user-activation-required'];
+const launch = () => chromium.launch({ executablePath: kChromium, args: kBrowserArgs });
+
+// A browser process of the test's own on a profile folder, so that it can be killed as a crash
+// would and started again on the same storage.
+async function ownBrowser(profile) {
+  const child = spawn(kChromium, ['--headless=new', ...kBrowserArgs, `--user-data-dir=${profile}`, '--remote-debugging-port=0',
+                                  '--no-first-run', '--no-default-browser-check', 'about:blank'],
+                      { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+  const endpoint = await new Promise((found, failed) => {
+    let said = '';
+    child.stderr.on('data', (chunk) => {
+      said += chunk;
+      const match = /DevTools listening on (ws:\S+)/.exec(said);
+      if (match) found(match[1]);
+    });
+    child.on('exit', () => failed(new Error(`chromium stopped: ${said}`)));
+  });
+  child.stderr.resume();
+  const browser = await chromium.connectOverCDP(endpoint);
+  const context = browser.contexts()[0];
+  const page = context.pages()[0] ?? await context.newPage();
+  await page.setViewportSize({ width: 360, height: 640 });
+  const gone = new Promise((done) => child.on('exit', done));
+  // The whole process group, renderers and all, as the system does to a crashed browser.
+  const kill = () => {
+    if (child.exitCode === null && child.signalCode === null) process.kill(-child.pid, 'SIGKILL');
+  };
+  // As the player quits it: the browser shuts down in its own way.
+  const quit = async () => (await browser.newBrowserCDPSession()).send('Browser.close');
+  return { page, kill, quit, gone };
+}
 
 test('the page plays, merges through the page, keeps the game over a reload and answers touch', async () => {
   const server = await serve();
@@ -366,6 +397,84 @@ test('on phones the picture is sharp and whole, the first touch starts the sound
     }
   } finally {
     await browser.close();
+    server.close();
+  }
+});
+
+// The shown amount of a currency: the game's text form of it (50.00, 1.5K), as a number.
+function amountOf(tree, name) {
+  const text = shownNamed(name)(tree)?.text ?? '';
+  const match = /^(-?[\d.]+)([KMBT]?)/.exec(text);
+  assert.ok(match, `${name} shows "${text}"`);
+  return Number(match[1]) * 1000 ** ' KMBT'.indexOf(match[2] || ' ');
+}
+
+// What may be lost of play when the page goes: what the game earns in this many seconds.
+const kUnsavedSeconds = 2;
+const kAfterPurchaseMs = 2000;
+
+// One player's visit that ends `how`, 2 s after a purchase (a lucky box, bought with the starting
+// diamonds); the next visit finds the purchase, and the gold but what this many seconds earn.
+async function lostSeconds(url, how) {
+  const profile = mkdtempSync(join(tmpdir(), 'rovane-web-'));
+  let own = await ownBrowser(profile);
+  try {
+    let probe = await probeOf(own.page);
+    const click = async (node) => {
+      const at = await toPage(probe, centreOf(node));
+      await own.page.mouse.click(at.x, at.y);
+    };
+    await own.page.goto(url);
+    await click(await waitFor(probe, `the consent (${how})`, shownNamed('privacyOkBtn')));
+    await waitFor(probe, `the board (${how})`, boardShown);
+    const diamonds = amountOf(await treeOf(probe), 'diamondCountText');
+    await click(await waitFor(probe, `the lucky box button (${how})`, shownNamed('boxBtn')));
+    const box = await waitFor(probe, `the first lucky box (${how})`, (tree) =>
+      tree.find((node) => node.active && /\/boxSlot1\/.*btn$/.test(node.path)));
+    await click(box);
+    const paid = await waitFor(probe, `the box paid for (${how})`, (tree) => {
+      const left = amountOf(tree, 'diamondCountText');
+      return left < diamonds ? { left } : null;
+    });
+    await own.page.waitForTimeout(kAfterPurchaseMs);
+    const before = await treeOf(probe);
+    const gold = amountOf(before, 'goldCountText');
+    const rate = amountOf(before, 'totalOutputSpeedText');
+    assert.ok(rate > 0, `gold is earned (${how})`);
+    if (how === 'reload') {
+      await own.page.reload();
+    } else {
+      if (how === 'close') {
+        await own.page.close({ runBeforeUnload: true });
+        await own.quit();
+      } else {
+        own.kill();
+      }
+      await own.gone;
+      own = await ownBrowser(profile);
+      probe = await probeOf(own.page);
+      await own.page.goto(url);
+    }
+    await waitFor(probe, `the board after the ${how}`, boardShown);
+    const after = await treeOf(probe);
+    assert.equal(amountOf(after, 'diamondCountText'), paid.left, `the purchase is kept over the ${how}`);
+    return (gold - amountOf(after, 'goldCountText')) / rate;
+  } finally {
+    own.kill();
+    await own.gone;
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+test('a reload, a closed browser and a killed one lose no purchase and at most two seconds of gold', async () => {
+  const server = await serve();
+  const url = `http://127.0.0.1:${server.address().port}/?uitree&lang=${language}`;
+  try {
+    const ways = ['reload', 'close', 'kill'];
+    const lost = await Promise.all(ways.map((how) => lostSeconds(url, how)));
+    console.log(`lost play: ${ways.map((how, i) => `${how} ${lost[i].toFixed(1)} s`).join(', ')}`);
+    for (const [i, how] of ways.entries()) assert.ok(lost[i] <= kUnsavedSeconds, `${how} lost ${lost[i].toFixed(1)} s of gold`);
+  } finally {
     server.close();
   }
 });

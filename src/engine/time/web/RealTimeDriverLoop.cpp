@@ -12,6 +12,8 @@
 
 // Counts the frame for the page (web/library.js).
 extern "C" void rovane_frame_shown();
+// Calls `callback` with `data` when the page is hidden for good (web/library.js).
+extern "C" void rovane_on_page_hide(void (*callback)(void*), void* data);
 
 namespace rovane {
 
@@ -48,6 +50,16 @@ void RealTimeDriver::Run(std::optional<double> gameSeconds) {
         self->last_ = Clock::now();
         return EM_FALSE;
       });
+
+  // The page goes (a reload, a closed tab, another address): visibilitychange has usually paused
+  // the game by now, but not always, so the game is paused (which saves) and the store copied.
+  rovane_on_page_hide(
+      [](void* data) {
+        auto* self = static_cast<RealTimeDriver*>(data);
+        self->runtime_.SetPaused(true);
+        SyncStoreToBrowser();
+      },
+      this);
 
   emscripten_set_main_loop_arg(
       [](void* data) {
