@@ -13,13 +13,13 @@
 //                                             ROVANE_WEB_LANG: the language played, default English)
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { createReadStream, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { dirname, extname, join, resolve } from 'node:path';
 import { test } from 'node:test';
-import { gzipSync, inflateSync } from 'node:zlib';
+import { inflateSync } from 'node:zlib';
 
 const root = resolve(new URL('../..', import.meta.url).pathname);
 const pageDir = process.env.ROVANE_WEB_PAGE ?? join(root, 'build/web');
@@ -35,33 +35,62 @@ const kPollMs = 250;
 // A window that is not the canvas's own size, so the page's scaling is what the drag goes through.
 const kViewport = { width: 600, height: 900 };
 const kTypes = {
-  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.svg': 'image/svg+xml',
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+  '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
+const kEncodings = [['br', '.br'], ['gzip', '.gz']];
 
-function serve() {
+// The page as scripts/web-serve serves it: each file as its compressed copy where the browser takes
+// one, the versioned game files kept, the page checked each visit. `nextVersion` stands for a newer
+// build: its service worker keeps the files under another version. `sent` counts what went out.
+function serve({ port = 0, nextVersion = '' } = {}) {
+  const sent = { bytes: 0, encodings: new Set() };
   const server = createServer((request, response) => {
-    const name = new URL(request.url, 'http://page').pathname.replace(/^\/$/, '/index.html');
+    const url = new URL(request.url, 'http://page');
+    const name = url.pathname.replace(/^\/$/, '/index.html');
     const file = join(pageDir, name);
     if (!file.startsWith(pageDir) || !statSync(file, { throwIfNoEntry: false })?.isFile()) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream' });
-    createReadStream(file).pipe(response);
+    const accepted = request.headers['accept-encoding'] ?? '';
+    let packed = kEncodings.find(([encoding, suffix]) => accepted.includes(encoding) && existsSync(file + suffix));
+    let body = readFileSync(packed ? file + packed[1] : file);
+    if (name === '/sw.js' && nextVersion) {
+      body = Buffer.from(readFileSync(file, 'utf8').replace(/'rovane-[0-9a-f]+/, `$&${nextVersion}`));
+      packed = undefined;
+    }
+    const headers = {
+      'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream', 'Content-Length': body.length,
+      'Cache-Control': url.searchParams.has('v') ? 'public, max-age=31536000, immutable' : 'no-cache',
+    };
+    if (packed) headers['Content-Encoding'] = packed[0];
+    sent.bytes += body.length;
+    sent.encodings.add(packed?.[0] ?? 'identity');
+    response.writeHead(200, headers).end(body);
   });
-  return new Promise((done) => server.listen(0, '127.0.0.1', () => done(server)));
+  server.sent = sent;
+  // Gone at once, the browser's open connections with it, as a server that stops.
+  server.stop = () => new Promise((done) => {
+    server.close(done);
+    server.closeAllConnections();
+  });
+  return new Promise((done) => server.listen(port, '127.0.0.1', () => done(server)));
 }
 
-function downloadSize() {
-  let raw = 0;
-  let compressed = 0;
-  for (const name of readdirSync(pageDir)) {
-    const bytes = readFileSync(join(pageDir, name));
-    raw += bytes.length;
-    compressed += gzipSync(bytes).length;
-  }
-  return { raw, compressed };
+// The page's files as they lie (raw) and as they travel (their gzip and brotli copies; a file
+// without one travels as it is).
+function sizeTable() {
+  const rows = readdirSync(pageDir).filter((name) => !/\.(gz|br)$/.test(name)).sort().map((name) => {
+    const file = join(pageDir, name);
+    const size = (path) => (existsSync(path) ? statSync(path).size : statSync(file).size);
+    return { name, raw: statSync(file).size, gzip: size(`${file}.gz`), brotli: size(`${file}.br`) };
+  });
+  const sum = (key) => rows.reduce((total, row) => total + row[key], 0);
+  rows.push({ name: 'all', raw: sum('raw'), gzip: sum('gzip'), brotli: sum('brotli') });
+  const kb = (bytes) => `${(bytes / 1e3).toFixed(1)} kB`.padStart(11);
+  return ['file                       raw        gzip      brotli',
+          ...rows.map((row) => `${row.name.padEnd(21)}${kb(row.raw)}${kb(row.gzip)}${kb(row.brotli)}`)].join('\n');
 }
 
 // The slots on screen by index: the level their label shows and their centre in canvas pixels.
@@ -230,7 +259,7 @@ async function ownBrowser(profile) {
   };
   // As the player quits it: the browser shuts down in its own way.
   const quit = async () => (await browser.newBrowserCDPSession()).send('Browser.close');
-  return { page, kill, quit, gone };
+  return { browser, page, kill, quit, gone };
 }
 
 test('the page plays, merges through the page, keeps the game over a reload and answers touch', async () => {
@@ -298,9 +327,7 @@ test('the page plays, merges through the page, keeps the game over a reload and 
     await waitFor(probe, "the slot's panel after a tap", slotPanelOpen);
     assert.deepEqual(errors, []);
 
-    const size = downloadSize();
-    console.log(`web page: ${(size.raw / 1e6).toFixed(2)} MB, ${(size.compressed / 1e6).toFixed(2)} MB gzipped; ` +
-                `first frame ${firstFrameMs.toFixed(0)} ms after opening; ${fps.toFixed(1)} frames a second playing`);
+    console.log(`web page: first frame ${firstFrameMs.toFixed(0)} ms after opening; ${fps.toFixed(1)} frames a second playing`);
   } finally {
     await browser.close();
     server.close();
@@ -476,5 +503,104 @@ test('a reload, a closed browser and a killed one lose no purchase and at most t
     for (const [i, how] of ways.entries()) assert.ok(lost[i] <= kUnsavedSeconds, `${how} lost ${lost[i].toFixed(1)} s of gold`);
   } finally {
     server.close();
+  }
+});
+
+// A phone's slow connection: 1.6 Mbit/s each way, 150 ms there and back.
+const kSlowNetwork = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8 };
+
+// From the start of the navigation to the game's first frame, in the first page of `context`, on
+// `network` where given (the latest session's conditions are the ones that hold).
+async function visit(context, url, network) {
+  const page = context.pages()[0] ?? await context.newPage();
+  const probe = await probeOf(page);
+  const session = await context.newCDPSession(page);
+  if (network) {
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions', network);
+  }
+  await page.goto(url);
+  await firstFrame(probe);
+  return { page, probe, session, ms: await probe('Module.rovaneFirstFrameMs') };
+}
+
+test('the page installs as an app, plays with the server gone, offers a new version and closes with no network', async () => {
+  let server = await serve();
+  const port = server.address().port;
+  const url = `http://127.0.0.1:${port}/?uitree&lang=${language}`;
+  const profile = mkdtempSync(join(tmpdir(), 'rovane-web-'));
+  const own = await ownBrowser(profile);
+  const browser = await launch();
+  try {
+    // The first visit on a slow connection, in a browser of its own (nothing cached), and then again.
+    const slow = await browser.newContext({ viewport: { width: 360, height: 640 } });
+    const slowFirst = await visit(slow, url, kSlowNetwork);
+    await until('the service worker in charge', () => slowFirst.probe('navigator.serviceWorker.controller !== null'));
+    const slowRepeat = await visit(slow, url, kSlowNetwork);
+    // No network at all (the game kept by this browser): the start-up box says so and quits, and the
+    // page then says how to play again.
+    {
+      const { page, probe } = await visit(slow, url, { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+      const quit = await waitFor(probe, 'the box about the missing network', (tree) =>
+        tree.find((node) => node.active && /\/MessageBox\/.*okButton$/.test(node.path)));
+      const box = await treeOf(probe);
+      console.log(`no network: the box says "${shownNamed('contentText')(box)?.text}" [${shownNamed('okText')(box)?.text}]`);
+      const quitAt = await toPage(probe, centreOf(quit));
+      await page.mouse.click(quitAt.x, quitAt.y);
+      await until('the page telling how to play again', () => probe("getComputedStyle(document.getElementById('ended')).display !== 'none'"));
+      const ended = await probe("document.getElementById('endedText').textContent");
+      console.log(`no network, after the box: the page says "${ended}"`);
+      assert.equal(ended, 'The game has closed. Reload the page to play again.');
+    }
+    await slow.close();
+
+    const sentBefore = server.sent.bytes;
+    const first = await visit(own.browser.contexts()[0], url);
+    const { page, probe, session } = first;
+    await waitFor(probe, 'the consent', shownNamed('privacyOkBtn'));
+    const firstBytes = server.sent.bytes - sentBefore;
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    console.log(`installability errors: ${JSON.stringify(installabilityErrors)}`);
+    assert.deepEqual(installabilityErrors, []);
+    // Asked for; Chromium grants it to a site by the player's use of it, which a fresh profile lacks.
+    const persisted = await until('the answer on persistent storage', () => probe(
+      "typeof Module.rovaneStoragePersisted === 'boolean' ? String(Module.rovaneStoragePersisted) : null"));
+    console.log(`persistent storage asked for: granted ${persisted}`);
+    const cache = await until('the game kept by the service worker', () => probe(`(async () => {
+      if (!navigator.serviceWorker.controller) return null;
+      const names = await caches.keys();
+      const kept = names.length === 1 ? await (await caches.open(names[0])).keys() : [];
+      return kept.some((request) => request.url.includes('rovane.wasm?v=')) ? names[0] : null;
+    })()`));
+    const repeat = await visit(own.browser.contexts()[0], url);
+
+    // The server gone: the page and the game come from the service worker.
+    await server.stop();
+    await page.reload();
+    await firstFrame(probe);
+    await waitFor(probe, 'the consent with the server gone', shownNamed('privacyOkBtn'));
+    console.log('server stopped: the reload shows the game (consent asked) from the service worker');
+
+    // A newer build on the server: the next visit offers it, and taking it plays it.
+    server = await serve({ port, nextVersion: '-next' });
+    await page.reload();
+    await until('the new version offered', () => probe("getComputedStyle(document.getElementById('update')).display !== 'none'"));
+    assert.equal(await probe("document.getElementById('updateText').textContent"), 'A new version is ready.');
+    await page.click('#take');
+    await until('the new version in charge', () => probe(`(async () => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0] === '${cache}-next' && typeof Module === 'object' && Module.rovaneFrames > 0;
+    })()`));
+
+    console.log(sizeTable());
+    console.log(`first visit: ${(firstBytes / 1e6).toFixed(2)} MB sent (${[...server.sent.encodings].join(', ')}); ` +
+                `first frame ${first.ms.toFixed(0)} ms, repeat ${repeat.ms.toFixed(0)} ms; ` +
+                `at 1.6 Mbit/s ${slowFirst.ms.toFixed(0)} ms, repeat ${slowRepeat.ms.toFixed(0)} ms`);
+  } finally {
+    await browser.close();
+    own.kill();
+    await own.gone;
+    rmSync(profile, { recursive: true, force: true });
+    await server.stop();
   }
 });
