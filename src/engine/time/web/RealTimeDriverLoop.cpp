@@ -28,7 +28,9 @@ constexpr int kBrowserRate = 0;
 // Copies the data directory's files (the store) to IndexedDB; web/pre.js runs one copy at a time.
 EM_JS(void, SyncStoreToBrowser, (), { Module.rovaneSyncStore(); });
 // The page says that the game has closed and how to play again (web/index.html).
-EM_JS(void, TellPageTheGameEnded, (), { if (Module.rovaneGameEnded) Module.rovaneGameEnded(); });
+EM_JS(void, TellPageTheGameEnded, (), {
+  if (Module.rovaneGameEnded) Module.rovaneGameEnded();
+});
 // Where the stack must stay below while the frames run (see Run).
 EM_JS(void, KeepStackBelow, (std::uintptr_t pointer), { Module.rovaneKeepStack(pointer); });
 
