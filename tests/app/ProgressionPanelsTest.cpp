@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <numeric>
 
 #include "app/support/HeadlessGame.h"
+#include "app/support/TestAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -39,17 +39,6 @@
 namespace rovane {
 namespace {
 
-// Rewarded advertisements that either pay at once or never complete.
-class TestAds : public RewardedAdSeam {
- public:
-  void ShowRewardVideo(const std::function<void()>& onRewarded) override {
-    ++requests;
-    if (pays) onRewarded();
-  }
-  bool pays = true;
-  int requests = 0;
-};
-
 class ProgressionPanelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -64,9 +53,9 @@ class ProgressionPanelsTest : public ::testing::Test {
   void TapSlot(int index, const Vector3& offset = {}) {
     const Vector3 at = Camera::Main()->WorldToScreenPoint(
         game.board().slotList[static_cast<std::size_t>(index)]->gameObject().position() + offset);
-    game.runtime().pointer().Down(at.x, at.y);
+    game.input().Down(at.x, at.y);
     game.Frame();
-    game.runtime().pointer().Up(at.x, at.y);
+    game.input().Up(at.x, at.y);
     game.RunFor(0.5);
   }
   int RuneCount(int id) { return player().GetPlayerRunesData(id)->count; }
@@ -129,7 +118,7 @@ TEST_F(ProgressionPanelsTest, TheLevelPanelShowsStatesAndPricesAndEntersTheNextL
 
   player().goldCount = BigNumber(1.0e9);
   game.Press(panel.itemList[1]->levelBtn);
-  EXPECT_EQ(game.TipsShown("当前关卡暂未完成"), 1);
+  EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("levelNotFinished")), 1);
   game.Press(panel.itemList[2]->levelBtn);
   EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("lock level")), 1);
 
@@ -303,7 +292,7 @@ TEST_F(ProgressionPanelsTest, ABoxIsBoughtOpenedAndItsSixRunesShownAndCredited) 
 
   game.Press(open.okBtn);
   game.Press(panel.itemList[0]->btn);
-  EXPECT_EQ(game.TipsShown("钻石不足"), 1);
+  EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("noDiamond")), 1);
   EXPECT_EQ(player().todayBoxCount, 1);
 
   game.Press(panel.ad2DiamondBtn);
@@ -312,6 +301,26 @@ TEST_F(ProgressionPanelsTest, ABoxIsBoughtOpenedAndItsSixRunesShownAndCredited) 
   ads.pays = false;
   game.Press(panel.ad2DiamondBtn);
   EXPECT_EQ(player().diamondCount.ToText(), "100.00");
+}
+
+TEST_F(ProgressionPanelsTest, APurchaseOrAdRewardWhoseSaveFailsTellsThePlayerAndChangesNothing) {
+  game.Press(main().boxBtn);
+  auto& panel = dynamic_cast<RovBoxUI&>(*registry().boxUI);
+  const std::string notSaved = Localization::Instance().GetString("notSaved");
+  game.store().InjectWriteFault("database or disk is full");
+  game.Press(panel.itemList[0]->btn);
+  EXPECT_EQ(game.TipsShown(notSaved), 1);
+  EXPECT_FALSE(registry().openBoxUI->IsShow());
+  game.Press(panel.ad2DiamondBtn);
+  EXPECT_EQ(game.TipsShown(notSaved), 2);
+  EXPECT_EQ(player().diamondCount.ToText(), "10.00");
+  EXPECT_EQ(player().todayBoxCount, 0);
+
+  game.store().InjectWriteFault(std::nullopt);
+  game.Press(panel.itemList[0]->btn);
+  EXPECT_TRUE(registry().openBoxUI->IsShow());
+  EXPECT_EQ(player().diamondCount.ToText(), "0.00");
+  EXPECT_EQ(game.TipsShown(notSaved), 2);
 }
 
 TEST_F(ProgressionPanelsTest, ADailyBoxTargetTurnsClaimableAtItsCountAndPaysOnce) {
@@ -325,6 +334,8 @@ TEST_F(ProgressionPanelsTest, ADailyBoxTargetTurnsClaimableAtItsCountAndPaysOnce
 
   player().AddDiamond(10, false);
   game.Press(dynamic_cast<RovBoxUI&>(*registry().boxUI).itemList[0]->btn);  // the 5th box of the day
+  ASSERT_TRUE(registry().openBoxUI->IsShow());
+  game.Press(registry().openBoxUI->okBtn);  // what came out of it, seen
   EXPECT_EQ(first.nameText->text, "开宝箱1(5/5)");
   EXPECT_EQ(first.getBtnText->color, PanelSupport::kFull);
   game.Press(first.getBtn);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/GameProcess.h"
+#include "e2e/UiTree.h"
 
 namespace rovane {
 namespace {
@@ -50,8 +51,10 @@ TEST_F(WindowLaunchTest, OfflineOnlyAQuitBoxRemainsAndItsButtonQuits) {
   EXPECT_FALSE(screen.Find("cancelButton")->active);
   const std::string id = FindGameWindow(display, *game);
   ASSERT_FALSE(id.empty()) << "no window named Rovane";
-  ClickAt(display, id, ok->x, ok->y);
-  EXPECT_EQ(game->Wait(), 0) << GameLog(dir);
+  Press(display, id, *ok);
+  // No network is a start that failed, for scripts as for the player.
+  EXPECT_EQ(game->Wait(), 1) << GameLog(dir);
+  EXPECT_NE(GameLog(dir).find("no network: the game cannot start"), std::string::npos) << GameLog(dir);
 }
 
 }  // namespace

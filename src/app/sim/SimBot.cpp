@@ -87,14 +87,14 @@ void SimBot::Claim(double seconds) {
   PlayerData& player = Player();
   PlayerPurchases purchases = PanelSupport::Purchases();
   for (const DailyRewardDBData& day : RovDataManager::Instance().tables().dailyRewardDB.dataList) {
-    if (player.CanGetDailyReward(day) && player.GetDailyReward(day)) listener_.claimed(seconds);
+    if (player.CanGetDailyReward(day) && player.GetDailyReward(day).ok()) listener_.claimed(seconds);
   }
   for (const auto& achievement : RovAchievementManager::Instance().playerAchDataList) {
     if (achievement->achState != AchState::CanGetReward) continue;
-    if (purchases.ClaimAchievement(*achievement) == PurchaseResult::Done) listener_.claimed(seconds);
+    if (purchases.ClaimAchievement(*achievement).ok()) listener_.claimed(seconds);
   }
   for (const BoxCountTarget& target : kBoxCountTargets) {
-    if (purchases.ClaimBoxCountReward(target.id) == PurchaseResult::Done) listener_.claimed(seconds);
+    if (purchases.ClaimBoxCountReward(target.id).ok()) listener_.claimed(seconds);
   }
 }
 
@@ -124,7 +124,7 @@ void SimBot::Merge(double seconds) {
 void SimBot::Advance() {
   const LevelDBData* next = NextLevelRow();
   if (next == nullptr || !LevelComplete()) return;
-  PanelSupport::Purchases().BuyNextLevel(next->equipmenttype);
+  static_cast<void>(PanelSupport::Purchases().BuyNextLevel(next->equipmenttype));
 }
 
 double SimBot::SecondsToNextLevel() const {
@@ -164,14 +164,14 @@ void SimBot::Rebirth(double seconds) {
     nextAd_ = seconds + kAdGapSeconds;
     // The prestige panel's ad button, confirmed: the stones count twice once the ad has played.
     RovUIManager::Instance().rewardedAds().ShowRewardVideo([this, seconds] {
-      if (!Player().Prestige(true)) return;
+      if (!Player().Prestige(true).ok()) return;
       runStart_ = seconds;
       listener_.reborn(seconds);
     });
     return;
   }
   if (strategy_ == SimStrategy::Ads) return;
-  if (!Player().Prestige(false)) return;
+  if (!Player().Prestige(false).ok()) return;
   runStart_ = seconds;
   listener_.reborn(seconds);
 }
@@ -228,7 +228,7 @@ void SimBot::BuyUpgrades() {
       const double gain = SimChoices::Gain(forge, step);
       if (gain <= 0.0 || step.cost / gain >= SecondsToNextLevel()) return;
     }
-    if (PanelSupport::Purchases().BuyUpgrade(upgrade) != PurchaseResult::Done) return;
+    if (!PanelSupport::Purchases().BuyUpgrade(upgrade).ok()) return;
   }
 }
 
@@ -255,7 +255,7 @@ void SimBot::SocketRunes() {
         if (best != nullptr) break;
       }
       if (best == nullptr) return;
-      purchases.SocketRune(*slot, k, best->dbData->id);
+      if (!purchases.SocketRune(*slot, k, best->dbData->id).ok()) return;
     }
   }
 }
@@ -264,7 +264,7 @@ bool SimBot::OpenSocket() {
   PlayerData& player = Player();
   for (const auto& slot : player.slotInfoDataList) {
     if (slot->runesSlotCount >= PlayerSlotInfoData::kMaxRunesSlotCount) continue;
-    return PanelSupport::Purchases().OpenRunesSlot(*slot) == PurchaseResult::Done;
+    return PanelSupport::Purchases().OpenRunesSlot(*slot).ok();
   }
   return false;
 }
@@ -276,7 +276,7 @@ bool SimBot::BuyBox() {
     if (BigNumber(box.opencost) <= player.diamondCount && (dearest == nullptr || box.opencost > dearest->opencost))
       dearest = &box;
   }
-  return dearest != nullptr && PanelSupport::Purchases().BuyBox(dearest->id) == PurchaseResult::Done;
+  return dearest != nullptr && PanelSupport::Purchases().BuyBox(dearest->id).ok();
 }
 
 void SimBot::Runes() {
@@ -287,7 +287,7 @@ void SimBot::Runes() {
                                    [](const auto& runes) { return runes->count > 0; });
     if (spare) {
       // Every socket is full: three runes of a kind make one of the next, or a new socket takes them.
-      PanelSupport::Purchases().UpgradeAllRunes();
+      static_cast<void>(PanelSupport::Purchases().UpgradeAllRunes());
       if (!OpenSocket()) return;
       continue;
     }
@@ -320,7 +320,7 @@ void SimBot::WatchAds(double seconds) {
   } else if (seconds >= nextDiamondAd_) {
     nextDiamondAd_ = seconds + kDiamondAdGapSeconds;
     RovUIManager::Instance().rewardedAds().ShowRewardVideo(
-        [] { PanelSupport::Purchases().EarnDiamond(PlayerPurchases::kAdDiamondReward); });
+        [] { static_cast<void>(PanelSupport::Purchases().EarnDiamond(PlayerPurchases::kAdDiamondReward)); });
   } else {
     return;
   }

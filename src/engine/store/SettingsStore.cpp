@@ -487,6 +487,13 @@ void SettingsStore::Write(sqlite3_stmt* statement, int bindResult, std::string_v
     logFailure("skipped, an earlier write of this batch failed");
     return;
   }
+  if (writeFault_) {
+    logFailure(*writeFault_);
+    if (batchDepth_ > 0) {
+      AbandonBatch(*writeFault_);
+    }
+    return;
+  }
   const int result = bindResult == SQLITE_OK ? sqlite3_step(statement) : bindResult;
   if (result == SQLITE_DONE) {
     ++changeCount_;

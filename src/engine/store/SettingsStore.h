@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -101,6 +102,9 @@ class SettingsStore {
   std::uint64_t WriteCount() const;
   // Writes that reached the database since open: not those refused, failed, or of a value already there.
   std::uint64_t ChangeCount() const { return changeCount_; }
+  // While set, every write that would change the database fails with `reason` (its batch with it),
+  // as on a full disk; nullopt ends it. Lets tests see what the game does when it cannot save.
+  void InjectWriteFault(std::optional<std::string> reason) { writeFault_ = std::move(reason); }
 
  private:
   struct StatementDeleter {
@@ -138,6 +142,7 @@ class SettingsStore {
   int batchDepth_ = 0;
   bool batchFailed_ = false;
   std::optional<std::string> lastBatchFailure_;
+  std::optional<std::string> writeFault_;
 
   Statement select_;
   Statement same_;

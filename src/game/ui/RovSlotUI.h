@@ -4,6 +4,8 @@
 #include <string>
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
+#include "game/core/PurchaseResult.h"
 
 namespace rovane {
 
@@ -25,9 +27,10 @@ class RovSlotUI : public BasePanelV2 {
   using BasePanelV2::Show;
   void Show(PlayerSlotInfoData& slotInfo, SlotItem& slotItem);
   // Puts one rune of `runesId` into the socket; a rune already there goes back to the inventory.
-  bool UseRune(int runesIndex, int runesId);
+  PurchaseResult CheckUseRune(int runesIndex, int runesId) const;
+  PurchaseResult UseRune(int runesIndex, int runesId);
   // Takes the rune the slot's record holds in that socket back into the inventory.
-  void UnuseRune(int runesIndex);
+  PurchaseResult UnuseRune(int runesIndex);
   void UpdateRunesItemList();
   void UpdateRunesEffectText();
   void UpdateGoldSpeed();
@@ -42,19 +45,19 @@ class RovSlotUI : public BasePanelV2 {
 
   SlotItem* curSlotItem = nullptr;
   PlayerSlotInfoData* slotInfoData = nullptr;
-  Image* equipImage = nullptr;
-  Text* equipNameText = nullptr;
-  Text* goldSpeedText = nullptr;
-  Text* effectValueText = nullptr;
+  Widget<Image> equipImage{this, "equipImage"};
+  Widget<Text> equipNameText{this, "equipNameText"};
+  Widget<Text> goldSpeedText{this, "goldSpeedText"};
+  Widget<Text> effectValueText{this, "effectValueText"};
   std::array<SlotUIRunesItem*, 3> runesItemList{};
-  Button* upgradeBtn = nullptr;
-  Text* upgradeBtnText = nullptr;
-  Text* upgradeCostText = nullptr;
-  Text* upgradeTipText = nullptr;
-  Text* titleText = nullptr;
-  Image* curEquipTypeIcon = nullptr;
-  Text* curEquipTypeAndIndexText = nullptr;
-  GameObject* curEquipRoot = nullptr;
+  Widget<Button> upgradeBtn{this, "upgradeBtn"};
+  Widget<Text> upgradeBtnText{this, "upgradeBtnText"};
+  Widget<Text> upgradeCostText{this, "upgradeCostText"};
+  Widget<Text> upgradeTipText{this, "upgradeTipText"};
+  Widget<Text> titleText{this, "titleText"};
+  Widget<Image> curEquipTypeIcon{this, "curEquipTypeIcon"};
+  Widget<Text> curEquipTypeAndIndexText{this, "curEquipTypeAndIndexText"};
+  Widget<GameObject> curEquipRoot{this, "curEquipRoot"};
 
  private:
   EquipmentItem* Piece() const;

@@ -81,7 +81,7 @@ TEST_F(RovRedPontManagerTest, TheAchievementBadgeShowsWhileARewardWaits) {
 
 TEST_F(RovRedPontManagerTest, TheDailyBadgeShowsUntilTodaysClaimAndAgainOnTheNextDay) {
   EXPECT_TRUE(badges->redPoint_DailyReward->activeSelf());
-  ASSERT_TRUE(player().GetDailyReward(game.data().tables().dailyRewardDB.dataList[0]));
+  ASSERT_TRUE(player().GetDailyReward(game.data().tables().dailyRewardDB.dataList[0]).ok());
   badges->UpdateDailyReward();
   EXPECT_FALSE(badges->redPoint_DailyReward->activeSelf());
   player().todayTimeStr = "20261224";
