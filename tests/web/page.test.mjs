@@ -499,7 +499,9 @@ test('a reload, a closed browser and a killed one lose no purchase and at most t
   try {
     const ways = ['reload', 'close', 'kill'];
     const lost = await Promise.all(ways.map((how) => lostSeconds(url, how)));
-    console.log(`lost play: ${ways.map((how, i) => `${how} ${lost[i].toFixed(1)} s`).join(', ')}`);
+    // Gold moves in whole seconds of pay, and the next visit may pay one before it is read: a
+    // second either way is the figure's grain.
+    console.log(`lost play: ${ways.map((how, i) => `${how} ${lost[i].toFixed(1)} s`).join(', ')} (to a second)`);
     for (const [i, how] of ways.entries()) assert.ok(lost[i] <= kUnsavedSeconds, `${how} lost ${lost[i].toFixed(1)} s of gold`);
   } finally {
     server.close();
