@@ -267,7 +267,7 @@ test('the page plays, merges through the page, keeps the game over a reload and 
   const url = `http://127.0.0.1:${server.address().port}/?uitree&lang=${language}`;
   const browser = await launch();
   try {
-    const page = await browser.newPage({ viewport: kViewport, hasTouch: true });
+    const page = await browser.newPage({ viewport: kViewport, hasTouch: true, permissions: ['clipboard-read', 'clipboard-write'] });
     const probe = await probeOf(page);
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
@@ -325,6 +325,18 @@ test('the page plays, merges through the page, keeps the game over a reload and 
     const tapAt = await toPage(probe, after.board.get(into));
     await page.touchscreen.tap(tapAt.x, tapAt.y);
     await waitFor(probe, "the slot's panel after a tap", slotPanelOpen);
+
+    // The profile's export reaches the system's clipboard, where the player can paste it elsewhere
+    // (Chromium lets the page in front write it; the test's browser asks for the grant).
+    await page.keyboard.press('Escape');
+    await waitFor(probe, "the slot's panel closed", (tree) => !slotPanelOpen(tree));
+    for (const button of ['settingBtn', 'exportBtn']) {
+      const at = await toPage(probe, centreOf(await waitFor(probe, button, shownNamed(button))));
+      await page.mouse.click(at.x, at.y);
+    }
+    await waitFor(probe, 'the exported code', (tree) => shownNamed('codeText')(tree)?.text);
+    const copied = await until('the code in the clipboard', () => probe('navigator.clipboard.readText()'));
+    assert.match(copied, /^rovane-profile:/, 'the clipboard holds the profile code');
     assert.deepEqual(errors, []);
 
     console.log(`web page: first frame ${firstFrameMs.toFixed(0)} ms after opening; ${fps.toFixed(1)} frames a second playing`);
