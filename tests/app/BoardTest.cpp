@@ -108,6 +108,21 @@ TEST_F(BoardTest, UpTwoLevelForgesTwoHigherButNeverPastTheLevelsHighestId) {
   }
 }
 
+TEST_F(BoardTest, APieceForgedAboveTheHighestReachedCountsAsReachedWithoutAStone) {
+  // Forged two higher up to the level's top: the level is complete, so a board full of top pieces
+  // is never a dead end.
+  PlayerData& player = game.player();
+  player.SetCurBonusType(BonusType::Up2Level);
+  const int highest = player.curLevelDBdata->maxequipmentid;
+  player.curEquipmentId = highest - 1;
+  const int stones = player.canGetPrestigeCount;
+  ASSERT_LT(player.curMaxEquipmentId, highest);
+  ASSERT_TRUE(game.board().CreateNewItem());
+  EXPECT_EQ(player.curMaxEquipmentId, highest);
+  EXPECT_EQ(player.canGetPrestigeCount, stones);
+  EXPECT_FALSE(RovUIManager::Instance().newEquipUI->IsShow());
+}
+
 TEST_F(BoardTest, HigherForgeChanceAddsTheSlotsHasteRunes) {
   PlayerData& player = game.player();
   player.curEquipmentId = 2;

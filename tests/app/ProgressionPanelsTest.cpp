@@ -3,6 +3,7 @@
 
 #include <numeric>
 
+#include "app/sim/SimFinger.h"
 #include "app/support/HeadlessGame.h"
 #include "app/support/TestAds.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +23,7 @@
 #include "game/ui/RovBoxRuneItem.h"
 #include "game/ui/RovBoxUI.h"
 #include "game/ui/RovBoxUIItem.h"
+#include "game/ui/RovGuideUI.h"
 #include "game/ui/RovLevelUI.h"
 #include "game/ui/RovLevelUIItem.h"
 #include "game/ui/RovOpenBoxUI.h"
@@ -65,28 +67,28 @@ class ProgressionPanelsTest : public ::testing::Test {
 };
 
 TEST_F(ProgressionPanelsTest, TheUpgradePanelBuysThroughItsEntryAndRecoloursEveryOtherPrice) {
-  player().goldCount = BigNumber(90000.0);
+  player().goldCount = BigNumber(450.0);
   game.Press(main().upgradeBtn);
   auto& panel = dynamic_cast<RovUpgradeUI&>(*registry().upgradeUi);
   ASSERT_TRUE(panel.IsShow());
   EXPECT_EQ(panel.titleText->text, Localization::Instance().GetString("upTitle"));
   const auto& items = panel.Items();
   ASSERT_EQ(items.size(), 5u);
-  EXPECT_EQ(items[0]->costCountText->text, "48K");
-  EXPECT_EQ(items[1]->costCountText->text, "72K");
+  EXPECT_EQ(items[0]->costCountText->text, "200.00");
+  EXPECT_EQ(items[1]->costCountText->text, "300.00");
   EXPECT_EQ(items[1]->costCountText->color, PanelSupport::kAffordable);
   EXPECT_EQ(items[3]->costCountText->color, PanelSupport::kUnaffordable);
 
   game.Press(items[0]->upgradeBtn);
   EXPECT_EQ(items[0]->levelText->text, "2");
-  const BigNumber left = BigNumber(90000.0) - BigNumber::Parse("48K");
+  const BigNumber left = BigNumber(450.0) - BigNumber::Parse("200");
   EXPECT_EQ(player().goldCount.ToText(), left.ToText());
   // Paid in the same transaction, in the store's exact form.
   EXPECT_EQ(game.store().GetString(PlayerKeys::kGoldCount), left.ToStoredText());
   EXPECT_EQ(items[1]->costCountText->color, PanelSupport::kUnaffordable);
   EXPECT_EQ(player().curEquipmentId, 2);
 
-  game.Press(items[1]->upgradeBtn);  // 72K with 42K: refused
+  game.Press(items[1]->upgradeBtn);  // 300 with 250: refused
   EXPECT_EQ(items[1]->levelText->text, "1");
   EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("nogold")), 1);
 }
@@ -112,7 +114,7 @@ TEST_F(ProgressionPanelsTest, TheLevelPanelShowsStatesAndPricesAndEntersTheNextL
   EXPECT_EQ(panel.itemList[0]->progressText->text, "(1/10)");
   EXPECT_EQ(panel.itemList[1]->State(), LevelState::NextLevel);
   EXPECT_TRUE(panel.itemList[1]->costRoot->activeSelf());
-  EXPECT_EQ(panel.itemList[1]->costText->text, "4M");  // as the table writes it
+  EXPECT_EQ(panel.itemList[1]->costText->text, "65M");  // as the table writes it
   EXPECT_EQ(panel.itemList[2]->State(), LevelState::Lock);
   EXPECT_EQ(panel.itemList[2]->icon->color, PanelSupport::kBlack);
 
@@ -123,7 +125,7 @@ TEST_F(ProgressionPanelsTest, TheLevelPanelShowsStatesAndPricesAndEntersTheNextL
   EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("lock level")), 1);
 
   player().curMaxEquipmentId = 10;
-  player().goldCount = BigNumber(4.0e6);
+  player().goldCount = BigNumber(6.5e7);
   game.Press(panel.itemList[1]->levelBtn);
   EXPECT_FALSE(panel.IsShow());
   EXPECT_EQ(player().goldCount.ToText(), "50.00");
@@ -301,6 +303,22 @@ TEST_F(ProgressionPanelsTest, ABoxIsBoughtOpenedAndItsSixRunesShownAndCredited) 
   ads.pays = false;
   game.Press(panel.ad2DiamondBtn);
   EXPECT_EQ(player().diamondCount.ToText(), "100.00");
+}
+
+TEST_F(ProgressionPanelsTest, TheOpenedBoxsGuideButtonClosesItAndOpensTheGuideOnRunes) {
+  game.Press(main().boxBtn);
+  game.Press(dynamic_cast<RovBoxUI&>(*registry().boxUI).itemList[0]->btn);
+  RovOpenBoxUI& open = *registry().openBoxUI;
+  ASSERT_TRUE(open.IsShow());
+  EXPECT_EQ(open.guideText->text, Localization::Instance().GetString("guideTitle"));
+  SimFinger finger(game.runtime());
+  ASSERT_TRUE(finger.Press(*open.guideBtn)) << "the guide button is covered";
+  game.RunFor(0.5);
+  EXPECT_FALSE(open.IsShow());
+  auto& guide = dynamic_cast<RovGuideUI&>(*registry().guideUI);
+  ASSERT_TRUE(guide.IsShow());
+  EXPECT_EQ(guide.curSelect, 2);
+  EXPECT_TRUE(guide.guide2->activeSelf());
 }
 
 TEST_F(ProgressionPanelsTest, APurchaseOrAdRewardWhoseSaveFailsTellsThePlayerAndChangesNothing) {

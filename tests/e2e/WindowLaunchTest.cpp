@@ -57,5 +57,29 @@ TEST_F(WindowLaunchTest, OfflineOnlyAQuitBoxRemainsAndItsButtonQuits) {
   EXPECT_NE(GameLog(dir).find("no network: the game cannot start"), std::string::npos) << GameLog(dir);
 }
 
+// A start that fails in a window, where no terminal shows stderr: a message box says why, and so
+// does rovane.log. Here a store that is empty, with no backup to restore.
+TEST_F(WindowLaunchTest, AStartThatFailsSaysSoInAMessageBoxAndInTheLog) {
+  std::ofstream(dir / "save" / "settings.db").close();
+  const std::unique_ptr<Process> game = Start({});
+  // The lines reach the log just before the box shows; SDL's box is a bare X window that xdotool's
+  // search passes over, so the window tree names it: "Rovane", and not the game's 540x960.
+  const fs::path logFile = dir / "save" / "rovane.log";
+  const std::string reason = "settings.db is damaged (the file is empty); no good backup";
+  std::string box;
+  const auto deadline = Clock::now() + kLaunchPatience;
+  while (box.empty() && Clock::now() < deadline && game->Running()) {
+    if (ReadWholeFile(logFile).bytes.value_or("").find(reason) != std::string::npos) {
+      box = Shell("DISPLAY=" + display + " xwininfo -root -tree | awk '/\"Rovane\"/ && !/540x960/ {print $1; exit}'");
+    }
+    std::this_thread::sleep_for(kPoll);
+  }
+  box = box.substr(0, box.find('\n'));
+  ASSERT_FALSE(box.empty()) << "no message box, or no reason in the log\n"
+                            << ReadWholeFile(logFile).bytes.value_or("(no rovane.log)") << GameLog(dir);
+  Shell("DISPLAY=" + display + " xdotool key --window " + box + " Return");
+  EXPECT_EQ(game->Wait(), 1) << GameLog(dir);
+}
+
 }  // namespace
 }  // namespace rovane

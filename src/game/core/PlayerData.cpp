@@ -263,6 +263,10 @@ void PlayerData::UpdateEquipmentId(int id) {
 
 void PlayerData::UpdateMaxEquipmentId(int id, bool showNew) {
   if (id <= curMaxEquipmentId) return;
+  // The stone is earned per run; the announcement only for a piece the handbook has never recorded,
+  // so a player reborn many times is not shown the same pieces again and again.
+  const bool firstEver = curEquipmentType > handBookMaxEquipmentType ||
+                         (curEquipmentType == handBookMaxEquipmentType && id > handBookMaxEquipmentId);
   {
     SettingsStore::Batch batch = context_.store->BeginBatch();
     UpdateHandBookMaxEquipId(id);
@@ -272,7 +276,7 @@ void PlayerData::UpdateMaxEquipmentId(int id, bool showNew) {
     // Reaching a new highest piece earns the stone; the panel that announces it only shows it.
     if (showNew) AddNewEquipCount(1);
   }
-  if (showNew) context_.screens->ShowNewEquipment(curMaxEquipmentId);
+  if (showNew && firstEver) context_.screens->ShowNewEquipment(curMaxEquipmentId);
 }
 
 PurchaseResult PlayerData::OpenClickMerge() {
@@ -413,13 +417,24 @@ PurchaseResult PlayerData::CheckDailyReward(const DailyRewardDBData& db) const {
   return PurchaseResult::Done();
 }
 
+BigNumber PlayerData::DailyGoldPerSecond() const {
+  // An empty board claimed at once would pay nothing: the day pays at least a board full of the
+  // level's lowest piece.
+  BigNumber floor;
+  if (const EquipmentDBData* lowest = context_.tables->GetEquipmentDBData(1, curEquipmentType)) {
+    floor = BigNumber::Parse(lowest->outputspeed) * (static_cast<double>(kSlotCount) * (1.0 + prestigeProfit));
+  }
+  const BigNumber board = context_.board->TotalOutputSpeed();
+  return board < floor ? floor : board;
+}
+
 PurchaseResult PlayerData::GetDailyReward(const DailyRewardDBData& db) {
   if (const PurchaseResult check = CheckDailyReward(db); !check.ok()) return check;
   const BoxDBData* box = db.rewardtype == RewardType::Box ? context_.tables->GetBoxDB(db.boxid) : nullptr;
   const std::vector<int> runes = box != nullptr ? context_.game->DrawBox(*box) : std::vector<int>{};
-  const BigNumber gold = db.rewardtype == RewardType::Gold ? context_.board->TotalOutputSpeed() *
-                                                                 (static_cast<double>(db.rewardtime) * kSecondsPerHour)
-                                                           : BigNumber::zero();
+  const BigNumber gold = db.rewardtype == RewardType::Gold
+                             ? DailyGoldPerSecond() * (static_cast<double>(db.rewardtime) * kSecondsPerHour)
+                             : BigNumber::zero();
   const bool committed = CommitBatch(*context_.store, [&] {
     if (box != nullptr) WriteBoxesOpened({runes});
     if (db.rewardtype == RewardType::Diamond) WriteDiamond(diamondCount + static_cast<double>(db.rewardcount));

@@ -110,6 +110,8 @@ class PlayerData {
   // Pays the day and records the claim in one transaction with the currency; refused, changing
   // nothing, for any day but the claimable one.
   PurchaseResult GetDailyReward(const DailyRewardDBData& db);
+  // Gold a second that a day's gold reward pays for each of its hours.
+  BigNumber DailyGoldPerSecond() const;
 
   // Timed bonuses.
   void SetCurBonusType(BonusType bt);

@@ -80,7 +80,7 @@ TEST(SimTimelineTest, TwoHoursOfOneSeedPlayAsRecorded) {
   Resources resources(ROVANE_DATA_DIR);
   const TestDirectory dir;
   // The simulator's own defaults: the active strategy from its usual start.
-  ASSERT_EQ(SimRun::Play(*tables, *settings, resources, SimStrategy::Active, kHours, kSeed, dir / "seed"),
+  ASSERT_EQ(SimRun::Play(*tables, *settings, resources, SimPace::Of(SimStrategy::Active), kHours, kSeed, dir / "seed"),
             std::nullopt);
   const std::optional<std::string> played = ReadWholeFile(dir / "seed" / "timeline.csv").bytes;
   ASSERT_TRUE(played);

@@ -71,6 +71,8 @@ class HeadlessGame {
     if (runtime_) runtime_->Quit();
   }
 
+  // The tables the next start reads, to change before it (a table made to show a fault).
+  GameTables& tables() { return tables_; }
   // The settings the next start reads in place of the shipped ones.
   void SetSettings(Settings settings) { settings_ = std::move(settings); }
 

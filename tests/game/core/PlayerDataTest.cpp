@@ -397,10 +397,10 @@ TEST(PlayerDataTest, DailyRewardsPayByTheirType) {
   EXPECT_TRUE(p.IsGetTodayDailyReward());
   EXPECT_EQ(game.store().GetString(PlayerKeys::kDailyRewardTime), "20261223");
 
-  game.seams.totalOutputSpeed = BigNumber(10.0);
+  game.seams.totalOutputSpeed = BigNumber(1000.0);
   p.todayTimeStr = "20261224";                  // one claim a day: the next day of the calendar waits for the next day
-  ASSERT_TRUE(p.GetDailyReward(days[1]).ok());  // two hours of 10/s
-  EXPECT_NEAR(p.goldCount.ToDouble(), 72050.0, 1e-6);
+  ASSERT_TRUE(p.GetDailyReward(days[1]).ok());  // two hours of 1K/s
+  EXPECT_NEAR(p.goldCount.ToDouble(), 7200050.0, 1e-6);
   p.todayTimeStr = "20261225";
   ASSERT_TRUE(p.GetDailyReward(days[2]).ok());
   EXPECT_EQ(game.seams.openedBoxes, std::vector<int>{1});

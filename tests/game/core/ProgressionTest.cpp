@@ -170,6 +170,20 @@ TEST_F(ProgressionTest, ANewHighestPieceEarnsAStoneThatSurvivesAKill) {
   EXPECT_EQ(player().curMaxEquipmentId, 4);
 }
 
+TEST_F(ProgressionTest, AfterARebirthEveryNewHighestEarnsItsStoneButOnlyAPieceNeverReachedIsAnnounced) {
+  player().UpdateMaxEquipmentId(2, true);
+  player().UpdateMaxEquipmentId(3, true);
+  player().AddCanGetPrestigeStoneCount(PlayerData::kPrestigeMinStones - 2);
+  ASSERT_TRUE(player().Prestige(false).ok());
+  game.seams.newEquipment.clear();
+  player().UpdateMaxEquipmentId(2, true);
+  player().UpdateMaxEquipmentId(3, true);
+  player().UpdateMaxEquipmentId(4, true);
+  EXPECT_EQ(player().canGetPrestigeCount, 3);
+  EXPECT_EQ(game.seams.newEquipment, (std::vector<int>{4}));
+  EXPECT_EQ(player().handBookMaxEquipmentId, 4);
+}
+
 TEST_F(ProgressionTest, RebirthNeedsFiveStonesAndPaysThemOnceOrTwiceAfterAnAd) {
   struct Case {
     int waiting;
