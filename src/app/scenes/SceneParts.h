@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "framework/ui/UiLayout.h"
+#include "framework/ui/WidgetBinder.h"
 
 namespace rovane {
 
@@ -25,6 +27,16 @@ class SceneParts {
   static Canvas& AddCanvas(Scene& scene, const char* name, int order, int screenWidth, int screenHeight);
   // The widgets of the layout `file`, built under `root`; a missing or broken file sets `error`.
   static std::optional<UiLayout> LoadLayout(Runtime& runtime, const char* file, GameObject& root, std::string& error);
+  // A `Panel` on the widget `name` of `layout`, its widget fields bound from that layout; nullptr
+  // when the widget is missing. What is missing goes into `missing`.
+  template <typename Panel>
+  static Panel* Attach(const UiLayout& layout, const char* name, std::string& missing) {
+    GameObject* widget = layout.Object(name, missing);
+    if (widget == nullptr) return nullptr;
+    auto& panel = widget->AddComponent<Panel>();
+    WidgetBinder::Bind(layout, panel, missing);
+    return &panel;
+  }
 };
 
 }  // namespace rovane
