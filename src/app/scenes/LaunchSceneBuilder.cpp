@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UiLayout.h"
+#include "framework/ui/WidgetBinder.h"
 #include "shell/launch/HYKBManager.h"
 #include "shell/launch/LogoPanel.h"
 #include "shell/launch/SplashVideo.h"
@@ -104,7 +105,7 @@ std::optional<std::string> LaunchSceneBuilder::Build(Runtime& runtime, Phase pha
       auto& video = scene.CreateObject("SplashVideo").AddComponent<SplashVideo>();
       video.video = Animate(runtime, *layout, "splashImage", kSplash, error);
       if (video.video == nullptr) return error;
-      video.touch = layout->Get<Button>("splashBackground", missing);
+      WidgetBinder::Bind(*layout, video, missing);
       video.mainScene = advance;
       break;
     }
@@ -114,9 +115,7 @@ std::optional<std::string> LaunchSceneBuilder::Build(Runtime& runtime, Phase pha
       auto& launcher = object.AddComponent<HYKBManager>();
       launcher.videoPlayer = Animate(runtime, *layout, "introImage", kIntro, error);
       if (launcher.videoPlayer == nullptr) return error;
-      launcher.bgImage = layout->Get<Image>("introBackground", missing);
-      launcher.uiRoot = layout->Object("introCaption", missing);
-      launcher.touch = layout->Get<Button>("introBackground", missing);
+      WidgetBinder::Bind(*layout, launcher, missing);
       launcher.gameScene = context.prepareGame;
       launcher.allowSceneActivation = advance;
       if (context.settings != nullptr) ConfigureLauncher(launcher, context);
