@@ -152,7 +152,7 @@ TEST(PrivacyChoicesTest, ADeclinedPlayerAgreesLaterAndTheNextRequestCarriesIt) {
       *store, EChannelType::TapTap,
       [&](const std::string&, const std::string&, const PrivacyConsent::Answer& yes, const PrivacyConsent::Answer&) {
         ++asked;
-        agree = std::move(yes);
+        agree = yes;
       });
   AdScene scene;
   scene.consentGate = [consent](const StartSdks& start) { consent->Gate(start); };
