@@ -145,7 +145,7 @@ void SDKManagerV2::ShowRewardVideo(RewardVideoCallBack callback, bool notUseThan
   }
   if (!started_) {
     WaitsForConsent("show reward video");
-    UIManager::Instance().ShowFlyTip(AdTips::NotReady(Localization::Instance().curLanguage), AdTips::kSeconds);
+    UIManager::Instance().ShowFlyTip(AdTips::NotReady(), AdTips::kSeconds);
     return;
   }
   RewardVideoCallBack wrapper = [this, callback = std::move(callback)] {
