@@ -53,7 +53,7 @@ web: web-deps
 
 web-serve: web
 	@echo "web-serve: http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
-	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+	python3 scripts/web-serve build/web $(WEB_PORT)
 
 # The page in headless Chromium (tests/web/page.test.mjs); web-test-run tests the page as built,
 # for `make test` after `make web` has set everything up.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/support/HeadlessGame.h"
+#include "framework/localization/Localization.h"
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/RovRewardOfflineMan.h"
@@ -32,7 +33,7 @@ TEST_P(QuitOnlyBoxTest, AFailedPlayTimeCheckStopsTheGamesClock) {
   game.RunFor(2.0);
   MessageBoxUI& box = *UIManager::Instance().messageBoxUI;
   ASSERT_TRUE(box.IsShow());
-  ASSERT_EQ(box.contentText->text, HykbSDK::kExitText);
+  ASSERT_EQ(box.contentText->text, Localization::Instance().GetString(HykbSDK::kExitText));
   ASSERT_GT(game.board().totalOutputSpeed.ToDouble(), 0.0) << "the board pays while the game runs";
 
   const double gold = game.player().goldCount.ToDouble();

@@ -5,6 +5,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoreJournal.h"
 #include "framework/localization/Localization.h"
 #include "framework/util/Util.h"
 #include "game/core/RovAchievementManager.h"
@@ -43,7 +44,8 @@ void RovGameManager::RovTimeTick() {
   const double now = runtime().time().time();
   data.playerData->statistics.AddPlayTime(now - playTimeCountedAt_.value_or(now));
   playTimeCountedAt_ = now;
-  if (++ticksSinceSave_ >= kAutoSaveTicks) Save(Checkpoint::WhenDue);
+  // Ticks are a second apart: a crash or a killed process loses at most the platform's unsaved play.
+  if (++ticksSinceSave_ >= StoreJournal::UnsavedPlaySeconds()) Save(Checkpoint::WhenDue);
 }
 
 void RovGameManager::SaveGame() { Save(Checkpoint::Always); }
