@@ -12,7 +12,6 @@
 #include "engine/platform/PlatformBridge.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedText.h"

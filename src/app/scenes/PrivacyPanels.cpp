@@ -4,9 +4,7 @@
 
 #include "app/scenes/SceneParts.h"
 #include "engine/core/Runtime.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/UiLayout.h"
