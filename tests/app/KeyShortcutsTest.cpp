@@ -5,6 +5,8 @@
 #include "framework/ui/BasePanelV2.h"
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/UIManager.h"
+#include "game/ui/RovSettingUI.h"
+#include "shell/giftcode/GiftCodeUI.h"
 
 namespace rovane {
 namespace {
@@ -55,6 +57,16 @@ TEST_F(KeyShortcutsTest, ACoveredScreenTakesNoKeysButEsc) {
   EXPECT_FLOAT_EQ(game.mainUI().curTime, 0.0f) << "the hourglass is under the panel too";
   Press(KeyboardInput::kEscape);
   EXPECT_FALSE(registry().upgradeUi->IsShow()) << "Esc still closes the panel on top";
+}
+
+TEST_F(KeyShortcutsTest, EscLeavesAPanelAloneThatTheGiftCodePanelCovers) {
+  game.Press(game.mainUI().settingBtn);
+  game.Press(dynamic_cast<RovSettingUI&>(*registry().settingUI).giftCodeBtn);
+  const GiftCodeUI& gifts = *UIManager::Instance().giftCodeUI;
+  ASSERT_TRUE(gifts.IsShow());
+  Press(KeyboardInput::kEscape);
+  EXPECT_TRUE(registry().settingUI->IsShow()) << "its close button is under the gift-code panel";
+  EXPECT_TRUE(gifts.IsShow());
 }
 
 TEST_F(KeyShortcutsTest, SpacePressesTheHourglassAndMTheMergeButton) {
