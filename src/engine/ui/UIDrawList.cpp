@@ -93,6 +93,7 @@ Rect2D FitAspect(const Rect2D& rect, const Sprite& sprite) {
 UIDrawItem UiImage(const Image& image, const RectTransform& rect) {
   UIDrawItem item;
   item.kind = UIDrawItem::Kind::Image;
+  item.object = &image.gameObject();
   item.rect = rect.ScreenRect();
   if (image.preserveAspect && image.sprite != nullptr) item.rect = FitAspect(item.rect, *image.sprite);
   item.sprite = image.sprite;
@@ -117,6 +118,8 @@ UIDrawItem UiText(const Text& text, const RectTransform& rect, const Canvas& can
   item.richText = text.richText;
   item.bold = text.bold;
   item.shrinkToFit = text.shrinkToFit;
+  item.overlay = text.overlay;
+  item.object = &text.gameObject();
   return item;
 }
 
