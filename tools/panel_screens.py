@@ -126,8 +126,9 @@ def seed(game, data_dir, env, panel, extra=()):
     db = sqlite3.connect(os.path.join(data_dir, "settings.db"))
     db.executemany("INSERT OR REPLACE INTO entries (key, type, value) VALUES (?, ?, ?)",
                    SEED + PANEL_SEED.get(panel, []) + list(extra))
-    # Rows written behind the game's back no longer match the store's checksum: marked as the format
-    # before the checksum, the store is sealed anew as the game opens it, instead of taken for damaged.
+    # The entries are sealed by a checksum the game writes: handed back as the unsealed format before
+    # it, the store seals them as it opens instead of setting the seeded profile aside as damaged.
+    db.execute("DROP TABLE IF EXISTS seal")
     db.execute("PRAGMA user_version = 1")
     db.commit()
     db.close()

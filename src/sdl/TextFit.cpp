@@ -57,7 +57,8 @@ TextFit TextFit::Of(const UIDrawItem& item, FontSet& fonts) {
   fit.fontSize = static_cast<int>(std::lround(item.fontSize / item.stretch));
   int width = static_cast<int>(std::floor(rectWidth));
   int height = static_cast<int>(std::floor(rectHeight));
-  int wrap = std::max(width, 1);
+  // As the renderer lays it: a world text, with no width, stays on one line.
+  int wrap = width;
   if (item.shrinkToFit) {
     const int margin = static_cast<int>(std::ceil(std::min(rectWidth, rectHeight) * kFitMarginShare));
     width -= 2 * margin;
@@ -73,9 +74,12 @@ TextFit TextFit::Of(const UIDrawItem& item, FontSet& fonts) {
   fit.width = layout.width + outline;
   fit.height = layout.height + outline;
   fit.fits = fit.width <= width && fit.height <= height;
-  const float x = item.rect.xMin + (rectWidth - static_cast<float>(fit.width)) * HorizontalShare(placement.horizontal);
-  const float y = item.rect.yMin + (rectHeight - static_cast<float>(fit.height)) * placement.vertical;
-  fit.drawn = Rect2D{x, y, x + static_cast<float>(fit.width), y + static_cast<float>(fit.height)};
+  // A stretched text is drawn at its block's size times the stretch.
+  const float drawnWidth = static_cast<float>(fit.width) * item.stretch;
+  const float drawnHeight = static_cast<float>(fit.height) * item.stretch;
+  const float x = item.rect.xMin + (rectWidth - drawnWidth) * HorizontalShare(placement.horizontal);
+  const float y = item.rect.yMin + (rectHeight - drawnHeight) * placement.vertical;
+  fit.drawn = Rect2D{x, y, x + drawnWidth, y + drawnHeight};
   return fit;
 }
 

@@ -3,6 +3,8 @@
 // Spanish, inside its rectangle as the font lays it out, clear of the other texts, readable in size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -13,6 +15,8 @@
 #include "app/support/HeadlessGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputRouter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UIEventSystem.h"
@@ -38,6 +42,10 @@ constexpr int kSmallestPixels = 12;
 constexpr float kCoveringAlpha = 0.6f;
 // Glyph blocks touching by a pixel or two (a line's descent, a border) are not an overlap.
 constexpr float kTouch = 2.0f;
+// The main screen is read this many times over this long: the payout pop-ups grow and go once a
+// second, the hint's hand drags across.
+constexpr int kMainReads = 12;
+constexpr double kMainReadSeconds = 1.2;
 
 // A profile with something in every panel: gold and diamonds, pieces, runes socketed and owned,
 // boxes opened today, merges counted, stones for a rebirth.
@@ -159,15 +167,45 @@ std::string Describe(const Rect2D& r) {
   return text;
 }
 
+// The board's own texts: a slot's label, a piece's payout pop-up (over its own piece on purpose),
+// the first-merge hint's caption; and the UI's texts.
+enum class World { None, Label, Popup, Caption };
+
+World WorldKind(const GameObject& object) {
+  if (object.GetComponent<TextMesh>() == nullptr) return World::None;
+  if (object.name() == "ResObj") return World::Popup;
+  if (object.name() == "HandCaption") return World::Caption;
+  return World::Label;
+}
+
+// Where a label's slot or a pop-up's piece is on screen: a piece in its slot stands on it.
+Vector3 OwnerOnScreen(const GameObject& text) {
+  return Camera::Main()->WorldToScreenPoint(text.parent() != nullptr ? text.parent()->position() : text.position());
+}
+
+bool SameOwner(const GameObject& a, const GameObject& b) {
+  const Vector3 p = OwnerOnScreen(a);
+  const Vector3 q = OwnerOnScreen(b);
+  return std::abs(p.x - q.x) < 1.0f && std::abs(p.y - q.y) < 1.0f;
+}
+
 struct Shown {
   const UIDrawItem* item;
   TextFit fit;
+  World world;
 };
 
 struct PanelResult {
   int texts = 0;
+  // Of them, the board's labels, pop-ups and hint captions.
+  std::map<World, int> world;
   std::vector<std::string> failures;
 };
+
+// A failure seen on several reads of one screen is told once.
+void AddOnce(std::vector<std::string>& failures, const std::string& failure) {
+  if (std::find(failures.begin(), failures.end(), failure) == failures.end()) failures.push_back(failure);
+}
 
 class ScreenReader : public ::testing::Test {
  protected:
@@ -192,7 +230,14 @@ class ScreenReader : public ::testing::Test {
     Play(game, steps, result);
     if (!result.failures.empty()) return result;
     game.RunFor(1.0);
-    Check(game, language, size, result);
+    if (!steps.empty()) {
+      Check(game, language, size, result);
+      return result;
+    }
+    for (int read = 0; read < kMainReads; ++read) {
+      game.RunFor(kMainReadSeconds / kMainReads);
+      Check(game, language, size, result);
+    }
     return result;
   }
 
@@ -262,31 +307,52 @@ class ScreenReader : public ::testing::Test {
       }
       if (hidden) continue;
       if (partly != nullptr)
-        result.failures.push_back(NameOf(item.object) + " \"" + item.text + "\" " + Describe(fit.drawn) +
-                                  " is partly covered by " + NameOf(partly->object) + " " + Describe(partly->rect));
-      shown.push_back({&item, fit});
+        AddOnce(result.failures, NameOf(item.object) + " \"" + item.text + "\" " + Describe(fit.drawn) +
+                                     " is partly covered by " + NameOf(partly->object) + " " + Describe(partly->rect));
+      shown.push_back({&item, fit, WorldKind(*item.object)});
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
       const UIDrawItem& item = *shown[i].item;
       const TextFit& fit = shown[i].fit;
+      const World world = shown[i].world;
       const std::string what = NameOf(item.object) + " \"" + item.text + "\"";
       ++result.texts;
+      if (world != World::None) ++result.world[world];
       if (latin && HasChinese(item.text) && !IsLanguageName(item.text))
-        result.failures.push_back(what + ": Chinese in " + language);
-      if (!fit.fits)
-        result.failures.push_back(what + ": " + std::to_string(fit.width) + "x" + std::to_string(fit.height) +
-                                  " px at " + std::to_string(fit.fontSize) + " px does not fit " + Describe(item.rect));
+        AddOnce(result.failures, what + ": Chinese in " + language);
+      // A board text has no rectangle of its own to fit: it is drawn on one line where it stands.
+      if (world == World::None && !fit.fits)
+        AddOnce(result.failures, what + ": " + std::to_string(fit.width) + "x" + std::to_string(fit.height) +
+                                     " px at " + std::to_string(fit.fontSize) + " px does not fit " +
+                                     Describe(item.rect));
       if (size.width == kReadingSize.width && fit.fontSize < kSmallestPixels)
-        result.failures.push_back(what + ": " + std::to_string(fit.fontSize) + " px, under " +
-                                  std::to_string(kSmallestPixels));
+        AddOnce(result.failures,
+                what + ": " + std::to_string(fit.fontSize) + " px, under " + std::to_string(kSmallestPixels));
       for (std::size_t j = i + 1; j < shown.size(); ++j) {
         const UIDrawItem& other = *shown[j].item;
-        if (item.overlay || other.overlay || other.object == item.object) continue;
-        if (Overlap(fit.drawn, shown[j].fit.drawn))
-          result.failures.push_back(what + " " + Describe(fit.drawn) + " overlaps " + NameOf(other.object) + " \"" +
-                                    other.text + "\" " + Describe(shown[j].fit.drawn));
+        if (other.object == item.object || !Overlap(fit.drawn, shown[j].fit.drawn) ||
+            !MayNotOverlap(shown[i], shown[j]))
+          continue;
+        AddOnce(result.failures, what + " " + Describe(fit.drawn) + " overlaps " + NameOf(other.object) + " \"" +
+                                     other.text + "\" " + Describe(shown[j].fit.drawn));
       }
     }
+  }
+
+  // Texts of different widgets stay clear of each other, unless the layout marks one an overlay;
+  // a payout pop-up is one, over its own piece, but covers no other slot's label, and the hint's
+  // caption covers no pop-up.
+  static bool MayNotOverlap(const Shown& a, const Shown& b) {
+    const auto pair = [&](World x, World y) {
+      return (a.world == x && b.world == y) || (a.world == y && b.world == x);
+    };
+    if (pair(World::Popup, World::Label)) {
+      const Shown& label = a.world == World::Label ? a : b;
+      const Shown& popup = a.world == World::Popup ? a : b;
+      return !SameOwner(*label.item->object, *popup.item->object);
+    }
+    if (pair(World::Popup, World::Caption)) return true;
+    return !(a.item->overlay || b.item->overlay || a.world == World::Popup || b.world == World::Popup);
   }
 
   // The language buttons name each language in its own script, in every language.
@@ -299,19 +365,31 @@ class ScreenReader : public ::testing::Test {
   std::unique_ptr<FontSet> fonts_;
 };
 
+int WorldCount(const PanelResult& result, World world) {
+  const auto found = result.world.find(world);
+  return found == result.world.end() ? 0 : found->second;
+}
+
 class ScreenTextsTest : public ScreenReader, public ::testing::WithParamInterface<std::pair<const char*, Size>> {};
 
 TEST_P(ScreenTextsTest, EveryPanelReadsInTheLanguageAndEveryTextFitsClearOfTheOthers) {
   const auto& [language, size] = GetParam();
   int failures = 0;
-  std::printf("%-18s %-9s %-14s %5s %8s\n", "language", "size", "panel", "texts", "failures");
+  std::printf("%-18s %-9s %-14s %5s %6s %6s %7s %8s\n", "language", "size", "panel", "texts", "labels", "popups",
+              "caption", "failures");
   for (const auto& [panel, steps] : Panels()) {
     const PanelResult result = Read(steps, language, size);
-    std::printf("%-18s %4dx%-4d %-14s %5d %8zu\n", language, size.width, size.height, panel.c_str(), result.texts,
-                result.failures.size());
+    std::printf("%-18s %4dx%-4d %-14s %5d %6d %6d %7d %8zu\n", language, size.width, size.height, panel.c_str(),
+                result.texts, WorldCount(result, World::Label), WorldCount(result, World::Popup),
+                WorldCount(result, World::Caption), result.failures.size());
     for (const std::string& failure : result.failures) ADD_FAILURE() << panel << ": " << failure;
     failures += static_cast<int>(result.failures.size());
     EXPECT_GT(result.texts, 0) << panel << ": no text was read";
+    if (steps.empty()) {
+      // The main screen's board texts were read, or their checks said nothing.
+      for (World world : {World::Label, World::Popup, World::Caption})
+        EXPECT_GT(WorldCount(result, world), 0) << "main: a kind of board text was never on screen";
+    }
   }
   EXPECT_EQ(failures, 0);
 }

@@ -38,6 +38,7 @@ UIDrawItem WorldSprite(const SpriteRenderer& renderer, const Camera& camera) {
   item.rect = WorldItemPlacement::SpriteRect(renderer, camera);
   item.sprite = renderer.sprite;
   item.color = renderer.color;
+  item.object = &renderer.gameObject();
   return item;
 }
 
@@ -54,6 +55,7 @@ UIDrawItem WorldText(const TextMesh& text, const Camera& camera) {
   item.outline = static_cast<float>(text.outline) * item.fontScale;
   item.outlineColor = text.outlineColor;
   item.richText = true;
+  item.object = &text.gameObject();
   return item;
 }
 

@@ -6,7 +6,6 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
-#include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
 #include "shell/ads/AdTips.h"
 #include "shell/ads/AdmobSDK.h"

@@ -150,9 +150,9 @@ TEST(PrivacyChoicesTest, ADeclinedPlayerAgreesLaterAndTheNextRequestCarriesIt) {
   PrivacyConsent::Answer agree;
   auto consent = std::make_shared<PrivacyConsent>(
       *store, EChannelType::TapTap,
-      [&](const std::string&, const std::string&, PrivacyConsent::Answer yes, PrivacyConsent::Answer) {
+      [&](const std::string&, const std::string&, const PrivacyConsent::Answer& yes, const PrivacyConsent::Answer&) {
         ++asked;
-        agree = std::move(yes);
+        agree = yes;
       });
   AdScene scene;
   scene.consentGate = [consent](const StartSdks& start) { consent->Gate(start); };
@@ -193,7 +193,7 @@ TEST_P(NetworkConsentQuestionTest, AUserInTheEuIsAskedByTheNetwork) {
   std::unique_ptr<SettingsStore> store = SettingsStore::OpenInMemory();
   auto consent = std::make_shared<PrivacyConsent>(
       *store, EChannelType::GooglePlay,
-      [](const std::string&, const std::string&, PrivacyConsent::Answer, PrivacyConsent::Answer) {
+      [](const std::string&, const std::string&, const PrivacyConsent::Answer&, const PrivacyConsent::Answer&) {
         ADD_FAILURE() << "the game asked on a store that asks";
       });
   AdScene scene;
