@@ -23,6 +23,13 @@ constexpr double kMinCoefficient = 0.01;
 constexpr std::array<double, 16> kPowersOfBase = {1e0,  1e3,  1e6,  1e9,  1e12, 1e15, 1e18, 1e21,
                                                   1e24, 1e27, 1e30, 1e33, 1e36, 1e39, 1e42, 1e45};
 constexpr std::int64_t kOutOfReach = static_cast<std::int64_t>(kPowersOfBase.size());
+// The powers again, with the largest finite double for every gap out of reach.
+constexpr std::array<double, kPowersOfBase.size() + 1> kCompareScale = [] {
+  std::array<double, kPowersOfBase.size() + 1> scale{};
+  for (std::size_t i = 0; i < kPowersOfBase.size(); ++i) scale[i] = kPowersOfBase[i];
+  scale.back() = std::numeric_limits<double>::max();
+  return scale;
+}();
 
 // Sizes that a product renormalises from in at most one step, with margins that keep the step's
 // rounding from landing on a bound.
@@ -31,11 +38,15 @@ constexpr double kOneStepCeiling = 1e5;
 
 // What the coefficient of an operand `distance` magnitudes below the other is divided by. Out of
 // reach the divisor is infinite, so the operand adds exactly zero and the other comes back as it
-// was, without a branch the processor could mispredict.
-double ReachDivisor(std::int64_t distance) {
-  const double power = kPowersOfBase[std::min(distance, kOutOfReach - 1)];
-  return distance < kOutOfReach ? power : std::numeric_limits<double>::infinity();
-}
+// was; a table lookup, without a branch the processor could mispredict.
+constexpr std::array<double, kPowersOfBase.size() + 1> kReachDivisors = [] {
+  std::array<double, kPowersOfBase.size() + 1> divisors{};
+  for (std::size_t i = 0; i < kPowersOfBase.size(); ++i) divisors[i] = kPowersOfBase[i];
+  divisors.back() = std::numeric_limits<double>::infinity();
+  return divisors;
+}();
+
+double ReachDivisor(std::int64_t distance) { return kReachDivisors[std::min(distance, kOutOfReach)]; }
 
 // "ᵗʰ" (U+1D57 U+02B0) in UTF-8: the mark of a negative magnitude.
 constexpr std::string_view kNegativeMark = "\xE1\xB5\x97\xCA\xB0";
@@ -318,18 +329,25 @@ BigNumber::BigNumber(double coefficient, int magnitude) {
   magnitude_ = static_cast<int>(scaled);
 }
 
+// Both operands are divided by their distance below the larger magnitude, the larger one by 1,
+// which is exact: the same sum as adding the smaller one's share to the larger, computed without
+// a branch on which operand is larger (random amounts make that branch unpredictable). A sum of
+// two normal coefficients is below 2000, so it renormalises in one step, except after
+// cancellation, which takes the constructor's loops.
 BigNumber BigNumber::operator+(const BigNumber& other) const {
   const std::int64_t gap = static_cast<std::int64_t>(magnitude_) - other.magnitude_;
-  if (gap >= 0) return {coefficient_ + other.coefficient_ / ReachDivisor(gap), magnitude_};
-  return {other.coefficient_ + coefficient_ / ReachDivisor(-gap), other.magnitude_};
+  const double sum = coefficient_ / ReachDivisor(std::max<std::int64_t>(-gap, 0)) +
+                     other.coefficient_ / ReachDivisor(std::max<std::int64_t>(gap, 0));
+  return Renormalised(sum, std::max(magnitude_, other.magnitude_));
 }
 
 // The game subtracts only a smaller amount; a larger subtrahend leaves a negative result at its
 // own magnitude, and one out of reach leaves exactly its negative.
 BigNumber BigNumber::operator-(const BigNumber& other) const {
   const std::int64_t gap = static_cast<std::int64_t>(magnitude_) - other.magnitude_;
-  if (gap >= 0) return {coefficient_ - other.coefficient_ / ReachDivisor(gap), magnitude_};
-  return {coefficient_ / ReachDivisor(-gap) - other.coefficient_, other.magnitude_};
+  const double difference = coefficient_ / ReachDivisor(std::max<std::int64_t>(-gap, 0)) -
+                            other.coefficient_ / ReachDivisor(std::max<std::int64_t>(gap, 0));
+  return Renormalised(difference, std::max(magnitude_, other.magnitude_));
 }
 
 BigNumber BigNumber::operator*(double factor) const { return Renormalised(coefficient_ * factor, magnitude_); }
@@ -346,29 +364,25 @@ BigNumber BigNumber::Renormalised(double coefficient, int magnitude) {
   const bool under = size < kMinCoefficient;
   const bool over = size >= kBase;
   BigNumber result;
-  result.coefficient_ = coefficient * (under ? kBase : 1.0) / (over ? kBase : 1.0);
+  // Indexing a table by the flags keeps the compiler from turning the selects back into branches.
+  static constexpr std::array<double, 2> kStep = {1.0, kBase};
+  result.coefficient_ = coefficient * kStep[static_cast<std::size_t>(under)] / kStep[static_cast<std::size_t>(over)];
   result.magnitude_ = magnitude + static_cast<int>(over) - static_cast<int>(under);
   return result;
 }
 
+// The larger magnitude's coefficient is scaled onto the smaller one's (the smaller one's by 1,
+// exactly), so signs, zero and the gap all order through one comparison of doubles, without a
+// branch. Past the table the largest finite double stands in for the factor, which still orders
+// correctly: an infinite product compares as well as a finite one, and a normal coefficient is
+// never NaN.
 int BigNumber::Compare(const BigNumber& a, const BigNumber& b) {
-  if (a.coefficient_ > 0 && b.coefficient_ <= 0) return 1;
-  if (a.coefficient_ < 0 && b.coefficient_ >= 0) return -1;
-
-  // Scaling the larger magnitude's coefficient onto the smaller one's; past the table the largest
-  // finite double stands in for the factor, which still orders correctly and cannot overflow the
-  // comparison (an infinite product compares as well as a finite one).
-  const auto scale = [](std::int64_t gap) {
-    return gap >= kOutOfReach ? std::numeric_limits<double>::max() : kPowersOfBase[gap];
-  };
   const std::int64_t gap = static_cast<std::int64_t>(a.magnitude_) - b.magnitude_;
-  double left = a.coefficient_;
-  double right = b.coefficient_;
-  if (gap > 0) left *= scale(gap);
-  if (gap < 0) right *= scale(-gap);
-  if (left > right) return 1;
-  if (left < right) return -1;
-  return 0;
+  const double left =
+      a.coefficient_ * kCompareScale[std::min<std::int64_t>(std::max<std::int64_t>(gap, 0), kOutOfReach)];
+  const double right =
+      b.coefficient_ * kCompareScale[std::min<std::int64_t>(std::max<std::int64_t>(-gap, 0), kOutOfReach)];
+  return static_cast<int>(left > right) - static_cast<int>(left < right);
 }
 
 double BigNumber::ToDouble() const {
