@@ -1,25 +1,43 @@
 # The two commands of the README set up a fresh Debian machine on their own.
+# JOBS: parallel build and test jobs (every core by default). DATA_DIR: the player's data folder for
+# `make run` (unset: the game's own choice, $XDG_DATA_HOME/rovane else ~/.local/share/rovane).
 JOBS ?= $(shell nproc)
-DATA_DIR ?= $(HOME)/.local/share/rovane
+DATA_DIR ?=
 
-.PHONY: deps run test lint bench package fuzz build-debug build-release build-asan build-fuzz clean \
-  web-deps web web-serve web-test web-test-run
+.PHONY: deps deps-play run test lint bench package fuzz screens build-debug build-release build-asan build-fuzz \
+  clean web-deps web web-serve web-test web-test-run
 
+# What developing needs (compilers' tools, test and benchmark libraries, Xvfb); what playing needs
+# is the smaller set `make run` installs.
 deps:
-	@bash scripts/install-deps
+	@bash scripts/install-deps dev
+
+deps-play:
+	@bash scripts/install-deps play
 
 # Explicit targets: make skips pattern rules for phony targets.
 build-debug build-release build-asan build-fuzz: deps
 	@cmake --preset $(@:build-%=%) >/dev/null
 	@cmake --build --preset $(@:build-%=%) -j $(JOBS)
 
-run: build-release
-	./build/release/src/rovane --data-dir "$(DATA_DIR)"
+# The game alone, optimised and hardened, without the tests and benchmarks.
+run: deps-play
+	@cmake --preset play >/dev/null
+	@cmake --build --preset play --target rovane -j $(JOBS)
+	./build/play/src/rovane $(if $(DATA_DIR),--data-dir "$(DATA_DIR)")
 
 test: build-debug build-asan
 	ctest --preset debug -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
-	@if [ -f build/web/rovane.wasm ]; then $(MAKE) --no-print-directory web-test-run; fi
+	@if [ -f build/web/rovane.wasm ]; then $(MAKE) --no-print-directory web-test-run; \
+	else echo "make test: no browser build in build/web, so the page test is skipped (make web builds it)"; fi
+
+# Every screenshot in docs/screens, made anew from the debug build: the panels, the reward panels
+# and the board's answers to touch with the main screen.
+screens: build-debug
+	python3 tools/panel_screens.py build/debug/src/rovane docs/screens
+	python3 tools/reward_screens.py build/debug/src/rovane docs/screens
+	python3 tools/feel_screens.py build/debug/src/rovane docs/screens
 
 # The browser build: the libraries built once from Debian's sources into a cache outside the
 # tree (scripts/build-web-deps), then the page in build/web/.

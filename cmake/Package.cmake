@@ -1,7 +1,4 @@
 # The Debian package of the installed game (make package).
-set(ROVANE_MAINTAINER "Rovane maintainers <maintainers@users.noreply.c-seed-3b4c5c0f.example>"
-    CACHE STRING "The Maintainer field of the Debian package")
-set(ROVANE_HOMEPAGE "https://rovane.example/" CACHE STRING "The Homepage field of the Debian package")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rovane)
@@ -23,4 +20,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ROVANE_HOMEPAGE}")
 # no tool can see that it is needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, xdg-utils")
+# `rovane sim` draws its plots' PNG copies with rsvg-convert.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "librsvg2-bin")
 include(CPack)

@@ -26,7 +26,7 @@ constexpr std::array<RequiredEntry, 7> kRequired = {{
     {"Sound", std::filesystem::file_type::directory},
 }};
 
-// Follows symbolic links, as the build tree's share/rovane is one; errors read as "not there".
+// Follows symbolic links, as the build tree's share/games/rovane is one; errors read as "not there".
 std::filesystem::file_type TypeOf(const std::filesystem::path& path) {
   std::error_code failure;
   return std::filesystem::status(path, failure).type();

@@ -7,12 +7,13 @@
 namespace rovane {
 
 // Where the data shipped with the game is (tables, texts, layouts, pictures, sounds, settings):
-// --assets, else share/rovane beside the executable's folder. A build tree is laid out like an
-// installed prefix, so one rule serves both.
+// --assets, else share/games/rovane beside the executable's folder (Debian's layout for games). A
+// build tree is laid out like an installed prefix, so one rule serves both.
 class AssetFolder {
  public:
-  // From the folder holding the executable to the asset folder: <prefix>/bin to <prefix>/share/rovane.
-  static constexpr const char* kBesideExecutable = "../share/rovane";
+  // From the folder holding the executable to the asset folder: <prefix>/games to
+  // <prefix>/share/games/rovane.
+  static constexpr const char* kBesideExecutable = "../share/games/rovane";
 
   // The folder to read from, or nullopt and one line naming the folder and what it lacks.
   // `executable` is the running executable's file, nullopt when the platform cannot tell.

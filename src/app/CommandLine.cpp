@@ -132,12 +132,13 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
 
   app.set_version_flag("--version", std::string("rovane ") + ROVANE_VERSION, "print the version and quit");
   app.add_option("--data-dir", dataDir, "where the player's data lives")->check(FolderName());
-  app.add_option("--assets", assets, "the shipped data, if not in ../share/rovane beside the executable")
+  app.add_option("--assets", assets, "the shipped data, if not in ../share/games/rovane beside the executable")
       ->check(ExistingFolder());
   app.add_option("--lang", lang, "language: Chinese, ChineseT, English or Spanish")
       ->check(OneOf(kLanguages, "language"));
   app.add_option("--channel", channel, "store channel, as the settings name it")->check(OneOf(kChannels, "channel"));
-  app.add_flag("--offline", options.offline, "play without network services");
+  app.add_flag("--offline", options.offline,
+               "start as if there were no network: the start-up box says so and quits (exit 1)");
   app.add_flag("--debug", options.debug, "write the diagnostic log");
   auto* headless = app.add_flag("--headless", options.headless, "no window, no sound");
   auto* runForOption = app.add_option("--run-for", runFor, "game seconds to play, then quit")->check(RunLength());
@@ -170,18 +171,25 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   CLI::App* saveImport = save->add_subcommand("import", "replace the profile with the code in FILE, after a backup");
   saveImport->add_option("FILE", saveFile, "the file holding the code")->required()->check(CLI::ExistingFile);
   saveImport->add_option("--data-dir", dataDir, "where the player's data lives")->check(FolderName());
-  saveImport->add_option("--assets", assets, "the shipped data, if not in ../share/rovane beside the executable")
+  saveImport->add_option("--assets", assets, "the shipped data, if not in ../share/games/rovane beside the executable")
       ->check(ExistingFolder());
   save->require_subcommand(1);
 
   CLI::App* sim = app.add_subcommand("sim", "play the game with a bot on virtual time and report its pacing");
   std::string strategy = SimOptions::StrategyName(options.sim.strategy);
   int seed = 0;
-  sim->add_option("--hours", options.sim.hours, "game hours each seed plays")->check(CLI::Range(0.01, 10000.0));
-  sim->add_option("--seeds", options.sim.seeds, "how many seeds, from 1")->check(CLI::Range(1, kMaxSimSeeds));
+  sim->add_option("--hours", options.sim.hours, "game hours each seed plays")
+      ->capture_default_str()
+      ->check(CLI::Range(0.01, 10000.0));
+  sim->add_option("--seeds", options.sim.seeds, "how many seeds, from 1")
+      ->capture_default_str()
+      ->check(CLI::Range(1, kMaxSimSeeds));
   sim->add_option("--strategy", strategy, "how the bot plays: idle, active or ads")
+      ->capture_default_str()
       ->check(CLI::IsMember({"idle", "active", "ads"}));
-  sim->add_option("--out", options.sim.out, "the folder the tables and plots go to")->check(FolderName());
+  sim->add_option("--out", options.sim.out, "the folder the tables and plots go to")
+      ->capture_default_str()
+      ->check(FolderName());
   sim->add_option("--jobs", options.sim.jobs, "parallel processes (default: one per core)")
       ->check(CLI::Range(1, kMaxSimSeeds));
   // The parent runs each seed as a child of its own: the game's runtime is one per process.

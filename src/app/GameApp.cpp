@@ -13,7 +13,7 @@
 #include "app/StoreRecovery.h"
 #include "app/scenes/GameSceneBuilder.h"
 #include "app/scenes/LaunchSceneBuilder.h"
-#include "app/scenes/LinkPanelsBuilder.h"
+#include "app/scenes/LinkPanels.h"
 #include "app/sim/SimCommand.h"
 #include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -40,6 +40,7 @@
 #include "sdl/SdlClipboard.h"
 #include "sdl/Window.h"
 #include "shell/ads/AdTips.h"
+#include "shell/startup/Main.h"
 
 namespace rovane {
 
@@ -277,7 +278,7 @@ int PlayRun(RunContext& c) {
       playerOptions->exportFile = dataDir / RovPlayerOptions::kExportFileName;
       playerOptions->SetImporter(c.restart);
     }
-    return LinkPanelsBuilder::Build(runtime, *settings, *screen->renderer, dataDir);
+    return LinkPanels::Build(runtime, *settings, *screen->renderer, dataDir);
   };
   StoreKeeper keeper(*store, dataDir, c.clock, *c.opened);
   const BetweenFrames untilImport = [&c] { return !c.restart.Pending(); };
@@ -312,6 +313,9 @@ int PlayRun(RunContext& c) {
   std::string failed;
   const int code = PlayScene(runtime, *screen, options, keeper, err,
                              [&launch, &failed, &untilImport] { return launch.Step(failed) && untilImport(); });
+  if (const Main* main = runtime.FindObjectOfType<Main>(); main != nullptr && main->startRefused) {
+    failed = "no network: the game cannot start";
+  }
   if (failed.empty()) return code;
   err << "rovane: " << failed << '\n';
   return GameApp::kExitStartupFailure;

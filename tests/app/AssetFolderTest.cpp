@@ -41,12 +41,12 @@ struct Case {
 class AssetFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MakeAssets(root_ / "usr/share/rovane");
+    MakeAssets(root_ / "usr/share/games/rovane");
     MakeAssets(root_ / "mine");
-    // A build tree: share/rovane is a link to the source tree's data.
-    fs::create_directories(root_ / "build/share");
-    fs::create_symlink(root_ / "mine", root_ / "build/share/rovane");
-    MakeAssets(root_ / "partial/share/rovane", {"tables", "Sound"});
+    // A build tree: share/games/rovane is a link to the source tree's data.
+    fs::create_directories(root_ / "build/share/games");
+    fs::create_symlink(root_ / "mine", root_ / "build/share/games/rovane");
+    MakeAssets(root_ / "partial/share/games/rovane", {"tables", "Sound"});
     MakeAssets(root_ / "nosettings", {"config/settings.toml"});
     std::ofstream(root_ / "file") << "not a folder";
   }
@@ -58,15 +58,15 @@ class AssetFolderTest : public ::testing::Test {
 
 TEST_F(AssetFolderTest, ReadsTheFlagElseTheFolderBesideTheExecutableAndNamesWhatIsMissing) {
   const std::vector<Case> cases = {
-      {"the flag wins over the installed data", "mine", "usr/bin/rovane", "mine", ""},
-      {"an installed prefix", std::nullopt, "usr/bin/rovane", "usr/share/rovane", ""},
-      {"a build tree linking to the source data", std::nullopt, "build/src/rovane", "build/share/rovane", ""},
-      {"nothing beside the executable", std::nullopt, "opt/bin/rovane", "",
-       "no asset folder at " + At("opt/share/rovane").string()},
+      {"the flag wins over the installed data", "mine", "usr/games/rovane", "mine", ""},
+      {"an installed prefix", std::nullopt, "usr/games/rovane", "usr/share/games/rovane", ""},
+      {"a build tree linking to the source data", std::nullopt, "build/src/rovane", "build/share/games/rovane", ""},
+      {"nothing beside the executable", std::nullopt, "opt/games/rovane", "",
+       "no asset folder at " + At("opt/share/games/rovane").string()},
       {"a file where the folder should be", "file", std::nullopt, "", "no asset folder at " + At("file").string()},
-      {"a folder lacking some data", std::nullopt, "partial/bin/rovane", "",
-       "the asset folder " + At("partial/share/rovane").string() + " lacks tables/, Sound/"},
-      {"a folder lacking the settings", "nosettings", "usr/bin/rovane", "", "lacks config/settings.toml"},
+      {"a folder lacking some data", std::nullopt, "partial/games/rovane", "",
+       "the asset folder " + At("partial/share/games/rovane").string() + " lacks tables/, Sound/"},
+      {"a folder lacking the settings", "nosettings", "usr/games/rovane", "", "lacks config/settings.toml"},
       {"no flag and no executable path", std::nullopt, std::nullopt, "", "cannot tell where the executable is"},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
+
 namespace rovane {
 namespace {
 
@@ -200,6 +206,70 @@ TEST(CommandLineTest, RunLengthsAreFiniteNumbersOfSeconds) {
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->runFor, seconds) << text;
   }
+}
+
+// The long options a text names: "--data-dir" in a help text, "\-\-data\-dir" in a manual page.
+std::set<std::string> LongOptions(std::string text) {
+  text = std::regex_replace(text, std::regex(R"(\\-)"), "-");
+  std::set<std::string> options;
+  const std::regex option("--[a-z][a-z-]*[a-z]");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it) {
+    options.insert(it->str());
+  }
+  return options;
+}
+
+std::string SourceFile(const std::string& relative) {
+  std::ifstream in(std::filesystem::path(ROVANE_DATA_DIR) / ".." / relative);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(CommandLineTest, TheManualPageAndTheReadmeNameEveryOptionOfTheHelpAndTheManualNoOther) {
+  const std::vector<std::vector<std::string>> commands = {{},
+                                                          {"store", "dump"},
+                                                          {"store", "check"},
+                                                          {"store", "backups"},
+                                                          {"store", "restore"},
+                                                          {"save", "export"},
+                                                          {"save", "import"},
+                                                          {"sim"}};
+  std::set<std::string> helped;
+  for (std::vector<std::string> command : commands) {
+    command.emplace_back("--help");
+    std::string error;
+    const auto options = Parse(command, error);
+    ASSERT_TRUE(options) << error;
+    ASSERT_EQ(options->command, LaunchOptions::Command::Help);
+    helped.merge(LongOptions(options->helpText));
+  }
+  ASSERT_TRUE(helped.contains("--data-dir") && helped.contains("--strategy")) << "the help texts were not read";
+  const std::string manual = SourceFile("packaging/rovane.6");
+  const std::string readme = SourceFile("README.md");
+  ASSERT_FALSE(manual.empty() || readme.empty());
+  const std::set<std::string> inManual = LongOptions(manual);
+  const std::set<std::string> inReadme = LongOptions(readme);
+  for (const std::string& option : helped) {
+    EXPECT_TRUE(inManual.contains(option)) << "packaging/rovane.6 does not describe " << option;
+    EXPECT_TRUE(inReadme.contains(option)) << "README.md does not name " << option;
+  }
+  for (const std::string& option : inManual) {
+    EXPECT_TRUE(helped.contains(option)) << "packaging/rovane.6 describes " << option << ", which no --help names";
+  }
+}
+
+TEST(CommandLineTest, TheManualTheMetadataAndTheChangelogCarryTheVersion) {
+  std::string error;
+  const auto options = Parse({"--version"}, error);
+  ASSERT_TRUE(options) << error;
+  const std::string version = options->helpText.substr(std::string("rovane ").size(),
+                                                       options->helpText.size() - std::string("rovane \n").size());
+  EXPECT_NE(SourceFile("packaging/rovane.6").find("\"rovane " + version + "\""), std::string::npos);
+  const std::string metainfo = SourceFile("packaging/example.rovane.rovane.metainfo.xml");
+  EXPECT_NE(metainfo.find("<release version=\"" + version + "\""), std::string::npos) << metainfo;
+  const std::string changelog = SourceFile("CHANGELOG.md");
+  std::smatch newest;
+  ASSERT_TRUE(std::regex_search(changelog, newest, std::regex(R"(\n## ([0-9][^ ]*) \()")));
+  EXPECT_EQ(newest[1].str(), version);
 }
 
 TEST(CommandLineTest, VersionPrintsTheProjectVersion) {

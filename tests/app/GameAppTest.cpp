@@ -177,6 +177,33 @@ TEST(GameAppTest, ABrokenLayoutStopsStartUpAtTheKeyAndLeavesTheProfileAlone) {
   EXPECT_EQ(Dump(save), before);
 }
 
+// A widget a panel's field is bound to, taken out of its layout: start-up stops with the file and
+// the key, whether the field is the panel's own, a stemmed tab's, a row's or a list entry's.
+TEST(GameAppTest, AWidgetAPanelNeedsMissingFromItsLayoutStopsStartUpNamingTheFileAndKey) {
+  struct Case {
+    const char* file;
+    const char* widget;
+  };
+  for (const Case& c : {Case{"box.toml", "ad2DiamondCountText"}, Case{"handbook.toml", "tab3Text"},
+                        Case{"statistics.toml", "value5"}, Case{"daily_reward_item.toml", "dayText"}}) {
+    SCOPED_TRACE(c.widget);
+    TempDir dir;
+    const fs::path assets = dir.path() / "assets";
+    fs::copy(ROVANE_DATA_DIR, assets, fs::copy_options::recursive);
+    const fs::path layout = assets / "ui" / c.file;
+    const std::string text = ReadWholeFile(layout).bytes.value_or("");
+    const std::size_t named = text.find("name = \"" + std::string(c.widget) + "\"\n");
+    ASSERT_NE(named, std::string::npos);
+    const std::size_t from = text.rfind("[[widget]]", named);
+    const std::size_t to = text.find("[[widget]]", named);
+    std::ofstream(layout) << text.substr(0, from) + (to == std::string::npos ? "" : text.substr(to));
+
+    const RunResult run = RunApp(FastRun(dir.path() / "save", 10), assets);
+    EXPECT_EQ(run.exitCode, GameApp::kExitStartupFailure);
+    EXPECT_EQ(run.err, "rovane: ui/" + std::string(c.file) + " has no widget '" + c.widget + "'\n");
+  }
+}
+
 TEST(GameAppTest, AnUnusableDataDirectoryIsAStartUpFailure) {
   TempDir dir;
   std::ofstream(dir.path() / "file") << "not a folder";

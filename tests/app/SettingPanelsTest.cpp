@@ -57,8 +57,9 @@ TEST_F(SettingPanelsTest, TheSettingsButtonOpensThePanelShowingBothSwitchesOn) {
   Open();
   EXPECT_EQ(settings().titleText->text, Localization::Instance().GetString("settingTitle"));
   EXPECT_FALSE(settings().titleText->text.empty());
-  for (const auto& [on, off, label] : {std::tuple{settings().soundOn, settings().soundOff, settings().soundText},
-                                       std::tuple{settings().musicOn, settings().musicOff, settings().musicText}}) {
+  for (const auto& [on, off, label] :
+       {std::tuple{settings().soundOn.get(), settings().soundOff.get(), settings().soundText.get()},
+        std::tuple{settings().musicOn.get(), settings().musicOff.get(), settings().musicText.get()}}) {
     EXPECT_TRUE(Shown(on));
     EXPECT_FALSE(Shown(off));
     EXPECT_EQ(label->text, "ON");

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoPromptTest,
 TEST_F(SmallPanelsTest, TheBagButtonOpensTheBagAndItsCloseButtonsHideIt) {
   Start("None", "");
   RovBagUI& bag = *dynamic_cast<RovBagUI*>(RovUIManager::Instance().bagUI);
-  for (Button* close : {bag.btnClose, bag.bgClose}) {
+  for (Button* close : {bag.btnClose.get(), bag.bgClose.get()}) {
     game.Press(game.mainUI().bagBtn);
     ASSERT_TRUE(bag.IsShow());
     EXPECT_EQ(bag.titleText->text, Localization::Instance().GetString("bagTitle"));
@@ -117,7 +117,7 @@ TEST_F(SmallPanelsTest, TheBagButtonOpensTheBagAndItsCloseButtonsHideIt) {
 TEST_F(SmallPanelsTest, TheJobPanelOpensAndClosesThroughTheRegistry) {
   Start("None", "");
   RovJobUI& job = *dynamic_cast<RovJobUI*>(RovUIManager::Instance().jobUI);
-  for (Button* close : {job.btnClose, job.bgClose}) {
+  for (Button* close : {job.btnClose.get(), job.bgClose.get()}) {
     job.Show();
     game.RunFor(0.5);
     ASSERT_TRUE(job.IsShow());

@@ -51,7 +51,9 @@ TEST_F(WindowLaunchTest, OfflineOnlyAQuitBoxRemainsAndItsButtonQuits) {
   const std::string id = FindGameWindow(display, *game);
   ASSERT_FALSE(id.empty()) << "no window named Rovane";
   ClickAt(display, id, ok->x, ok->y);
-  EXPECT_EQ(game->Wait(), 0) << GameLog(dir);
+  // No network is a start that failed, for scripts as for the player.
+  EXPECT_EQ(game->Wait(), 1) << GameLog(dir);
+  EXPECT_NE(GameLog(dir).find("no network: the game cannot start"), std::string::npos) << GameLog(dir);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/scenes/UiLayout.h"
 #include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
+#include "framework/ui/UiLayout.h"
 #include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -15,7 +15,7 @@ readonly exit_bad_arguments=2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 prefix="$scratch/prefix"
-rovane="$prefix/bin/rovane"
+rovane="$prefix/games/rovane"
 
 fail() {
   echo "installed_game: $*" >&2
@@ -32,16 +32,33 @@ run() {
 
 # The layout: the executable, exactly the source data, the menu entry and its icon.
 [ -x "$rovane" ] || fail "no executable at $rovane"
-diff -r "$data" "$prefix/share/rovane" >&2 || fail "share/rovane is not a copy of $data"
+diff -r "$data" "$prefix/share/games/rovane" >&2 || fail "share/games/rovane is not a copy of $data"
 desktop="$prefix/share/applications/rovane.desktop"
 [ -f "$desktop" ] || fail "no menu entry at $desktop"
-for line in '[Desktop Entry]' 'Type=Application' 'Exec=rovane' 'Icon=rovane' 'Categories=Game;'; do
+for line in '[Desktop Entry]' 'Type=Application' 'Exec=rovane' 'Icon=rovane' 'Categories=Game;LogicGame;'; do
   grep -qxF "$line" "$desktop" || fail "$desktop has no line '$line'"
 done
 for key in Name Comment; do
   grep -q "^$key=." "$desktop" || fail "$desktop has no $key"
 done
 [ -s "$prefix/share/icons/hicolor/scalable/apps/rovane.svg" ] || fail "no scalable icon"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$desktop" >&2 || fail "$desktop does not validate"
+fi
+
+# The documents a distribution ships: the copyright, the changelog and the manual page compressed,
+# the AppStream metadata valid.
+doc="$prefix/share/doc/rovane"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
+  fail "no machine-readable copyright file at $doc/copyright"
+gzip -dc "$doc/changelog.gz" | head -n 1 | grep -Eq '^rovane \([0-9][^)]*\) unstable; urgency=medium$' ||
+  fail "$doc/changelog.gz does not open with a Debian changelog entry"
+gzip -dc "$prefix/share/man/man6/rovane.6.gz" | grep -q '^\.TH ROVANE 6' || fail "no manual page rovane.6.gz"
+metainfo="$prefix/share/metainfo/example.rovane.rovane.metainfo.xml"
+[ -s "$metainfo" ] || fail "no AppStream metadata at $metainfo"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net --pedantic "$metainfo" >&2 || fail "$metainfo does not validate"
+fi
 if grep -qF "$data" "$rovane"; then fail "the installed executable names the source data folder $data"; fi
 
 # A minute of fast play from / leaves more gold than a new profile has.
@@ -64,11 +81,11 @@ run "$scratch/elsewhere/rovane" --headless --run-for 0 --fast --data-dir "$save"
 [ "$status" -eq 0 ] || fail "the game started through a link exited $status: $errors"
 
 # Without its data the game stops in one line naming the folder, and writes no player data.
-mv "$prefix/share/rovane" "$scratch/moved-assets"
+mv "$prefix/share/games/rovane" "$scratch/moved-assets"
 run "$rovane" --headless --run-for 0 --fast --data-dir "$scratch/unused"
 [ "$status" -eq "$exit_startup_failure" ] || fail "without its data the game exited $status: $errors"
 [ "$(printf '%s\n' "$errors" | wc -l)" -eq 1 ] || fail "more than one line: $errors"
-[[ "$errors" == *"$prefix/share/rovane"* ]] || fail "the error does not name the folder: $errors"
+[[ "$errors" == *"$prefix/share/games/rovane"* ]] || fail "the error does not name the folder: $errors"
 [ ! -e "$scratch/unused" ] || fail "a failed start wrote player data"
 
 # --assets points it at data moved elsewhere; a folder that is not there is a bad argument.

@@ -11,7 +11,6 @@
 #include "app/scenes/SceneParts.h"
 #include "app/scenes/SettingPanels.h"
 #include "app/scenes/ShellSceneBuilder.h"
-#include "app/scenes/UiLayout.h"
 #include "engine/core/Color.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Runtime.h"
@@ -33,6 +32,8 @@
 #include "framework/ui/MessageTipUI.h"
 #include "framework/ui/TweenPosition.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UiLayout.h"
+#include "framework/ui/WidgetBinder.h"
 #include "game/board/BoardFeedback.h"
 #include "game/board/EquipmentItem.h"
 #include "game/board/FirstMergeHint.h"
@@ -240,45 +241,8 @@ void AddBoardFeedback(Scene& scene, Resources& resources, RovGamePlay& board) {
   board.mergeHint = &root.AddComponent<FirstMergeHint>(hint);
 }
 
-void BindMainScreen(const UiLayout& layout, RovMainUI& ui, std::string& missing) {
-  ui.autoBtnText = layout.Get<Text>("autoBtnText", missing);
-  ui.guideBtnText = layout.Get<Text>("guideBtnText", missing);
-  ui.addTimeTipText = layout.Get<Text>("addTimeTipText", missing);
-  ui.tipText = layout.Object("tipText", missing);
-  ui.goldCountText = layout.Get<Text>("goldCountText", missing);
-  ui.diamondCountText = layout.Get<Text>("diamondCountText", missing);
-  ui.totalOutputSpeedText = layout.Get<Text>("totalOutputSpeedText", missing);
-  ui.addTimeBtn = layout.Get<Button>("addTimeBtn", missing);
-  ui.autoMergeBtn = layout.Get<Button>("autoMergeBtn", missing);
-  ui.mergeLockImage = layout.Object("mergeLockImage", missing);
-  ui.mergeTextRct = layout.Get<RectTransform>("autoBtnText", missing);
-  ui.upgradeBtn = layout.Get<Button>("upgradeBtn", missing);
-  ui.levelBtn = layout.Get<Button>("levelBtn", missing);
-  ui.bagBtn = layout.Get<Button>("bagBtn", missing);
-  ui.achBtn = layout.Get<Button>("achBtn", missing);
-  ui.boxBtn = layout.Get<Button>("boxBtn", missing);
-  ui.handBookBtn = layout.Get<Button>("handBookBtn", missing);
-  ui.prestigeBtn = layout.Get<Button>("prestigeBtn", missing);
-  ui.settingBtn = layout.Get<Button>("settingBtn", missing);
-  ui.dailyRewardBtn = layout.Get<Button>("dailyRewardBtn", missing);
-  ui.guideBtn = layout.Get<Button>("guideBtn", missing);
-  ui.newEquipmentBar = layout.Get<Image>("newEquipmentBar", missing);
-  ui.bonusGoldx2Text = layout.Get<Text>("bonusGoldx2Text", missing);
-  ui.bonusGoldx2Btn = layout.Get<Button>("bonusGoldx2Btn", missing);
-  ui.bonusBtn = layout.Get<Button>("bonusBtn", missing);
-  ui.icon_Up2Level = layout.Get<Image>("icon_Up2Level", missing);
-  ui.icon_AutoMerge = layout.Get<Image>("icon_AutoMerge", missing);
-  ui.icon_DoubleItem = layout.Get<Image>("icon_DoubleItem", missing);
-  ui.bonusCD = layout.Get<Image>("bonusCD", missing);
-  ui.bonusCDIcon = layout.Get<Image>("bonusCDIcon", missing);
-  ui.bonusCDBtn = layout.Get<Button>("bonusCDBtn", missing);
-}
-
 void BindBoardArea(const UiLayout& layout, SlotPosCtrl& board, std::string& missing) {
-  board.screenTL = layout.Get<RectTransform>("ScreenTL", missing);
-  board.screenTR = layout.Get<RectTransform>("ScreenTR", missing);
-  board.screenBL = layout.Get<RectTransform>("ScreenBL", missing);
-  board.screenBR = layout.Get<RectTransform>("ScreenBR", missing);
+  WidgetBinder::Bind(layout, board, missing);
   Scene& scene = board.gameObject().scene();
   GameObject& corners = scene.CreateObject("SlotCorners");
   board.slotTL = &scene.CreateObject("SlotTL", &corners);
@@ -397,7 +361,7 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
   const std::optional<UiLayout> main = SceneParts::LoadLayout(runtime, kMainLayout, mainRoot, error);
   if (!main) return error;
   std::string missing;
-  BindMainScreen(*main, mainUI, missing);
+  WidgetBinder::Bind(*main, mainUI, missing);
 
   if (std::optional<std::string> broken = ProgressionPanels::Build(runtime, uiRoot, registry)) return broken;
   if (std::optional<std::string> broken = RewardPanels::Build(runtime, uiRoot, registry, *main)) return broken;

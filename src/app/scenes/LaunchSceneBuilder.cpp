@@ -2,7 +2,6 @@
 
 #include "app/scenes/SceneParts.h"
 
-#include "app/scenes/UiLayout.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/NetworkReachability.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UiLayout.h"
 #include "shell/launch/HYKBManager.h"
 #include "shell/launch/LogoPanel.h"
 #include "shell/launch/SplashVideo.h"

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/scenes/SceneParts.h"
-#include "app/scenes/UiLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "framework/ui/UiLayout.h"
+#include "framework/ui/WidgetBinder.h"
 
 namespace rovane {
 
@@ -22,9 +21,6 @@ class PanelBuilder {
  public:
   // The name of the k-th (from 0) of a row of widgets named name1, name2, ...
   static std::string Numbered(const char* name, std::size_t k) { return name + std::to_string(k + 1); }
-
-  // Whether the layout must have the close button and the closing backdrop.
-  enum class Closing { ByButtons, Never };
 
   PanelBuilder(Runtime& runtime, GameObject& uiRoot) : runtime_(runtime), uiRoot_(uiRoot) {}
 
@@ -49,44 +45,67 @@ class PanelBuilder {
   }
 
   // A panel object over the whole UI root with its component, its layout built inside it and the
-  // parts every pop-out panel has bound.
+  // panel's widget fields bound from it.
   template <typename Panel>
-  std::pair<Panel*, std::optional<UiLayout>> AddPanel(const char* name, const char* file,
-                                                      Closing closing = Closing::ByButtons) {
+  std::pair<Panel*, std::optional<UiLayout>> AddPanel(const char* name, const char* file) {
     GameObject& object = SceneParts::Stretched(uiRoot_.scene(), name, &uiRoot_);
     auto& panel = object.AddComponent<Panel>();
     std::optional<UiLayout> layout = Layout(file, object);
-    if (layout) {
-      panel.mainRoot = layout->Get<RectTransform>("mainRoot", missing);
-      panel.aniRoot = layout->Get<RectTransform>("aniRoot", missing);
-      if (closing == Closing::ByButtons) {
-        panel.btnClose = layout->Get<Button>("btnClose", missing);
-        panel.bgClose = layout->Get<Button>("bgClose", missing);
-      }
-    }
+    if (layout) WidgetBinder::Bind(*layout, panel, missing);
     return {&panel, std::move(layout)};
   }
 
-  // A list entry stamped from the layout `file` with an `Item` bound by `bind`. The layout is built
+  // An `Item` on the widget `name` of `layout`, its fields bound from that layout with the
+  // widget's name or `stem` in place of their keys' "{}"; nullptr when the widget is missing.
+  template <typename Item>
+  Item* Attach(const UiLayout& layout, const std::string& name, std::string_view stem) {
+    GameObject* widget = layout.Object(name, missing);
+    if (widget == nullptr) return nullptr;
+    auto& item = widget->AddComponent<Item>();
+    WidgetBinder::Bind(layout, item, missing, stem);
+    return &item;
+  }
+  template <typename Item>
+  Item* Attach(const UiLayout& layout, const std::string& name) {
+    return Attach<Item>(layout, name, name);
+  }
+
+  // An `Item` on `place` with the layout `file` built inside it and the item's fields bound from
+  // it; nullptr when the place is missing or the layout broken.
+  template <typename Item>
+  Item* Fill(GameObject* place, const char* file) {
+    if (place == nullptr) return nullptr;
+    const std::optional<std::string> text = Text(file);
+    return text ? Fill<Item>(*place, *text, file) : nullptr;
+  }
+  template <typename Item>
+  Item* Fill(GameObject& place, const std::string& text, const char* file) {
+    std::optional<UiLayout> entry = Layout(text, file, place);
+    if (!entry) return nullptr;
+    auto& item = place.AddComponent<Item>();
+    WidgetBinder::Bind(*entry, item, missing);
+    return &item;
+  }
+
+  // A list entry stamped from the layout `file` with an `Item` bound from it. The layout is built
   // and bound once here, into a switched-off probe, so that a broken entry fails the scene's build
   // rather than the first stamp.
   template <typename Item>
-  Prefab ItemTemplate(const char* name, const char* file,
-                      std::function<void(const UiLayout&, Item&, std::string&)> bind) {
+  Prefab ItemTemplate(const char* name, const char* file) {
     const std::optional<std::string> text = Text(file);
     if (!text) return {};
     GameObject& probe = SceneParts::Stretched(uiRoot_.scene(), (std::string(name) + "Check").c_str(), &uiRoot_);
     probe.SetActive(false);
-    if (std::optional<UiLayout> check = Layout(*text, file, probe)) bind(*check, probe.AddComponent<Item>(), missing);
+    Fill<Item>(probe, *text, file);
     runtime_.Destroy(probe);
     Runtime& runtime = runtime_;
-    return Prefab(name, [&runtime, text = *text, file, bind](GameObject& object) {
+    return Prefab(name, [&runtime, text = *text, file](GameObject& object) {
       SceneParts::FillParent(object);
       std::string error;
       std::optional<UiLayout> layout = UiLayout::Build(text, file, object, runtime.resources(), error);
       if (!layout) return;  // checked when the template was made
       std::string unused;
-      bind(*layout, object.AddComponent<Item>(), unused);
+      WidgetBinder::Bind(*layout, object.AddComponent<Item>(), unused);
     });
   }
 

@@ -3,9 +3,8 @@
 #include <array>
 
 #include "app/scenes/PanelBuilder.h"
-#include "app/scenes/UiLayout.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "framework/ui/UiLayout.h"
 #include "game/core/RovRedPontManager.h"
 #include "game/core/RovTool.h"
 #include "game/ui/RovAchievementItem.h"
@@ -31,120 +30,49 @@ constexpr std::array kHandBookTypes = {EquipmentType::Weapon, EquipmentType::Shi
                                        EquipmentType::Amulet};
 constexpr const char* kBadgeLayout = "ui/red_point.toml";
 
-void BindDailyItem(const UiLayout& layout, RovDailyRewardUIItem& item, std::string& missing) {
-  item.iconImage = layout.Get<Image>("iconImage", missing);
-  item.getImage = layout.Get<Image>("getImage", missing);
-  item.maskImage = layout.Get<Image>("maskImage", missing);
-  item.canGetTip = layout.Object("canGetTip", missing);
-  item.countText = layout.Get<Text>("countText", missing);
-  item.dayText = layout.Get<Text>("dayText", missing);
-  item.btn = layout.Get<Button>("btn", missing);
-}
-
 void BuildDailyReward(PanelBuilder& b, RovUIManager& registry) {
   auto [panel, layout] = b.AddPanel<RovDailyRewardUI>("DailyRewardUI", "ui/daily_reward.toml");
   // Built after the calendar, so that it opens over it.
   auto [get, getLayout] = b.AddPanel<RovGetUI>("GetUI", "ui/get.toml");
   if (!layout || !getLayout) return;
-  panel->titleText = layout->Get<Text>("titleText", b.missing);
-  panel->tipText = layout->Get<Text>("tipText", b.missing);
-  panel->gridTsf = layout->Object("gridTsf", b.missing);
-  panel->itemTemplate =
-      b.ItemTemplate<RovDailyRewardUIItem>("DailyRewardItem", "ui/daily_reward_item.toml", BindDailyItem);
+  panel->itemTemplate = b.ItemTemplate<RovDailyRewardUIItem>("DailyRewardItem", "ui/daily_reward_item.toml");
   panel->getUI = get;
-  get->titleText = getLayout->Get<Text>("titleText", b.missing);
-  get->countText = getLayout->Get<Text>("countText", b.missing);
-  get->icon = getLayout->Get<Image>("icon", b.missing);
-  get->tipText = getLayout->Get<Text>("tipText", b.missing);
-  get->getBtn = getLayout->Get<Button>("getBtn", b.missing);
-  get->getBtnText = getLayout->Get<Text>("getBtnText", b.missing);
   get->dailyRewardUI = panel;
   registry.dailyRewardUI = panel;
   registry.getUI = get;
 }
 
-void BindAchievementItem(const UiLayout& layout, RovAchievementItem& item, std::string& missing) {
-  item.achNameText = layout.Get<Text>("achNameText", missing);
-  item.achProgressText = layout.Get<Text>("achProgressText", missing);
-  item.levelText = layout.Get<Text>("levelText", missing);
-  item.getBtn = layout.Get<Button>("getBtn", missing);
-  item.getBtnText = layout.Get<Text>("getBtnText", missing);
-  item.rewardText = layout.Get<Text>("rewardText", missing);
-  item.achIcon = layout.Get<Image>("achIcon", missing);
-  item.maskObj = layout.Object("maskObj", missing);
-  item.rewardRoot = layout.Object("rewardRoot", missing);
-  item.clearRoot = layout.Object("clearRoot", missing);
-  item.clearText = layout.Get<Text>("clearText", missing);
-}
-
 void BuildAchievements(PanelBuilder& b, RovUIManager& registry) {
   auto [panel, layout] = b.AddPanel<RovAchievementUI>("AchievementUI", "ui/achievement.toml");
   if (!layout) return;
-  panel->titleText = layout->Get<Text>("titleText", b.missing);
-  panel->itemRoot = layout->Object("itemRoot", b.missing);
-  panel->itemTemplate =
-      b.ItemTemplate<RovAchievementItem>("AchievementItem", "ui/achievement_item.toml", BindAchievementItem);
+  panel->itemTemplate = b.ItemTemplate<RovAchievementItem>("AchievementItem", "ui/achievement_item.toml");
   registry.achUI = panel;
-}
-
-void BindHandBookItem(const UiLayout& layout, RovHandBookItem& item, std::string& missing) {
-  item.btn = layout.Get<Button>("bgImage", missing);
-  item.bgImage = layout.Get<Image>("bgImage", missing);
-  item.icon = layout.Get<Image>("icon", missing);
-  item.lockImage = layout.Get<Image>("lockImage", missing);
 }
 
 void BuildHandBook(PanelBuilder& b, RovUIManager& registry) {
   auto [panel, layout] = b.AddPanel<RovHandBookUI>("HandBookUI", "ui/handbook.toml");
   if (!layout) return;
-  panel->titleText = layout->Get<Text>("titleText", b.missing);
-  panel->gridTsf = layout->Object("gridTsf", b.missing);
   for (std::size_t k = 0; k < kHandBookTypes.size(); ++k) {
-    GameObject* place = layout->Object(PanelBuilder::Numbered("tab", k), b.missing);
-    if (place == nullptr) return;
-    auto& tab = place->AddComponent<RovHandBookTabBtn>();
-    tab.equipType = kHandBookTypes[k];
-    tab.btn = layout->Get<Button>(PanelBuilder::Numbered("tab", k), b.missing);
-    tab.btnBg = layout->Get<Image>(PanelBuilder::Numbered("tab", k), b.missing);
-    tab.btnText = layout->Get<Text>(PanelBuilder::Numbered("tab", k) + "Text", b.missing);
-    tab.icon = layout->Get<Image>(PanelBuilder::Numbered("tab", k) + "Icon", b.missing);
-    if (tab.icon != nullptr) tab.icon->sprite = RovTool::Instance().GetEquipTypeIcon(tab.equipType);
-    panel->tabBtnList.push_back(&tab);
+    auto* tab = b.Attach<RovHandBookTabBtn>(*layout, PanelBuilder::Numbered("tab", k));
+    if (tab == nullptr) return;
+    tab->equipType = kHandBookTypes[k];
+    if (tab->icon != nullptr) tab->icon->sprite = RovTool::Instance().GetEquipTypeIcon(tab->equipType);
+    panel->tabBtnList.push_back(tab);
   }
-  panel->itemTemplate = b.ItemTemplate<RovHandBookItem>("HandBookItem", "ui/handbook_item.toml", BindHandBookItem);
+  panel->itemTemplate = b.ItemTemplate<RovHandBookItem>("HandBookItem", "ui/handbook_item.toml");
   registry.handBookUI = panel;
-}
-
-RovTabBtn* TabButton(PanelBuilder& b, const UiLayout& layout, const char* name) {
-  GameObject* object = layout.Object(name, b.missing);
-  if (object == nullptr) return nullptr;
-  auto& tab = object->AddComponent<RovTabBtn>();
-  tab.btn = layout.Get<Button>(name, b.missing);
-  tab.btnBg = layout.Get<Image>(name, b.missing);
-  tab.btnText = layout.Get<Text>(std::string(name) + "Text", b.missing);
-  return &tab;
 }
 
 void BuildGuide(PanelBuilder& b, RovUIManager& registry) {
   auto [panel, layout] = b.AddPanel<RovGuideUI>("GuideUI", "ui/guide.toml");
   if (!layout) return;
-  panel->titleText = layout->Get<Text>("titleText", b.missing);
-  panel->btn1 = TabButton(b, *layout, "btn1");
-  panel->btn2 = TabButton(b, *layout, "btn2");
-  panel->guide1 = layout->Object("guide1", b.missing);
-  panel->guide2 = layout->Object("guide2", b.missing);
-  panel->guide1Text = layout->Get<Text>("guide1Text", b.missing);
-  panel->guide2Text = layout->Get<Text>("guide2Text", b.missing);
+  panel->btn1 = b.Attach<RovTabBtn>(*layout, "btn1");
+  panel->btn2 = b.Attach<RovTabBtn>(*layout, "btn2");
   registry.guideUI = panel;
 }
 
 void BuildNewEquipment(PanelBuilder& b, RovUIManager& registry) {
-  auto [panel, layout] = b.AddPanel<RovNewEquipmentUI>("NewEquipmentUI", "ui/new_equipment.toml");
-  if (!layout) return;
-  panel->titleText = layout->Get<Text>("titleText", b.missing);
-  panel->newEquipIcon = layout->Get<Image>("newEquipIcon", b.missing);
-  panel->newEquipNameText = layout->Get<Text>("newEquipNameText", b.missing);
-  registry.newEquipUI = panel;
+  registry.newEquipUI = b.AddPanel<RovNewEquipmentUI>("NewEquipmentUI", "ui/new_equipment.toml").first;
 }
 
 // A badge built inside the main screen's button `buttonName`.

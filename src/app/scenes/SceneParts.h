@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/scenes/UiLayout.h"
+#include "framework/ui/UiLayout.h"
 
 namespace rovane {
 

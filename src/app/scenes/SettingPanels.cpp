@@ -4,9 +4,8 @@
 
 #include "app/scenes/PanelBuilder.h"
 #include "engine/config/Settings.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "framework/localization/LanguageBtn.h"
 #include "game/ui/RovBagUI.h"
 #include "game/ui/RovJobUI.h"
@@ -28,53 +27,30 @@ constexpr const char* kSpanishShowName = "Español";
 constexpr std::array kLanguages = {SystemLanguage::Chinese, SystemLanguage::ChineseTraditional, SystemLanguage::English,
                                    SystemLanguage::Spanish};
 
-Slider* BindSlider(PanelBuilder& b, const UiLayout& layout, const char* name) {
-  auto* slider = layout.Get<Slider>(name, b.missing);
+// A slider's fill is the widget named after it with "Fill".
+void BindSliderFill(PanelBuilder& b, const UiLayout& layout, Slider* slider, const char* name) {
   if (slider != nullptr) slider->fillRect = layout.Get<RectTransform>(std::string(name) + "Fill", b.missing);
-  return slider;
 }
 
 void BindLanguageButtons(PanelBuilder& b, const UiLayout& layout, RovSettingUI& panel) {
   for (std::size_t k = 0; k < kLanguages.size(); ++k) {
-    GameObject* object = layout.Object(PanelBuilder::Numbered("languageBtn", k), b.missing);
-    if (object == nullptr) return;
-    auto& language = object->AddComponent<LanguageBtn>();
-    language.languageBtn = layout.Get<Button>(PanelBuilder::Numbered("languageBtn", k), b.missing);
-    language.languageText = layout.Get<Text>(PanelBuilder::Numbered("languageText", k), b.missing);
-    language.selectImage = layout.Get<Image>(PanelBuilder::Numbered("languageMark", k), b.missing);
+    // languageBtnN shows its name in languageTextN and its mark in languageMarkN.
+    auto* language = b.Attach<LanguageBtn>(layout, PanelBuilder::Numbered("languageBtn", k), std::to_string(k + 1));
+    if (language == nullptr) return;
     // A mark under the chosen language only.
-    language.selectHide = false;
-    language.curSystemLanguage = kLanguages[k];
-    if (kLanguages[k] == SystemLanguage::Spanish) language.showName = kSpanishShowName;
-    panel.languageBtns.push_back(&language);
+    language->selectHide = false;
+    language->curSystemLanguage = kLanguages[k];
+    if (kLanguages[k] == SystemLanguage::Spanish) language->showName = kSpanishShowName;
+    panel.languageBtns.push_back(language);
   }
 }
 
 void BuildSetting(PanelBuilder& b, RovUIManager& registry) {
   auto [panel, layout] = b.AddPanel<RovSettingUI>("SettingUI", "ui/setting.toml");
   if (!layout) return;
-  panel->soundBtn = layout->Get<Button>("soundBtn", b.missing);
-  panel->soundOn = layout->Object("soundOn", b.missing);
-  panel->soundOff = layout->Object("soundOff", b.missing);
-  panel->soundText = layout->Get<Text>("soundText", b.missing);
-  panel->musicBtn = layout->Get<Button>("musicBtn", b.missing);
-  panel->musicOn = layout->Object("musicOn", b.missing);
-  panel->musicOff = layout->Object("musicOff", b.missing);
-  panel->musicText = layout->Get<Text>("musicText", b.missing);
-  panel->topUIPosSlider = BindSlider(b, *layout, "topUIPosSlider");
-  panel->soundVolumeSlider = BindSlider(b, *layout, "soundVolumeSlider");
-  panel->musicVolumeSlider = BindSlider(b, *layout, "musicVolumeSlider");
-  panel->giftCodeBtn = layout->Get<Button>("giftCodeBtn", b.missing);
-  panel->ysBtn = layout->Get<Button>("ysBtn", b.missing);
-  panel->yhBtn = layout->Get<Button>("yhBtn", b.missing);
-  panel->titleText = layout->Get<Text>("titleText", b.missing);
-  panel->soundLabel = layout->Get<Text>("soundLabel", b.missing);
-  panel->musicLabel = layout->Get<Text>("musicLabel", b.missing);
-  panel->topLabel = layout->Get<Text>("topLabel", b.missing);
-  panel->languageLabel = layout->Get<Text>("languageLabel", b.missing);
-  panel->ysText = layout->Get<Text>("ysText", b.missing);
-  panel->yhText = layout->Get<Text>("yhText", b.missing);
-  panel->giftCodeText = layout->Get<Text>("giftCodeText", b.missing);
+  BindSliderFill(b, *layout, panel->topUIPosSlider, "topUIPosSlider");
+  BindSliderFill(b, *layout, panel->soundVolumeSlider, "soundVolumeSlider");
+  BindSliderFill(b, *layout, panel->musicVolumeSlider, "musicVolumeSlider");
   BindLanguageButtons(b, *layout, *panel);
   registry.settingUI = panel;
 }
@@ -82,31 +58,16 @@ void BuildSetting(PanelBuilder& b, RovUIManager& registry) {
 void BuildQD(PanelBuilder& b, RovUIManager& registry, const Settings* settings) {
   auto [panel, layout] = b.AddPanel<RovQDUI>("QDUI", "ui/qd.toml");
   if (!layout) return;
-  panel->qdTitleText = layout->Get<Text>("qdTitleText", b.missing);
-  panel->qdNeiRongText = layout->Get<Text>("qdNeiRongText", b.missing);
-  panel->goBtn = layout->Get<Button>("goBtn", b.missing);
-  panel->noBtn = layout->Get<Button>("noBtn", b.missing);
-  panel->goText = layout->Get<Text>("goText", b.missing);
-  panel->noText = layout->Get<Text>("noText", b.missing);
   if (settings != nullptr) panel->storeLink = settings->GetString(kStoreLinkSetting);
   registry.qdUI = panel;
 }
 
 void BuildBag(PanelBuilder& b, RovUIManager& registry) {
-  auto [panel, layout] = b.AddPanel<RovBagUI>("BagUI", "ui/bag.toml");
-  if (!layout) return;
-  panel->changeJobBtn = layout->Get<Button>("changeJobBtn", b.missing);
-  panel->jobIcon = layout->Get<Image>("jobIcon", b.missing);
-  panel->titleText = layout->Get<Text>("titleText", b.missing);
-  panel->changeJobText = layout->Get<Text>("changeJobText", b.missing);
-  registry.bagUI = panel;
+  registry.bagUI = b.AddPanel<RovBagUI>("BagUI", "ui/bag.toml").first;
 }
 
 void BuildJob(PanelBuilder& b, RovUIManager& registry) {
-  auto [panel, layout] = b.AddPanel<RovJobUI>("JobUI", "ui/job.toml");
-  if (!layout) return;
-  panel->titleText = layout->Get<Text>("titleText", b.missing);
-  registry.jobUI = panel;
+  registry.jobUI = b.AddPanel<RovJobUI>("JobUI", "ui/job.toml").first;
 }
 
 }  // namespace

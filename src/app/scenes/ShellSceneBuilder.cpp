@@ -1,9 +1,8 @@
 #include "app/scenes/ShellSceneBuilder.h"
 
-#include "app/scenes/PrivacyPanelBuilder.h"
+#include "app/scenes/PrivacyPanels.h"
 #include "app/scenes/SceneParts.h"
 
-#include "app/scenes/UiLayout.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UiLayout.h"
 #include "framework/util/Util.h"
 #include "sdl/Clipboard.h"
 #include "sdl/ScreenSaver.h"
@@ -253,8 +253,7 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   };
 
   ConfigureGiftCodes(scene.CreateObject("GiftCodeManager").AddComponent<GiftCodeManager>(), *settings, options.http);
-  if (std::optional<std::string> broken =
-          PrivacyPanelBuilder::Build(runtime, common, sdk, ChannelOf(*settings, options)))
+  if (std::optional<std::string> broken = PrivacyPanels::Build(runtime, common, sdk, ChannelOf(*settings, options)))
     return broken;
 
   if (std::optional<std::string> broken = BuildThanks(runtime, common, manager)) return broken;

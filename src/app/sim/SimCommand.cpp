@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/ExecutablePath.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/FloatChars.h"
 #include "game/db/GameTables.h"
 
 extern char** environ;
@@ -36,10 +38,11 @@ constexpr double kEarlyHours = 2.0;
 fs::path SeedFolder(const fs::path& out, int seed) { return out / "seeds" / std::to_string(seed); }
 
 std::string HoursText(double hours) {
-  // Every digit, so that a child plays exactly the hours its parent reports.
-  std::ostringstream text;
-  text << std::setprecision(std::numeric_limits<double>::max_digits10) << hours;
-  return text.str();
+  // The shortest text that reads back the same value: a child plays exactly the hours its parent
+  // reports, and a person reads "0.2", not "0.20000000000000001".
+  std::array<char, 32> text{};
+  const auto written = FloatChars::To(text.data(), text.data() + text.size(), hours);
+  return std::string(text.data(), written.ptr);
 }
 
 bool WriteText(const fs::path& file, const std::string& text, std::ostream& err) {
@@ -241,8 +244,8 @@ int SimCommand::PlayAll(const SimOptions& options, const fs::path& assets, std::
   if (broken) return kExitFailure;
 
   const std::string strategy = SimOptions::StrategyName(options.strategy);
-  const std::string title = "Rovane, " + strategy + " play: " + std::to_string(options.seeds) + " seeds, " +
-                            HoursText(options.hours) + " game hours";
+  const std::string title = "Rovane, " + strategy + " play: " + std::to_string(options.seeds) +
+                            (options.seeds == 1 ? " seed, " : " seeds, ") + HoursText(options.hours) + " game hours";
   if (!WriteText(options.out / "timeline.csv", CombinedTimeline(seeds), err) ||
       !WriteText(options.out / "milestones.csv", CombinedMilestones(seeds), err)) {
     return kExitFailure;

@@ -30,7 +30,6 @@ class HyperText : public Component, public PointerHandler {
   std::optional<std::size_t> LinkAt(float x, float y) const;
   // What a click on link `index` does; false when there is no such link. Tests and tools call it.
   bool ClickLink(std::size_t index) const;
-  std::size_t linkCount() const { return callbacks_.size(); }
   // The Text on this object; nullptr when it has none.
   Text* label() const;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "framework/event/Event.h"
 #include "framework/localization/SystemLanguage.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -15,7 +16,7 @@ class Text;
 
 // One button per language: a press chooses its language, and every language button then refreshes
 // its selection mark through the "language_change" event.
-class LanguageBtn : public Component {
+class LanguageBtn : public Component, public BoundWidgets {
  public:
   static constexpr const char* kLanguageChangeEvent = "language_change";
 
@@ -23,9 +24,9 @@ class LanguageBtn : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  Button* languageBtn = nullptr;
-  Text* languageText = nullptr;
-  Image* selectImage = nullptr;
+  Widget<Button> languageBtn{this, "languageBtn{}"};
+  Widget<Text> languageText{this, "languageText{}"};
+  Widget<Image> selectImage{this, "languageMark{}"};
   // True: the mark covers every button but the chosen one; false: it ticks only the chosen one.
   bool selectHide = true;
   SystemLanguage curSystemLanguage = SystemLanguage::Chinese;

@@ -27,6 +27,10 @@ void VisitButtons(GameObject& object, Visit& visit) {
 }
 }  // namespace
 
+BasePanelV2::BasePanelV2(Closing closing)
+    : btnClose(this, "btnClose", closing == Closing::ByButtons ? WidgetNeed::Required : WidgetNeed::Optional),
+      bgClose(this, "bgClose", closing == Closing::ByButtons ? WidgetNeed::Required : WidgetNeed::Optional) {}
+
 void BasePanelV2::Start() { Init(); }
 
 void BasePanelV2::Init() {

@@ -4,6 +4,7 @@
 
 #include "engine/tween/TweenHandle.h"
 #include "framework/ui/PanelBase.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -11,8 +12,9 @@ class Button;
 class RectTransform;
 
 // A panel of the game that pops out when shown (aniRoot scales up with an overshoot) and shrinks
-// away when hidden; `mainRoot` is switched off once the shrink has finished. The scene sets the two
-// roots and the buttons; each derived panel wires btnClose and bgClose itself in BtnEvent.
+// away when hidden; `mainRoot` is switched off once the shrink has finished. The two roots and the
+// close buttons are bound from the panel's layout; each derived panel wires btnClose and bgClose
+// itself in BtnEvent.
 //
 // From the start of a close until the panel is shown again its buttons (those on the panel's object,
 // on mainRoot and below them) take no presses, so a second tap on a claim button while the panel
@@ -25,12 +27,17 @@ class BasePanelV2 : public PanelBase {
   static constexpr float kDefaultAniDurTime = 0.3f;
   static constexpr const char* kClickSound = "UIClick";
 
+  // Whether the layout must give the panel its close button and closing backdrop: a panel that
+  // closes only by its own buttons (collecting a reward) may go without them.
+  enum class Closing { ByButtons, Never };
+  explicit BasePanelV2(Closing closing = Closing::ByButtons);
+
   // Called each time a hide animation finishes; kept until a new Show(onHideCallBack) replaces it.
   BtnEventCallBack panelHideEvent;
-  RectTransform* mainRoot = nullptr;
-  RectTransform* aniRoot = nullptr;
-  Button* btnClose = nullptr;
-  Button* bgClose = nullptr;
+  Widget<RectTransform> mainRoot{this, "mainRoot"};
+  Widget<RectTransform> aniRoot{this, "aniRoot"};
+  Widget<Button> btnClose;
+  Widget<Button> bgClose;
   // Length of both animations in seconds.
   float aniDurTime = kDefaultAniDurTime;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -8,7 +9,7 @@ class RectTransform;
 
 // What both panel bases do with the panel's own rectangle: find it once and reorder it among its
 // siblings.
-class PanelBase : public Component {
+class PanelBase : public Component, public BoundWidgets {
  public:
   // Drawn below / above its siblings; nothing when the panel has no rectangle.
   void SetAsFirst();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/core/Vector3.h"
+#include "framework/ui/Widget.h"
 #include "game/core/PlayerData.h"
 
 namespace rovane {
@@ -13,7 +14,7 @@ class RectTransform;
 
 // The board's grid: 4 columns by 6 rows of square cells fitted into the area that four screen
 // markers outline, one cell for each of the profile's slot records.
-class SlotPosCtrl : public Singleton<SlotPosCtrl> {
+class SlotPosCtrl : public Singleton<SlotPosCtrl>, public BoundWidgets {
  public:
   static constexpr int xCount = 4;
   static constexpr int yCount = 6;
@@ -26,10 +27,10 @@ class SlotPosCtrl : public Singleton<SlotPosCtrl> {
   void InitSlotPosList();
 
   // Markers of the board area in the screen layout; their centres are read in window pixels.
-  RectTransform* screenBL = nullptr;
-  RectTransform* screenBR = nullptr;
-  RectTransform* screenTL = nullptr;
-  RectTransform* screenTR = nullptr;
+  Widget<RectTransform> screenBL{this, "ScreenBL"};
+  Widget<RectTransform> screenBR{this, "ScreenBR"};
+  Widget<RectTransform> screenTL{this, "ScreenTL"};
+  Widget<RectTransform> screenTR{this, "ScreenTR"};
   // World corner nodes, moved onto the markers' world points.
   GameObject* slotTL = nullptr;
   GameObject* slotTR = nullptr;

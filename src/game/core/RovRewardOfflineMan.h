@@ -27,7 +27,6 @@ class RovRewardOfflineMan : public Singleton<RovRewardOfflineMan>, public Offlin
   void SetBeginTime();
   // Pays the waiting reward, twice after an advertisement; false when none waits.
   bool CollectReward(bool doubled);
-  const std::optional<OfflineReward>& pendingReward() const { return pending_; }
 
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override;

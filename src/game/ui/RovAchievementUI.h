@@ -4,6 +4,7 @@
 
 #include "engine/core/Prefab.h"
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -21,9 +22,9 @@ class RovAchievementUI : public BasePanelV2 {
 
   const std::vector<RovAchievementItem*>& Items() const { return achItemList_; }
 
-  Text* titleText = nullptr;
+  Widget<Text> titleText{this, "titleText"};
   // Holds the entries; entry k goes into its k-th child (a row of the layout) when there is one.
-  GameObject* itemRoot = nullptr;
+  Widget<GameObject> itemRoot{this, "itemRoot"};
   Prefab itemTemplate;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -15,10 +16,10 @@ class RovBagUI : public BasePanelV2 {
   void BtnEvent() override;
   void Show() override;
 
-  Button* changeJobBtn = nullptr;
-  Image* jobIcon = nullptr;
-  Text* titleText = nullptr;
-  Text* changeJobText = nullptr;
+  Widget<Button> changeJobBtn{this, "changeJobBtn"};
+  Widget<Image> jobIcon{this, "jobIcon"};
+  Widget<Text> titleText{this, "titleText"};
+  Widget<Text> changeJobText{this, "changeJobText"};
 };
 
 // An entry of the bag, a picture and its button, with no behaviour of its own; the bag holds none yet.

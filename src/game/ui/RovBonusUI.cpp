@@ -36,7 +36,7 @@ void SetShown(GameObject* root, bool shown) {
 }  // namespace
 
 void RovBonusUI::BtnEvent() {
-  for (Button* close : {btnClose, bgClose}) {
+  for (Button* close : {btnClose.get(), bgClose.get()}) {
     if (close != nullptr) close->onClick.Subscribe([this] { ClosePress(); });
   }
   adBtn->onClick.Subscribe([this] { AdPress(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 #include "game/base/GameEnums.h"
 
 namespace rovane {
@@ -21,16 +22,15 @@ class RovBonusUI : public BasePanelV2 {
   void HideEvent();
   void UpdateText();
   void AdPress();
-  BonusType shownBonus() const { return bonusType; }
 
-  Text* titleText = nullptr;
-  Text* contentText = nullptr;
-  Button* adBtn = nullptr;
-  Text* adBtnText = nullptr;
-  GameObject* goldX2Root = nullptr;
-  GameObject* Up2LevelRoot = nullptr;
-  GameObject* doubleItemRoot = nullptr;
-  GameObject* autoMergeRoot = nullptr;
+  Widget<Text> titleText{this, "titleText"};
+  Widget<Text> contentText{this, "contentText"};
+  Widget<Button> adBtn{this, "adBtn"};
+  Widget<Text> adBtnText{this, "adBtnText"};
+  Widget<GameObject> goldX2Root{this, "goldX2Root"};
+  Widget<GameObject> Up2LevelRoot{this, "Up2LevelRoot"};
+  Widget<GameObject> doubleItemRoot{this, "doubleItemRoot"};
+  Widget<GameObject> autoMergeRoot{this, "autoMergeRoot"};
 
  private:
   void ClosePress();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -11,19 +12,19 @@ class Text;
 
 // One daily lucky-box target of the box panel: today's count against the target and the button
 // that claims its diamonds.
-class RovBoxCountItem : public Component {
+class RovBoxCountItem : public Component, public BoundWidgets {
  public:
   void Init(int id);
   void UpdateNameAndBtn();
   void GetPress();
 
-  Text* nameText = nullptr;
-  Text* descText = nullptr;
-  Text* countText = nullptr;
-  Button* getBtn = nullptr;
-  Image* getBtnImage = nullptr;
-  Text* getBtnText = nullptr;
-  Text* getTipText = nullptr;
+  Widget<Text> nameText{this, "nameText"};
+  Widget<Text> descText{this, "descText"};
+  Widget<Text> countText{this, "countText"};
+  Widget<Button> getBtn{this, "getBtn"};
+  Widget<Image> getBtnImage{this, "getBtn"};
+  Widget<Text> getBtnText{this, "getBtnText"};
+  Widget<Text> getTipText{this, "getTipText"};
 
  private:
   int id_ = 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -25,10 +26,10 @@ class RovBoxUI : public BasePanelV2 {
   void AdPress();
 
   std::vector<RovBoxUIItem*> itemList;
-  Text* titleText = nullptr;
-  Text* ad2DiamondCountText = nullptr;
-  Button* ad2DiamondBtn = nullptr;
-  Text* ad2DiamondBtnText = nullptr;
+  Widget<Text> titleText{this, "titleText"};
+  Widget<Text> ad2DiamondCountText{this, "ad2DiamondCountText"};
+  Widget<Button> ad2DiamondBtn{this, "ad2DiamondBtn"};
+  Widget<Text> ad2DiamondBtnText{this, "ad2DiamondBtnText"};
   RovBoxCountItem* countRewardItem1 = nullptr;
   RovBoxCountItem* countRewardItem2 = nullptr;
   RovBoxCountItem* countRewardItem3 = nullptr;

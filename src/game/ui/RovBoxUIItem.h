@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -11,17 +12,17 @@ class RovBoxUI;
 struct BoxDBData;
 
 // One lucky box of the box panel: its rarity, picture and diamond price; a press buys and opens it.
-class RovBoxUIItem : public Component {
+class RovBoxUIItem : public Component, public BoundWidgets {
  public:
   // The first call sets the box up; every call re-colours the price.
   void Init(int id, RovBoxUI& panel);
   void UpdateCost();
   void BoxPress();
 
-  Image* boxIcon = nullptr;
-  Text* boxName = nullptr;
-  Text* costText = nullptr;
-  Button* btn = nullptr;
+  Widget<Image> boxIcon{this, "boxIcon"};
+  Widget<Text> boxName{this, "boxName"};
+  Widget<Text> costText{this, "costText"};
+  Widget<Button> btn{this, "btn"};
 
  private:
   const BoxDBData* dbData_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Prefab.h"
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -25,11 +26,11 @@ class RovDailyRewardUI : public BasePanelV2 {
 
   const std::vector<RovDailyRewardUIItem*>& Items() const { return itemList_; }
 
-  Text* titleText = nullptr;
-  Text* tipText = nullptr;
+  Widget<Text> titleText{this, "titleText"};
+  Widget<Text> tipText{this, "tipText"};
   Prefab itemTemplate;
   // Holds the entries; entry k goes into its k-th child (a cell of the layout) when there is one.
-  GameObject* gridTsf = nullptr;
+  Widget<GameObject> gridTsf{this, "gridTsf"};
   // The claim panel an entry opens.
   RovGetUI* getUI = nullptr;
 

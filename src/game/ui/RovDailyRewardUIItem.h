@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -14,7 +15,7 @@ struct DailyRewardDBData;
 
 // One day of the calendar: its reward's icon and amount, and whether it was claimed, can be claimed
 // today or waits. A press opens the claim panel.
-class RovDailyRewardUIItem : public Component {
+class RovDailyRewardUIItem : public Component, public BoundWidgets {
  public:
   // The first call remembers the row and wires the button; every call refreshes the state.
   void Init(const DailyRewardDBData& row, RovDailyRewardUI& panel);
@@ -27,14 +28,14 @@ class RovDailyRewardUIItem : public Component {
   bool CanGet() const { return canGet_; }
   const DailyRewardDBData* Row() const { return db_; }
 
-  Image* iconImage = nullptr;
-  Image* getImage = nullptr;
-  Image* maskImage = nullptr;
-  GameObject* canGetTip = nullptr;
-  Text* countText = nullptr;
+  Widget<Image> iconImage{this, "iconImage"};
+  Widget<Image> getImage{this, "getImage"};
+  Widget<Image> maskImage{this, "maskImage"};
+  Widget<GameObject> canGetTip{this, "canGetTip"};
+  Widget<Text> countText{this, "countText"};
   // The day's number, so the calendar reads as one.
-  Text* dayText = nullptr;
-  Button* btn = nullptr;
+  Widget<Text> dayText{this, "dayText"};
+  Widget<Button> btn{this, "btn"};
 
  private:
   const DailyRewardDBData* db_ = nullptr;

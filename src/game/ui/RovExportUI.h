@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -28,16 +29,16 @@ class RovExportUI : public BasePanelV2 {
   // clipboard and in the file.
   static std::string Shown(const std::string& code);
 
-  Text* titleText = nullptr;
-  Text* codeText = nullptr;
-  Text* statusText = nullptr;
-  Text* hintText = nullptr;
-  Button* copyBtn = nullptr;
-  Text* copyBtnText = nullptr;
-  Button* importClipboardBtn = nullptr;
-  Text* importClipboardText = nullptr;
-  Button* importFileBtn = nullptr;
-  Text* importFileText = nullptr;
+  Widget<Text> titleText{this, "titleText"};
+  Widget<Text> codeText{this, "codeText"};
+  Widget<Text> statusText{this, "statusText"};
+  Widget<Text> hintText{this, "hintText"};
+  Widget<Button> copyBtn{this, "copyBtn"};
+  Widget<Text> copyBtnText{this, "copyBtnText"};
+  Widget<Button> importClipboardBtn{this, "importClipboardBtn"};
+  Widget<Text> importClipboardText{this, "importClipboardText"};
+  Widget<Button> importFileBtn{this, "importFileBtn"};
+  Widget<Text> importFileText{this, "importFileText"};
   InputField* fileInput = nullptr;
 
  private:

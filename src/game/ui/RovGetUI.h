@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -26,12 +27,12 @@ class RovGetUI : public BasePanelV2 {
   std::string GetDesc() const;
   void GetPress();
 
-  Text* titleText = nullptr;
-  Text* countText = nullptr;
-  Image* icon = nullptr;
-  Text* tipText = nullptr;
-  Button* getBtn = nullptr;
-  Text* getBtnText = nullptr;
+  Widget<Text> titleText{this, "titleText"};
+  Widget<Text> countText{this, "countText"};
+  Widget<Image> icon{this, "icon"};
+  Widget<Text> tipText{this, "tipText"};
+  Widget<Button> getBtn{this, "getBtn"};
+  Widget<Text> getBtnText{this, "getBtnText"};
   // The calendar whose entries change state after a claim.
   RovDailyRewardUI* dailyRewardUI = nullptr;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -22,11 +23,11 @@ class RovGuideUI : public BasePanelV2 {
 
   RovTabBtn* btn1 = nullptr;
   RovTabBtn* btn2 = nullptr;
-  GameObject* guide1 = nullptr;
-  GameObject* guide2 = nullptr;
-  Text* titleText = nullptr;
-  Text* guide1Text = nullptr;
-  Text* guide2Text = nullptr;
+  Widget<GameObject> guide1{this, "guide1"};
+  Widget<GameObject> guide2{this, "guide2"};
+  Widget<Text> titleText{this, "titleText"};
+  Widget<Text> guide1Text{this, "guide1Text"};
+  Widget<Text> guide2Text{this, "guide2Text"};
   int curSelect = kMergePage;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Prefab.h"
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 #include "game/base/GameEnums.h"
 
 namespace rovane {
@@ -34,9 +35,9 @@ class RovHandBookUI : public BasePanelV2 {
 
   EquipmentType curSelectType = EquipmentType::None;
   std::vector<RovHandBookTabBtn*> tabBtnList;
-  GameObject* gridTsf = nullptr;
+  Widget<GameObject> gridTsf{this, "gridTsf"};
   Prefab itemTemplate;
-  Text* titleText = nullptr;
+  Widget<Text> titleText{this, "titleText"};
   std::vector<const EquipmentDBData*> curDBDataList;
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -12,7 +13,7 @@ class RovJobUI : public BasePanelV2 {
   void BtnEvent() override;
   void Show() override;
 
-  Text* titleText = nullptr;
+  Widget<Text> titleText{this, "titleText"};
 };
 
 }  // namespace rovane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -12,8 +13,8 @@ class RovLevelInfoUI : public BasePanelV2 {
   void BtnEvent() override;
   void Show() override;
 
-  Text* titleText = nullptr;
-  Text* contentText = nullptr;
+  Widget<Text> titleText{this, "titleText"};
+  Widget<Text> contentText{this, "contentText"};
 };
 
 }  // namespace rovane

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -18,9 +19,9 @@ class RovLevelUI : public BasePanelV2 {
   void UpdateItemList();
 
   std::vector<RovLevelUIItem*> itemList;
-  Button* infoBtn = nullptr;
-  Text* titleText = nullptr;
-  Text* infoText = nullptr;
+  Widget<Button> infoBtn{this, "infoBtn"};
+  Widget<Text> titleText{this, "titleText"};
+  Widget<Text> infoText{this, "infoText"};
   // The explanation panel the info button opens.
   BasePanelV2* levelInfoUI = nullptr;
 };

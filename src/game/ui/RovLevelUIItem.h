@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "framework/ui/Widget.h"
 #include "game/base/BigNumber.h"
 #include "game/base/GameEnums.h"
 
@@ -15,18 +16,18 @@ struct LevelDBData;
 
 // One level of the level panel: its equipment picture, its progress or price, and the button that
 // enters it when it is the next one.
-class RovLevelUIItem : public Component {
+class RovLevelUIItem : public Component, public BoundWidgets {
  public:
   void UpdateItem();
   void LevelBtnPress();
   LevelState State() const { return levelState_; }
 
-  Image* icon = nullptr;
+  Widget<Image> icon{this, "icon"};
   EquipmentType equipmentType = EquipmentType::None;
-  GameObject* costRoot = nullptr;
-  Text* costText = nullptr;
-  Text* progressText = nullptr;
-  Button* levelBtn = nullptr;
+  Widget<GameObject> costRoot{this, "costRoot"};
+  Widget<Text> costText{this, "costText"};
+  Widget<Text> progressText{this, "progressText"};
+  Widget<Button> levelBtn{this, "levelBtn"};
   RovLevelUI* panel = nullptr;
 
  private:

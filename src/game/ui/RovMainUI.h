@@ -2,6 +2,7 @@
 
 #include "engine/tween/TweenHandle.h"
 #include "framework/ui/BasePanelUI.h"
+#include "framework/ui/Widget.h"
 #include "game/base/GameEnums.h"
 #include "game/board/BoardScreenSeam.h"
 
@@ -54,41 +55,41 @@ class RovMainUI : public BasePanelUI, public BoardScreenSeam {
   void AddTimePress();
   void MergePress();
 
-  Text* autoBtnText = nullptr;
-  Text* guideBtnText = nullptr;
-  Text* addTimeTipText = nullptr;
-  GameObject* tipText = nullptr;
+  Widget<Text> autoBtnText{this, "autoBtnText"};
+  Widget<Text> guideBtnText{this, "guideBtnText"};
+  Widget<Text> addTimeTipText{this, "addTimeTipText"};
+  Widget<GameObject> tipText{this, "tipText"};
   int addTimeCount = 0;
-  Text* goldCountText = nullptr;
-  Text* diamondCountText = nullptr;
-  Text* totalOutputSpeedText = nullptr;
-  Button* addTimeBtn = nullptr;
-  Button* autoMergeBtn = nullptr;
-  GameObject* mergeLockImage = nullptr;
-  RectTransform* mergeTextRct = nullptr;
-  Button* upgradeBtn = nullptr;
-  Button* levelBtn = nullptr;
-  Button* bagBtn = nullptr;
-  Button* achBtn = nullptr;
-  Button* boxBtn = nullptr;
-  Button* handBookBtn = nullptr;
-  Button* prestigeBtn = nullptr;
-  Button* settingBtn = nullptr;
-  Button* dailyRewardBtn = nullptr;
-  Button* guideBtn = nullptr;
-  Image* newEquipmentBar = nullptr;
+  Widget<Text> goldCountText{this, "goldCountText"};
+  Widget<Text> diamondCountText{this, "diamondCountText"};
+  Widget<Text> totalOutputSpeedText{this, "totalOutputSpeedText"};
+  Widget<Button> addTimeBtn{this, "addTimeBtn"};
+  Widget<Button> autoMergeBtn{this, "autoMergeBtn"};
+  Widget<GameObject> mergeLockImage{this, "mergeLockImage"};
+  Widget<RectTransform> mergeTextRct{this, "autoBtnText"};
+  Widget<Button> upgradeBtn{this, "upgradeBtn"};
+  Widget<Button> levelBtn{this, "levelBtn"};
+  Widget<Button> bagBtn{this, "bagBtn"};
+  Widget<Button> achBtn{this, "achBtn"};
+  Widget<Button> boxBtn{this, "boxBtn"};
+  Widget<Button> handBookBtn{this, "handBookBtn"};
+  Widget<Button> prestigeBtn{this, "prestigeBtn"};
+  Widget<Button> settingBtn{this, "settingBtn"};
+  Widget<Button> dailyRewardBtn{this, "dailyRewardBtn"};
+  Widget<Button> guideBtn{this, "guideBtn"};
+  Widget<Image> newEquipmentBar{this, "newEquipmentBar"};
   float curTime = 0.0f;
   float updateTimeInterval = kUpdateTimeInterval;
   TweenHandle barTw;
-  Text* bonusGoldx2Text = nullptr;
-  Button* bonusGoldx2Btn = nullptr;
-  Button* bonusBtn = nullptr;
-  Image* icon_Up2Level = nullptr;
-  Image* icon_AutoMerge = nullptr;
-  Image* icon_DoubleItem = nullptr;
-  Image* bonusCD = nullptr;
-  Image* bonusCDIcon = nullptr;
-  Button* bonusCDBtn = nullptr;
+  Widget<Text> bonusGoldx2Text{this, "bonusGoldx2Text"};
+  Widget<Button> bonusGoldx2Btn{this, "bonusGoldx2Btn"};
+  Widget<Button> bonusBtn{this, "bonusBtn"};
+  Widget<Image> icon_Up2Level{this, "icon_Up2Level"};
+  Widget<Image> icon_AutoMerge{this, "icon_AutoMerge"};
+  Widget<Image> icon_DoubleItem{this, "icon_DoubleItem"};
+  Widget<Image> bonusCD{this, "bonusCD"};
+  Widget<Image> bonusCDIcon{this, "bonusCDIcon"};
+  Widget<Button> bonusCDBtn{this, "bonusCDBtn"};
   float autoMergeTime = 0.0f;
   BonusType curShowBonusType = BonusType::None;
   int showBonusCD = 0;

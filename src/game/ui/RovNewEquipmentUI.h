@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -16,9 +17,9 @@ class RovNewEquipmentUI : public BasePanelV2 {
   // The piece `id` of the current equipment type.
   void Show(int id);
 
-  Image* newEquipIcon = nullptr;
-  Text* newEquipNameText = nullptr;
-  Text* titleText = nullptr;
+  Widget<Image> newEquipIcon{this, "newEquipIcon"};
+  Widget<Text> newEquipNameText{this, "newEquipNameText"};
+  Widget<Text> titleText{this, "titleText"};
 };
 
 }  // namespace rovane

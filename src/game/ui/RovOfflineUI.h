@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 #include "game/base/BigNumber.h"
 
 namespace rovane {
@@ -16,20 +17,22 @@ class RovOfflineUI : public BasePanelV2 {
  public:
   using BasePanelV2::Show;
 
+  RovOfflineUI() : BasePanelV2(Closing::Never) {}
+
   void BtnEvent() override;
   void Show(const OfflineReward& reward);
   void UpdateText();
   void GetPress();
   void DoublePress();
 
-  Text* titleText = nullptr;
-  Text* getText = nullptr;
-  Text* get2Text = nullptr;
-  Text* tipContentText = nullptr;
-  Button* getBtn = nullptr;
-  Button* doubleBtn = nullptr;
-  Text* goldCountText = nullptr;
-  Text* diamondCountText = nullptr;
+  Widget<Text> titleText{this, "titleText"};
+  Widget<Text> getText{this, "getText"};
+  Widget<Text> get2Text{this, "get2Text"};
+  Widget<Text> tipContentText{this, "tipContentText"};
+  Widget<Button> getBtn{this, "getBtn"};
+  Widget<Button> doubleBtn{this, "doubleBtn"};
+  Widget<Text> goldCountText{this, "goldCountText"};
+  Widget<Text> diamondCountText{this, "diamondCountText"};
   BigNumber rewardGoldCount;
   int rewardDiamondCount = 0;
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -21,11 +22,11 @@ class RovOpenBoxUI : public BasePanelV2 {
   void Show(const BoxDBData& dbData, const std::vector<int>& runeList);
   void UpdateList(const std::vector<int>& runeList);
 
-  Text* titleText = nullptr;
-  Image* iconImage = nullptr;
-  Text* nameText = nullptr;
-  Button* okBtn = nullptr;
-  Text* okText = nullptr;
+  Widget<Text> titleText{this, "titleText"};
+  Widget<Image> iconImage{this, "iconImage"};
+  Widget<Text> nameText{this, "nameText"};
+  Widget<Button> okBtn{this, "okBtn"};
+  Widget<Text> okText{this, "okText"};
   std::vector<RovBoxRuneItem*> runeItemList;
 };
 

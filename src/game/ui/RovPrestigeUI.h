@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -17,18 +18,18 @@ class RovPrestigeUI : public BasePanelV2 {
   void PrestigePress();
   void PrestigeAdPress();
 
-  Text* titleText = nullptr;
-  Text* tip1 = nullptr;
-  Text* tip2 = nullptr;
-  Text* curCountTip = nullptr;
-  Text* curCount = nullptr;
-  Text* canGetCountTip = nullptr;
-  Text* canGetCount = nullptr;
-  Text* prestigeBtnText = nullptr;
-  Text* prestigeADBtnText = nullptr;
-  Text* btnTip = nullptr;
-  Button* prestigeBtn = nullptr;
-  Button* prestigeADBtn = nullptr;
+  Widget<Text> titleText{this, "titleText"};
+  Widget<Text> tip1{this, "tip1"};
+  Widget<Text> tip2{this, "tip2"};
+  Widget<Text> curCountTip{this, "curCountTip"};
+  Widget<Text> curCount{this, "curCount"};
+  Widget<Text> canGetCountTip{this, "canGetCountTip"};
+  Widget<Text> canGetCount{this, "canGetCount"};
+  Widget<Text> prestigeBtnText{this, "prestigeBtnText"};
+  Widget<Text> prestigeADBtnText{this, "prestigeADBtnText"};
+  Widget<Text> btnTip{this, "btnTip"};
+  Widget<Button> prestigeBtn{this, "prestigeBtn"};
+  Widget<Button> prestigeADBtn{this, "prestigeADBtn"};
 
  private:
   // False, with the sound and the tip, while fewer stones wait than a rebirth needs.

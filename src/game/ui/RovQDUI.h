@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -18,12 +19,12 @@ class RovQDUI : public BasePanelV2 {
   // Whether the scene gave the prompt a store page to lead to.
   bool HasStoreLink() const { return !storeLink.empty(); }
 
-  Text* qdTitleText = nullptr;
-  Text* qdNeiRongText = nullptr;
-  Button* goBtn = nullptr;
-  Button* noBtn = nullptr;
-  Text* goText = nullptr;
-  Text* noText = nullptr;
+  Widget<Text> qdTitleText{this, "qdTitleText"};
+  Widget<Text> qdNeiRongText{this, "qdNeiRongText"};
+  Widget<Button> goBtn{this, "goBtn"};
+  Widget<Button> noBtn{this, "noBtn"};
+  Widget<Text> goText{this, "goText"};
+  Widget<Text> noText{this, "noText"};
   // The game's page on the TapTap store, a setting of the app.
   std::string storeLink;
 

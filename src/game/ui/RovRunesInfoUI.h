@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -19,18 +20,18 @@ class RovRunesInfoUI : public BasePanelV2 {
   void UsePress();
   void UpgradePress();
 
-  Text* runesNameText = nullptr;
-  Text* countText = nullptr;
-  Image* iconImage = nullptr;
-  Image* icon2Image = nullptr;
-  Text* effectText = nullptr;
-  Text* upgradeTipText = nullptr;
-  Text* upgradeCostText = nullptr;
+  Widget<Text> runesNameText{this, "runesNameText"};
+  Widget<Text> countText{this, "countText"};
+  Widget<Image> iconImage{this, "iconImage"};
+  Widget<Image> icon2Image{this, "icon2Image"};
+  Widget<Text> effectText{this, "effectText"};
+  Widget<Text> upgradeTipText{this, "upgradeTipText"};
+  Widget<Text> upgradeCostText{this, "upgradeCostText"};
   // Despite its name, the button that puts the rune into the socket.
-  Button* unassignBtn = nullptr;
-  Text* unassignBtnText = nullptr;
-  Button* upgradeBtn = nullptr;
-  Text* upgradeBtnText = nullptr;
+  Widget<Button> unassignBtn{this, "unassignBtn"};
+  Widget<Text> unassignBtnText{this, "unassignBtnText"};
+  Widget<Button> upgradeBtn{this, "upgradeBtn"};
+  Widget<Text> upgradeBtnText{this, "upgradeBtnText"};
   PlayerRunesData* playerRunesData = nullptr;
 };
 

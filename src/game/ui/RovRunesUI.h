@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -23,15 +24,15 @@ class RovRunesUI : public BasePanelV2 {
   void UpgradeAllPress();
   void UnassignPress();
 
-  Text* descText = nullptr;
-  Text* titleText = nullptr;
+  Widget<Text> descText{this, "descText"};
+  Widget<Text> titleText{this, "titleText"};
   RunesUIGroupItem* groupProfit = nullptr;
   RunesUIGroupItem* groupHaste = nullptr;
   RunesUIGroupItem* groupFortune = nullptr;
-  Button* upgradeAllBtn = nullptr;
-  Text* upgradeAllBtnText = nullptr;
-  Button* unassignBtn = nullptr;
-  Text* unassignBtnText = nullptr;
+  Widget<Button> upgradeAllBtn{this, "upgradeAllBtn"};
+  Widget<Text> upgradeAllBtnText{this, "upgradeAllBtnText"};
+  Widget<Button> unassignBtn{this, "unassignBtn"};
+  Widget<Text> unassignBtnText{this, "unassignBtnText"};
   bool isInit = false;
   int curRuneIndex = 0;
   int curRuneId = 0;

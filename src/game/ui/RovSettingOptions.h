@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "framework/event/Event.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -13,7 +14,7 @@ class Text;
 // The settings panel's conveniences: export, import and statistics buttons, and the switches of the
 // notation of amounts and of the calm animations, each calling one operation of RovPlayerOptions.
 // A switch's caption shows the choice it holds; the captions follow the language.
-class RovSettingOptions : public Component {
+class RovSettingOptions : public Component, public BoundWidgets {
  public:
   // A sample amount that reads differently in each notation.
   static constexpr double kNotationSample = 12345600.0;
@@ -24,16 +25,16 @@ class RovSettingOptions : public Component {
   void Wire();
   void UpdateText();
 
-  Button* exportBtn = nullptr;
-  Text* exportText = nullptr;
-  Button* importBtn = nullptr;
-  Text* importText = nullptr;
-  Button* statisticsBtn = nullptr;
-  Text* statisticsText = nullptr;
-  Button* notationBtn = nullptr;
-  Text* notationText = nullptr;
-  Button* calmBtn = nullptr;
-  Text* calmText = nullptr;
+  Widget<Button> exportBtn{this, "exportBtn"};
+  Widget<Text> exportText{this, "exportText"};
+  Widget<Button> importBtn{this, "importBtn"};
+  Widget<Text> importText{this, "importText"};
+  Widget<Button> statisticsBtn{this, "statisticsBtn"};
+  Widget<Text> statisticsText{this, "statisticsText"};
+  Widget<Button> notationBtn{this, "notationBtn"};
+  Widget<Text> notationText{this, "notationText"};
+  Widget<Button> calmBtn{this, "calmBtn"};
+  Widget<Text> calmText{this, "calmText"};
 
  private:
   void OnLanguageChange(const std::any& sender, DuloEvent::Event& e);

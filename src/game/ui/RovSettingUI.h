@@ -5,6 +5,7 @@
 
 #include "framework/event/Event.h"
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -37,33 +38,33 @@ class RovSettingUI : public BasePanelV2 {
   // Pays a redeemed code's items and closes the gift-code panel.
   static void GiftCodeReward(const GCResponseData& answer);
 
-  Button* soundBtn = nullptr;
-  GameObject* soundOn = nullptr;
-  GameObject* soundOff = nullptr;
-  Text* soundText = nullptr;
-  Button* musicBtn = nullptr;
-  GameObject* musicOn = nullptr;
-  GameObject* musicOff = nullptr;
-  Text* musicText = nullptr;
-  Slider* topUIPosSlider = nullptr;
-  Button* giftCodeBtn = nullptr;
-  Button* ysBtn = nullptr;
-  Button* yhBtn = nullptr;
+  Widget<Button> soundBtn{this, "soundBtn"};
+  Widget<GameObject> soundOn{this, "soundOn"};
+  Widget<GameObject> soundOff{this, "soundOff"};
+  Widget<Text> soundText{this, "soundText"};
+  Widget<Button> musicBtn{this, "musicBtn"};
+  Widget<GameObject> musicOn{this, "musicOn"};
+  Widget<GameObject> musicOff{this, "musicOff"};
+  Widget<Text> musicText{this, "musicText"};
+  Widget<Slider> topUIPosSlider{this, "topUIPosSlider"};
+  Widget<Button> giftCodeBtn{this, "giftCodeBtn"};
+  Widget<Button> ysBtn{this, "ysBtn"};
+  Widget<Button> yhBtn{this, "yhBtn"};
   int topPos = 0;
 
   // The volumes of the effects and the music, 0..1.
-  Slider* soundVolumeSlider = nullptr;
-  Slider* musicVolumeSlider = nullptr;
+  Widget<Slider> soundVolumeSlider{this, "soundVolumeSlider"};
+  Widget<Slider> musicVolumeSlider{this, "musicVolumeSlider"};
   std::vector<LanguageBtn*> languageBtns;
   // The captions, in the current language.
-  Text* titleText = nullptr;
-  Text* soundLabel = nullptr;
-  Text* musicLabel = nullptr;
-  Text* topLabel = nullptr;
-  Text* languageLabel = nullptr;
-  Text* ysText = nullptr;
-  Text* yhText = nullptr;
-  Text* giftCodeText = nullptr;
+  Widget<Text> titleText{this, "titleText"};
+  Widget<Text> soundLabel{this, "soundLabel"};
+  Widget<Text> musicLabel{this, "musicLabel"};
+  Widget<Text> topLabel{this, "topLabel"};
+  Widget<Text> languageLabel{this, "languageLabel"};
+  Widget<Text> ysText{this, "ysText"};
+  Widget<Text> yhText{this, "yhText"};
+  Widget<Text> giftCodeText{this, "giftCodeText"};
 
  private:
   void OnLanguageChange(const std::any& sender, DuloEvent::Event& e);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -42,19 +43,19 @@ class RovSlotUI : public BasePanelV2 {
 
   SlotItem* curSlotItem = nullptr;
   PlayerSlotInfoData* slotInfoData = nullptr;
-  Image* equipImage = nullptr;
-  Text* equipNameText = nullptr;
-  Text* goldSpeedText = nullptr;
-  Text* effectValueText = nullptr;
+  Widget<Image> equipImage{this, "equipImage"};
+  Widget<Text> equipNameText{this, "equipNameText"};
+  Widget<Text> goldSpeedText{this, "goldSpeedText"};
+  Widget<Text> effectValueText{this, "effectValueText"};
   std::array<SlotUIRunesItem*, 3> runesItemList{};
-  Button* upgradeBtn = nullptr;
-  Text* upgradeBtnText = nullptr;
-  Text* upgradeCostText = nullptr;
-  Text* upgradeTipText = nullptr;
-  Text* titleText = nullptr;
-  Image* curEquipTypeIcon = nullptr;
-  Text* curEquipTypeAndIndexText = nullptr;
-  GameObject* curEquipRoot = nullptr;
+  Widget<Button> upgradeBtn{this, "upgradeBtn"};
+  Widget<Text> upgradeBtnText{this, "upgradeBtnText"};
+  Widget<Text> upgradeCostText{this, "upgradeCostText"};
+  Widget<Text> upgradeTipText{this, "upgradeTipText"};
+  Widget<Text> titleText{this, "titleText"};
+  Widget<Image> curEquipTypeIcon{this, "curEquipTypeIcon"};
+  Widget<Text> curEquipTypeAndIndexText{this, "curEquipTypeAndIndexText"};
+  Widget<GameObject> curEquipRoot{this, "curEquipRoot"};
 
  private:
   EquipmentItem* Piece() const;

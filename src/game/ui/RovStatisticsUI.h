@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
 
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -28,9 +29,9 @@ class RovStatisticsUI : public BasePanelV2 {
   void KeepUpdated();
 
  public:
-  Text* titleText = nullptr;
-  std::array<Text*, kRows> labels{};
-  std::array<Text*, kRows> values{};
+  Widget<Text> titleText{this, "titleText"};
+  WidgetRow<Text, kRows> labels{this, "label{}"};
+  WidgetRow<Text, kRows> values{this, "value{}"};
 };
 
 }  // namespace rovane

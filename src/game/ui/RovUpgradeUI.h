@@ -4,6 +4,7 @@
 
 #include "engine/core/Prefab.h"
 #include "framework/ui/BasePanelV2.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -25,10 +26,10 @@ class RovUpgradeUI : public BasePanelV2 {
 
   const std::vector<RovUpgradeUIItem*>& Items() const { return upItemList_; }
 
-  Text* titleText = nullptr;
+  Widget<Text> titleText{this, "titleText"};
   Prefab itemTemplate;
   // Holds the entries; entry k goes into its k-th child (a row of the layout) when there is one.
-  GameObject* gridTsf = nullptr;
+  Widget<GameObject> gridTsf{this, "gridTsf"};
 
  private:
   std::vector<RovUpgradeUIItem*> upItemList_;

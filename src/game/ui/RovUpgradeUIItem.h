@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -14,7 +15,7 @@ class RovUpgradeUI;
 
 // One entry of the upgrade panel: an upgrade's icon, level, name, effect and the button that buys
 // its next level.
-class RovUpgradeUIItem : public Component {
+class RovUpgradeUIItem : public Component, public BoundWidgets {
  public:
   // Shows `up`; the first call also wires the button.
   void Init(PlayerUpgradeStanardData& up, RovUpgradeUI& panel);
@@ -24,14 +25,14 @@ class RovUpgradeUIItem : public Component {
   std::string GetDesc() const;
   void UpgradePress();
 
-  Image* icon = nullptr;
-  Text* levelText = nullptr;
-  Text* nameText = nullptr;
-  Text* descText = nullptr;
-  Button* upgradeBtn = nullptr;
-  Text* upgradeText = nullptr;
-  Text* costCountText = nullptr;
-  Image* costResIcon = nullptr;
+  Widget<Image> icon{this, "icon"};
+  Widget<Text> levelText{this, "levelText"};
+  Widget<Text> nameText{this, "nameText"};
+  Widget<Text> descText{this, "descText"};
+  Widget<Button> upgradeBtn{this, "upgradeBtn"};
+  Widget<Text> upgradeText{this, "upgradeText"};
+  Widget<Text> costCountText{this, "costCountText"};
+  Widget<Image> costResIcon{this, "costResIcon"};
 
  private:
   PlayerUpgradeStanardData* upgradeData_ = nullptr;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "framework/ui/Widget.h"
 #include "game/base/GameEnums.h"
 
 namespace rovane {
@@ -11,7 +12,7 @@ class Text;
 class RunesUIItem;
 
 // One rune family of the rune panel: its name, what it does and its five kinds, Common to Legendary.
-class RunesUIGroupItem : public Component {
+class RunesUIGroupItem : public Component, public BoundWidgets {
  public:
   static constexpr int kKinds = 5;
 
@@ -19,8 +20,8 @@ class RunesUIGroupItem : public Component {
   void Init(RunesType type, int firstId);
   void UpdateCounts();
 
-  Text* runesNameText = nullptr;
-  Text* runesDescText = nullptr;
+  Widget<Text> runesNameText{this, "runesNameText"};
+  Widget<Text> runesDescText{this, "runesDescText"};
   std::array<RunesUIItem*, kKinds> itemList{};
   RunesType runesType = RunesType::Profit;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -11,14 +12,14 @@ class PlayerRunesData;
 
 // One rune kind of the rune panel: its icon, dimmed when none is owned, and the count; a tap opens
 // its detail panel.
-class RunesUIItem : public Component {
+class RunesUIItem : public Component, public BoundWidgets {
  public:
   void Init(PlayerRunesData& runes);
   void UpdateCount();
 
-  Button* btn = nullptr;
-  Text* runesCountText = nullptr;
-  Image* iconImage = nullptr;
+  Widget<Button> btn{this, "{}"};
+  Widget<Text> runesCountText{this, "{}Count"};
+  Widget<Image> iconImage{this, "{}Icon"};
   PlayerRunesData* runeData = nullptr;
 };
 

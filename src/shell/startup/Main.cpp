@@ -130,6 +130,7 @@ void Main::ShowNoNetwork() {
   const std::string button = chinese ? "好的" : "OK";
   Log::Error("no network: the game cannot start");
   UIManager::Instance().ShowOneBtnBox(text, button, [this] {
+    startRefused = true;
     if (quitApplication) quitApplication();
   });
 }

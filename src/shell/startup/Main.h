@@ -50,6 +50,9 @@ class Main : public Singleton<Main> {
   std::function<void(bool)> keepAwake = [](bool) {};
   std::function<bool()> systemLanguageIsChinese = [] { return false; };
   std::function<void()> quitApplication;
+  // Set when the player quit through the box that lets the game go no further (no network): the
+  // run ends as a start that failed.
+  bool startRefused = false;
   // Where a shared text goes: the desktop puts it on the clipboard; false when it was refused (and
   // said so). The scene sets it.
   std::function<bool(const std::string&)> shareText;

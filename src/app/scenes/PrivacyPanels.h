@@ -12,7 +12,7 @@ class Runtime;
 class SDKManagerV2;
 
 // Builds the privacy consent panel from its layout and makes it the SDK manager's consent gate.
-class PrivacyPanelBuilder {
+class PrivacyPanels {
  public:
   static constexpr const char* kLayout = "ui/privacy.toml";
 

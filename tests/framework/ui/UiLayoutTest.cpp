@@ -1,4 +1,4 @@
-#include "app/scenes/UiLayout.h"
+#include "framework/ui/UiLayout.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,10 @@
-#include "app/scenes/LinkPanelsBuilder.h"
+#include "app/scenes/LinkPanels.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 
 #include "app/scenes/SceneParts.h"
-#include "app/scenes/UiLayout.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UiLayout.h"
 #include "framework/util/Util.h"
 #include "framework/widgets/BackgroundFitter.h"
 #include "framework/widgets/ScreenShot.h"
@@ -35,7 +35,7 @@ constexpr const char* kCommonCanvas = "CommonCanvas";
 constexpr const char* kMainScreen = "MainUI";
 
 void RouteLinks() {
-  const char* log = std::getenv(LinkPanelsBuilder::kLinkLogVariable);
+  const char* log = std::getenv(LinkPanels::kLinkLogVariable);
   if (log == nullptr || *log == '\0') {
     DesktopUrlHandler::Install();
     return;
@@ -64,8 +64,8 @@ Panel& AddPanel(const UiLayout& layout, const char* name, const char* root, cons
 
 }  // namespace
 
-std::optional<std::string> LinkPanelsBuilder::Build(Runtime& runtime, const Settings& settings, Renderer& renderer,
-                                                    const std::filesystem::path& dataDir) {
+std::optional<std::string> LinkPanels::Build(Runtime& runtime, const Settings& settings, Renderer& renderer,
+                                             const std::filesystem::path& dataDir) {
   Scene& scene = runtime.activeScene();
   RouteLinks();
 

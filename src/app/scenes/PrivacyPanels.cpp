@@ -1,15 +1,15 @@
-#include "app/scenes/PrivacyPanelBuilder.h"
+#include "app/scenes/PrivacyPanels.h"
 
 #include <memory>
 
 #include "app/scenes/SceneParts.h"
-#include "app/scenes/UiLayout.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
+#include "framework/ui/UiLayout.h"
 #include "shell/ads/AdTips.h"
 #include "shell/privacy/PrivacyConsent.h"
 #include "shell/privacy/PrivacyHyperText.h"
@@ -26,8 +26,8 @@ void SetLabel(Text* text, const char* key) {
 
 }  // namespace
 
-std::optional<std::string> PrivacyPanelBuilder::Build(Runtime& runtime, Canvas& common, SDKManagerV2& sdk,
-                                                      EChannelType channel) {
+std::optional<std::string> PrivacyPanels::Build(Runtime& runtime, Canvas& common, SDKManagerV2& sdk,
+                                                EChannelType channel) {
   std::string error;
   const std::optional<UiLayout> layout = SceneParts::LoadLayout(runtime, kLayout, common.gameObject(), error);
   if (!layout) return error;

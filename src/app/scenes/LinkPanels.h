@@ -13,7 +13,7 @@ class Settings;
 // Adds the app shell's pieces to the built game scene: the studio's games, the rating and
 // promotion panels with the buttons that open them (ui/promo.toml), the screenshot key, and where
 // links go (the desktop browser, or a file of recorded links for tests).
-class LinkPanelsBuilder {
+class LinkPanels {
  public:
   static constexpr const char* kPromoLayout = "ui/promo.toml";
   static constexpr const char* kScreenshotFolder = "screenshots";
