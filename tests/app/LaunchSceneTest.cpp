@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
@@ -42,12 +47,25 @@ TEST_F(LaunchSceneTest, TheLogoStaysItsTimeTheSplashAndTheIntroTheirLength) {
   EXPECT_EQ(background->color.r, 1.0f) << "the background turns white as the intro ends";
 }
 
-TEST_F(LaunchSceneTest, ATouchCancelsTheSplash) {
-  ASSERT_FALSE(LaunchSceneBuilder::Build(runtime, LaunchSceneBuilder::Phase::Splash, context, [this] { over = true; }));
-  VirtualTimeDriver(runtime).Step(3);
-  EXPECT_FALSE(over);
-  runtime.Find("splashBackground")->GetComponent<Button>()->Click();
-  EXPECT_TRUE(over);
+TEST_F(LaunchSceneTest, TheLogoStaysTheConfiguredTime) {
+  std::string error;
+  const std::optional<Settings> settings = Settings::Parse("[launch]\nlogoDurTime = 1.2\n", "launch.toml", error);
+  ASSERT_TRUE(settings) << error;
+  context.settings = &*settings;
+  EXPECT_NEAR(SecondsOf(LaunchSceneBuilder::Phase::Logo), 1.2, 0.05);
+}
+
+TEST_F(LaunchSceneTest, ATouchSkipsTheLogoAndCancelsTheSplash) {
+  const std::pair<LaunchSceneBuilder::Phase, const char*> cases[] = {
+      {LaunchSceneBuilder::Phase::Logo, "LaunchBackground"}, {LaunchSceneBuilder::Phase::Splash, "splashBackground"}};
+  for (const auto& [phase, background] : cases) {
+    over = false;
+    ASSERT_FALSE(LaunchSceneBuilder::Build(runtime, phase, context, [this] { over = true; }));
+    VirtualTimeDriver(runtime).Step(3);
+    EXPECT_FALSE(over) << background;
+    runtime.Find(background)->GetComponent<Button>()->Click();
+    EXPECT_TRUE(over) << background;
+  }
 }
 
 }  // namespace
