@@ -20,6 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ROVANE_HOMEPAGE}")
 # no tool can see that it is needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, xdg-utils")
-# `rovane sim` draws its plots' PNG copies with rsvg-convert.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "librsvg2-bin")
+# `rovane sim` draws its plots' PNG copies with rsvg-convert; the message box of a start that failed
+# in a window draws with the X server's core fonts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "librsvg2-bin, xfonts-base")
 include(CPack)

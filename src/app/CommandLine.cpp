@@ -178,15 +178,36 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   CLI::App* sim = app.add_subcommand("sim", "play the game with a bot on virtual time and report its pacing");
   std::string strategy = SimOptions::StrategyName(options.sim.strategy);
   int seed = 0;
-  sim->add_option("--hours", options.sim.hours, "game hours each seed plays")
+  sim->add_option("--hours", options.sim.hours, "calendar hours each seed plays")
       ->capture_default_str()
       ->check(CLI::Range(0.01, 10000.0));
   sim->add_option("--seeds", options.sim.seeds, "how many seeds, from 1")
       ->capture_default_str()
       ->check(CLI::Range(1, kMaxSimSeeds));
-  sim->add_option("--strategy", strategy, "how the bot plays: idle, active or ads")
+  sim->add_option("--strategy", strategy, "how the bot plays: idle, active, ads or machine")
       ->capture_default_str()
-      ->check(CLI::IsMember({"idle", "active", "ads"}));
+      ->check(CLI::IsMember({"idle", "active", "ads", "machine"}));
+  // Each part of a person's pace, in place of the strategy's own.
+  std::optional<double> reaction;
+  std::optional<double> tap;
+  std::optional<double> drag;
+  std::string hourglass;
+  std::string look;
+  std::string sessions;
+  std::string ads;
+  const auto pair = [](const std::string& text) {
+    return SimOptions::ParsePair(text) ? std::string() : "not two numbers A/B: " + text;
+  };
+  sim->add_option("--reaction", reaction, "seconds from a panel opening to its answer")->check(CLI::Range(0.0, 60.0));
+  sim->add_option("--tap", tap, "seconds of the finger a press takes")->check(CLI::Range(0.0, 60.0));
+  sim->add_option("--drag", drag, "seconds of the finger a drag takes")->check(CLI::Range(0.0, 60.0));
+  sim->add_option("--hourglass", hourglass, "TAPS/SECONDS: hourglass taps in a burst, a burst every SECONDS")
+      ->check(pair);
+  sim->add_option("--look", look, "SECONDS/EVERY: a look through the panels takes SECONDS, one every EVERY seconds")
+      ->check(pair);
+  sim->add_option("--sessions", sessions, "MINUTES/HOURS: play MINUTES every HOURS, the game closed between; none")
+      ->check([pair](const std::string& text) { return text == "none" ? std::string() : pair(text); });
+  sim->add_option("--ads", ads, "yes: take every ad offered")->check(CLI::IsMember({"yes", "no"}));
   sim->add_option("--out", options.sim.out, "the folder the tables and plots go to")
       ->capture_default_str()
       ->check(FolderName());
@@ -222,6 +243,21 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
   if (*sim) {
     options.command = LaunchOptions::Command::Sim;
     options.sim.strategy = *SimOptions::ParseStrategy(strategy);
+    SimPace& pace = options.sim.pace;
+    pace = SimPace::Of(options.sim.strategy);
+    if (reaction) pace.reactionSeconds = *reaction;
+    if (tap) pace.tapSeconds = *tap;
+    if (drag) pace.dragSeconds = *drag;
+    if (const auto taps = SimOptions::ParsePair(hourglass)) {
+      pace.hourglassTaps = static_cast<int>(taps->first);
+      pace.hourglassEverySeconds = taps->second;
+    }
+    if (const auto looks = SimOptions::ParsePair(look)) std::tie(pace.lookSeconds, pace.lookEverySeconds) = *looks;
+    if (sessions == "none") pace.sessionMinutes = pace.sessionEveryHours = 0.0;
+    if (const auto played = SimOptions::ParsePair(sessions)) {
+      std::tie(pace.sessionMinutes, pace.sessionEveryHours) = *played;
+    }
+    if (!ads.empty()) pace.watchAds = ads == "yes";
     if (*seedOption) options.sim.seed = seed;
   }
   if (!dataDir.empty()) options.dataDir = dataDir;

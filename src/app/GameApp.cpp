@@ -9,6 +9,7 @@
 #include "app/LaunchFlow.h"
 #include "app/ProfileRestart.h"
 #include "app/SaveCommands.h"
+#include "app/StartFailure.h"
 #include "app/StoreCommands.h"
 #include "app/StoreKeeper.h"
 #include "app/StoreRecovery.h"
@@ -251,6 +252,8 @@ struct RunContext {
   const StoreRecovery::Opened* opened;
   ProfileRestart& restart;
   bool launch = true;
+  // Set when the window already told the player why the game does not start (its own quit box).
+  bool toldInWindow = false;
 };
 
 // The desktop's clipboard while a window is open; the process's own otherwise.
@@ -334,6 +337,7 @@ int PlayRun(RunContext& c) {
                              [&launch, &failed, &untilImport] { return launch.Step(failed) && untilImport(); });
   if (const Main* main = runtime.FindObjectOfType<Main>(); main != nullptr && main->startRefused) {
     failed = "no network: the game cannot start";
+    c.toldInWindow = true;
   }
   if (failed.empty()) return code;
   err << "rovane: " << failed << '\n';
@@ -375,7 +379,11 @@ int GameApp::Simulate(const LaunchOptions& options, std::ostream& out, std::ostr
   return SimCommand::Run(options.sim, *assetRoot, out, err);
 }
 
-int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
+namespace {
+
+// A played run from the shipped data to its end; a start that fails says why on `err`.
+int PlayWithLog(const LaunchOptions& options, std::ostream& err, std::optional<LogFile>& logFile, bool& toldInWindow) {
+  constexpr int kExitStartupFailure = GameApp::kExitStartupFailure;
   std::string error;
   const std::optional<std::filesystem::path> assetRoot =
       AssetFolder::Resolve(options.assets, ExecutablePath::Find(), error);
@@ -406,7 +414,15 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
     err << "rovane: no data directory: pass --data-dir, or set XDG_DATA_HOME or HOME\n";
     return kExitStartupFailure;
   }
-  // Before the store: a run that cannot show itself leaves no data behind.
+  // The log opens first, so that a start that fails (no window, a damaged store) is in it.
+  std::error_code code;
+  std::filesystem::create_directories(*dataDir, code);
+  if (code || !std::filesystem::is_directory(*dataDir, code)) {
+    err << "rovane: " << dataDir->string() << ": cannot use as data directory ("
+        << (code ? code.message() : "not a directory") << ")\n";
+    return kExitStartupFailure;
+  }
+  logFile.emplace(*dataDir / kLogFile);
   std::optional<Screen> screen = OpenScreen(options, err);
   if (!screen) return kExitStartupFailure;
   SystemWallClock clock;
@@ -416,7 +432,6 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
     return kExitStartupFailure;
   }
   SettingsStore* store = opened->store.get();
-  const LogFile logFile(*dataDir / kLogFile);
   if (opened->restored) Log::Error(*opened->restored);
 
   // --lang plays in that language as if the player had chosen it in the game.
@@ -431,6 +446,7 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
     // A run after an import plays the imported profile at once, without the launch scenes.
     context.launch = first && !options.headless;
     const int code = PlayRun(context);
+    toldInWindow = context.toldInWindow;
     context.opened = &restarted;
     if (!restart.Pending()) return code;
     std::string failure;
@@ -439,6 +455,17 @@ int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
     Log::Error("profile import: " + failure);
     err << "rovane: " << failure << '\n';
   }
+}
+
+}  // namespace
+
+int GameApp::Play(const LaunchOptions& options, std::ostream& err) {
+  StartFailure::Echo echo(err);
+  std::optional<LogFile> logFile;
+  bool toldInWindow = false;
+  const int code = PlayWithLog(options, echo, logFile, toldInWindow);
+  if (code == kExitStartupFailure) StartFailure::Report(echo.Said(), !options.headless && !toldInWindow);
+  return code;
 }
 
 }  // namespace rovane

@@ -1,6 +1,5 @@
 #include "app/SaveCommands.h"
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -8,9 +7,11 @@
 #include "app/DataDirectory.h"
 #include "app/GameApp.h"
 #include "app/StoreCommands.h"
+#include "engine/files/DurableFile.h"
 #include "engine/files/ReadWholeFile.h"
 #include "engine/platform/ExecutablePath.h"
 #include "engine/platform/WallClock.h"
+#include "engine/store/ProfileCode.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreBackups.h"
 #include "game/core/ProfileTransfer.h"
@@ -20,6 +21,9 @@ namespace rovane {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Room for the white space around a code (line ends of a text file, an editor's blank lines).
+constexpr std::uintmax_t kCodeSlack = 4096;
 
 }  // namespace
 
@@ -46,11 +50,9 @@ int SaveCommands::Export(const fs::path& dataDir, const LaunchOptions& options, 
     out << *code << '\n';
     return GameApp::kExitOk;
   }
-  std::ofstream file(*options.saveFile, std::ios::binary | std::ios::trunc);
-  file << *code << '\n';
-  file.close();
-  if (!file) {
-    err << "rovane: cannot write " << options.saveFile->string() << '\n';
+  // An earlier export stays whole until the new one is on the disk in full.
+  if (!DurableFile::Replace(*options.saveFile, *code + '\n', error)) {
+    err << "rovane: " << error << '\n';
     return GameApp::kExitStartupFailure;
   }
   out << "wrote the profile code (" << code->size() << " characters) to " << options.saveFile->string() << '\n';
@@ -66,7 +68,8 @@ int SaveCommands::Import(const fs::path& dataDir, const LaunchOptions& options, 
     err << "rovane: " << error << '\n';
     return GameApp::kExitStartupFailure;
   }
-  const FileReadResult read = ReadWholeFile(*options.saveFile);
+  // A code is one line of at most ProfileCode::kMaxLength; a file far larger is no code.
+  const FileReadResult read = ReadWholeFile(*options.saveFile, ProfileCode::kMaxLength + kCodeSlack);
   if (!read.bytes) {
     err << "rovane: cannot read " << options.saveFile->string() << " (" << FileReadErrorText(read.error) << ")\n";
     return GameApp::kExitStartupFailure;

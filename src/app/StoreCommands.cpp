@@ -4,14 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetFolder.h"
 #include "app/DataDirectory.h"
 #include "app/GameApp.h"
 #include "app/StoreDump.h"
+#include "engine/platform/ExecutablePath.h"
 #include "engine/platform/WallClock.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreBackups.h"
 #include "game/base/BigNumber.h"
 #include "game/core/PlayerKeys.h"
+#include "game/core/StoredValueRules.h"
+#include "game/db/GameTables.h"
 
 namespace rovane {
 namespace {
@@ -34,7 +38,7 @@ std::unique_ptr<SettingsStore> StoreCommands::OpenExisting(const fs::path& dataD
     return nullptr;
   }
   std::string error;
-  std::unique_ptr<SettingsStore> store = SettingsStore::OpenFile(dataDir, error);
+  std::unique_ptr<SettingsStore> store = SettingsStore::OpenReadOnly(dataDir / SettingsStore::kFileName, error);
   if (!store) err << "rovane: " << error << '\n';
   return store;
 }
@@ -47,7 +51,7 @@ int StoreCommands::Run(const LaunchOptions& options, std::ostream& out, std::ost
   }
   switch (options.command) {
     case LaunchOptions::Command::StoreCheck:
-      return Check(*dataDir, out, err);
+      return Check(*dataDir, options, out, err);
     case LaunchOptions::Command::StoreBackups:
       return ListBackups(*dataDir, out, err);
     case LaunchOptions::Command::StoreRestore:
@@ -69,7 +73,15 @@ int StoreCommands::Dump(const fs::path& dataDir, std::ostream& out, std::ostream
   return GameApp::kExitOk;
 }
 
-int StoreCommands::Check(const fs::path& dataDir, std::ostream& out, std::ostream& err) {
+int StoreCommands::Check(const fs::path& dataDir, const LaunchOptions& options, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const std::optional<fs::path> assets = AssetFolder::Resolve(options.assets, ExecutablePath::Find(), error);
+  std::optional<GameTables> tables;
+  if (assets) tables = GameTables::Load(*assets / GameApp::kTablesFolder, error);
+  if (!tables) {
+    err << "rovane: " << error << '\n';
+    return GameApp::kExitStartupFailure;
+  }
   const std::unique_ptr<SettingsStore> store = OpenExisting(dataDir, err);
   if (!store) return GameApp::kExitStartupFailure;
   const std::string name = (dataDir / SettingsStore::kFileName).string();
@@ -77,14 +89,24 @@ int StoreCommands::Check(const fs::path& dataDir, std::ostream& out, std::ostrea
     err << "rovane: " << name << " is damaged (" << *problems << ")\n";
     return GameApp::kExitStartupFailure;
   }
-  for (const std::string_view key : {PlayerKeys::kGoldCount, PlayerKeys::kDiamondCount}) {
-    BigNumber amount;
-    if (store->HasKey(key) && !BigNumber::TryParse(store->GetString(key), amount)) {
-      err << "rovane: " << name << ": " << key << " is not an amount (\"" << store->GetString(key) << "\")\n";
-      return GameApp::kExitStartupFailure;
+  const std::vector<std::string> broken = StoredValueRules(*tables).Problems(store->Dump());
+  for (const std::string& line : broken) err << "rovane: " << name << ": " << line << '\n';
+  const std::vector<StoreBackups::Backup> backups = StoreBackups(dataDir).List();
+  std::size_t usable = 0;
+  for (const StoreBackups::Backup& backup : backups) {
+    const std::unique_ptr<SettingsStore> copy = SettingsStore::OpenReadOnly(backup.file, error);
+    if (copy) {
+      ++usable;
+    } else {
+      err << "rovane: backup not usable: " << error << '\n';
     }
   }
-  out << name << ": ok, " << StoreBackups(dataDir).List().size() << " backups\n";
+  if (!broken.empty()) return GameApp::kExitStartupFailure;
+  out << name << ": ok, " << usable << " of " << backups.size() << " backups usable\n";
+  if (usable == 0) {
+    err << "rovane: no usable backup in " << (dataDir / StoreBackups::kFolder).string() << '\n';
+    return GameApp::kExitStartupFailure;
+  }
   return GameApp::kExitOk;
 }
 

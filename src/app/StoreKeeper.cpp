@@ -11,8 +11,20 @@
 namespace rovane {
 
 StoreKeeper::StoreKeeper(SettingsStore& store, const std::filesystem::path& dataDir, const WallClock& clock,
-                         const StoreRecovery::Opened& opened, SteadyNow now)
-    : store_(store), backups_(dataDir), clock_(clock), opened_(opened), now_(std::move(now)), lastBackup_(now_()) {}
+                         const StoreRecovery::Opened& opened, SteadyNow now, Tell tell)
+    : store_(store),
+      backups_(dataDir),
+      clock_(clock),
+      opened_(opened),
+      now_(std::move(now)),
+      tell_(std::move(tell)),
+      lastBackup_(now_()) {
+  if (!tell_) {
+    tell_ = [](const std::string& reason) {
+      UIManager::Instance().ShowFlyTip(Localization::Instance().GetFormatString("backupFailed", reason), kTipSeconds);
+    };
+  }
+}
 
 void StoreKeeper::AfterLoad() {
   TakeBackup();
@@ -38,7 +50,13 @@ void StoreKeeper::Frame(const std::function<bool()>& gameLoaded) {
 void StoreKeeper::TakeBackup() {
   lastBackup_ = now_();
   std::string error;
-  if (!backups_.Take(store_, clock_.Now(), error)) Log::Error("StoreBackups: " + error);
+  const LocalDateTime now = clock_.Now();
+  if (backups_.Take(store_, now, error)) return;
+  Log::Error("StoreBackups: " + error);
+  const int day = (now.year * 100 + now.month) * 100 + now.day;
+  if (day == toldDay_) return;
+  toldDay_ = day;
+  tell_(error);
 }
 
 }  // namespace rovane

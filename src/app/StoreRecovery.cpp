@@ -10,7 +10,11 @@ std::optional<StoreRecovery::Opened> StoreRecovery::Open(const std::filesystem::
   bool damaged = false;
   Opened opened;
   opened.store = SettingsStore::OpenFile(dataDir, error, &damaged);
-  if (opened.store) return opened;
+  // Only once the store is held: no other game's backup is under way then.
+  if (opened.store) {
+    StoreBackups(dataDir).RemoveStrays();
+    return opened;
+  }
   if (!damaged) return std::nullopt;
 
   const StoreBackups backups(dataDir);
@@ -30,6 +34,7 @@ std::optional<StoreRecovery::Opened> StoreRecovery::Open(const std::filesystem::
   const std::string damage = error;
   opened.store = SettingsStore::OpenFile(dataDir, error);
   if (!opened.store) return std::nullopt;
+  backups.RemoveStrays();
   opened.damagedFile = aside.value_or(std::filesystem::path());
   opened.backupTime = StoreBackups::TimeText(backup->time);
   opened.restored = damage + "; it was moved aside as " + opened.damagedFile.string() + " and the backup of " +

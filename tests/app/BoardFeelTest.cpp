@@ -36,19 +36,19 @@ class BoardFeelTest : public ::testing::Test {
   // Takes hold of the piece in `from` and carries it over slot `over`, without letting go.
   void Hold(int from, int over) {
     const Vector3 start = ScreenOf(from);
-    game.runtime().pointer().Down(start.x, start.y);
+    game.input().Down(start.x, start.y);
     game.Frame();
     CarryTo(over);
   }
   void CarryTo(int over) {
     const Vector3 end = ScreenOf(over);
-    game.runtime().pointer().Move(end.x, end.y);
+    game.input().Move(end.x, end.y);
     game.Frame();
     game.Frame();
   }
   void LetGo(int over) {
     const Vector3 end = ScreenOf(over);
-    game.runtime().pointer().Up(end.x, end.y);
+    game.input().Up(end.x, end.y);
     game.Frame();
   }
   // Fly tips on screen now that read `key` in the current language.

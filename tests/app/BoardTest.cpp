@@ -7,10 +7,12 @@
 #include "app/support/HeadlessGame.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/TextMesh.h"
+#include "framework/ui/BasePanelV2.h"
 #include "game/board/SlotPosCtrl.h"
 #include "game/core/PlayerSlotInfoData.h"
 #include "game/db/EquipmentDBData.h"
 #include "game/db/LevelDBData.h"
+#include "game/ui/RovUIManager.h"
 #include "support/LogLines.h"
 
 namespace rovane {
@@ -34,6 +36,13 @@ class BoardTest : public ::testing::Test {
     return ids;
   }
   size_t Pieces() { return game.board().equipmentList.size(); }
+  // A piece reached for the first time is announced over the board; the player closes the panel
+  // before the next drag.
+  void CloseTheNewPiecePanel() {
+    BasePanelV2& panel = *RovUIManager::Instance().newEquipUI;
+    ASSERT_TRUE(panel.IsShow());
+    game.Press(panel.btnClose);
+  }
   void FillBoard(int id = 1) {
     for (int slot = 0; slot < SlotPosCtrl::SlotCount(); ++slot) {
       if (game.Slot(slot).slotState == SlotState::Empty) game.Place({{slot, id}});
@@ -97,6 +106,21 @@ TEST_F(BoardTest, UpTwoLevelForgesTwoHigherButNeverPastTheLevelsHighestId) {
     ASSERT_TRUE(game.board().CreateNewItem());
     EXPECT_EQ(game.board().equipmentList.back()->dbData->id, expected) << "forging at " << current;
   }
+}
+
+TEST_F(BoardTest, APieceForgedAboveTheHighestReachedCountsAsReachedWithoutAStone) {
+  // Forged two higher up to the level's top: the level is complete, so a board full of top pieces
+  // is never a dead end.
+  PlayerData& player = game.player();
+  player.SetCurBonusType(BonusType::Up2Level);
+  const int highest = player.curLevelDBdata->maxequipmentid;
+  player.curEquipmentId = highest - 1;
+  const int stones = player.canGetPrestigeCount;
+  ASSERT_LT(player.curMaxEquipmentId, highest);
+  ASSERT_TRUE(game.board().CreateNewItem());
+  EXPECT_EQ(player.curMaxEquipmentId, highest);
+  EXPECT_EQ(player.canGetPrestigeCount, stones);
+  EXPECT_FALSE(RovUIManager::Instance().newEquipUI->IsShow());
 }
 
 TEST_F(BoardTest, HigherForgeChanceAddsTheSlotsHasteRunes) {
@@ -182,6 +206,7 @@ TEST_F(BoardTest, DropRulesMoveSwapMergeAndRefuse) {
   EXPECT_EQ(game.Slot(2).slotState, SlotState::Empty);
   EXPECT_EQ(game.Slot(4).equipmentItem->dbData->id, 3);
   EXPECT_EQ(game.player().curMaxEquipmentId, 3);
+  CloseTheNewPiecePanel();
 
   game.Drag(5, 6);  // two of the highest id do not merge
   EXPECT_EQ(game.Slot(5).equipmentItem->dbData->id, highest);
@@ -246,11 +271,13 @@ TEST_F(BoardTest, DraggingEitherSideOfAPendingAutoMergeCallsItOff) {
     int from;
     int to;
     std::vector<int> ids;
+    // The merge reaches the first piece of id 2, which is announced.
+    bool announced;
   };
   const Case cases[] = {
-      {"the partner merged by hand", 0, 1, {0, 2, 1, 0}},
-      {"the partner moved away", 0, 3, {0, 1, 1, 1}},
-      {"the mover merged by hand", 2, 1, {1, 2, 0, 0}},
+      {"the partner merged by hand", 0, 1, {0, 2, 1, 0}, true},
+      {"the partner moved away", 0, 3, {0, 1, 1, 1}, false},
+      {"the mover merged by hand", 2, 1, {1, 2, 0, 0}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -260,6 +287,8 @@ TEST_F(BoardTest, DraggingEitherSideOfAPendingAutoMergeCallsItOff) {
     game.board().AutoMerge();  // slot 2's piece sets off onto slot 0's
     game.Drag(c.from, c.to);
     EXPECT_EQ(First(4), c.ids);
+    EXPECT_EQ(RovUIManager::Instance().newEquipUI->IsShow(), c.announced);
+    if (c.announced) CloseTheNewPiecePanel();
     // Every piece is drawn where it belongs, so a forged piece never lands under another.
     for (int slot = 0; slot < 4; ++slot) {
       if (game.Slot(slot).equipmentItem == nullptr) continue;

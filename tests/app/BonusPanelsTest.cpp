@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "app/support/HeadlessGame.h"
+#include "app/support/TestAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,19 +19,6 @@
 
 namespace rovane {
 namespace {
-
-// Rewarded advertisements that either pay at once or never complete.
-class TestAds : public RewardedAdSeam {
- public:
-  void ShowRewardVideo(const std::function<void()>& onRewarded) override {
-    ++requests;
-    if (pays) onRewarded();
-  }
-  void LoadRewardVideo() override { ++loads; }
-  bool pays = true;
-  int requests = 0;
-  int loads = 0;
-};
 
 class BonusPanelsTest : public ::testing::Test {
  protected:
@@ -92,7 +79,7 @@ TEST_F(BonusPanelsTest, TheGoldBonusPanelShowsItsPictureAndAddsThreeHundredSecon
 
   // Earned again while it runs (through the operation: the button tips instead), 300 s more.
   player().bonusX2Time = 100;
-  EXPECT_EQ(PanelSupport::Purchases().EarnBonus(BonusType::BonusX2), PurchaseResult::Done);
+  EXPECT_EQ(PanelSupport::Purchases().EarnBonus(BonusType::BonusX2), PurchaseStatus::Done);
   EXPECT_EQ(player().bonusX2Time, 400);
 }
 
@@ -136,7 +123,7 @@ TEST_F(BonusPanelsTest, ClosingAnOfferWithdrawsItAndClosingTheGoldPanelChangesNo
   ASSERT_TRUE(Offered());
   const BonusType offered = main().curShowBonusType;
   game.Press(main().bonusGoldx2Btn);
-  game.Press(bonusPanel().bgClose);
+  game.Press(bonusPanel().bgClose, HeadlessGame::kNearTop);
   EXPECT_FALSE(bonusPanel().IsShow());
   EXPECT_TRUE(Offered());
   EXPECT_EQ(main().curShowBonusType, offered);
@@ -171,6 +158,7 @@ class OfflinePanelTest : public BonusPanelsTest {
     game.store().SetString(RovRewardOfflineMan::kRewardOfflineBegin, std::to_string(left));
     Start();
     output = game.board().totalOutputSpeed;
+    game.RunFor(0.5);  // the panel pops out before the player can press it
   }
   BigNumber output;
 };
@@ -186,7 +174,7 @@ TEST_F(OfflinePanelTest, AReturningPlayerIsShownAndPaidTenMinutesOfOutputOnce) {
   EXPECT_EQ(offlinePanel().btnClose, nullptr);
 
   const BigNumber gold = player().goldCount;
-  offlinePanel().getBtn->Click();
+  game.Tap(offlinePanel().getBtn);
   EXPECT_EQ(player().goldCount.ToDouble(), (gold + output * 600.0).ToDouble());
   EXPECT_EQ(player().diamondCount.ToText(), "11.00");
   game.RunFor(0.5);
@@ -204,7 +192,7 @@ TEST_F(OfflinePanelTest, TheDoubleButtonPaysTwiceOnlyAfterAWatchedAd) {
   EXPECT_EQ(player().diamondCount.ToText(), "10.00");
   const BigNumber gold = player().goldCount;
   ads.pays = true;
-  offlinePanel().doubleBtn->Click();
+  game.Tap(offlinePanel().doubleBtn);
   EXPECT_EQ(player().goldCount.ToDouble(), (gold + output * 1200.0).ToDouble());
   EXPECT_EQ(player().diamondCount.ToText(), "12.00");
   game.RunFor(0.5);

@@ -130,6 +130,38 @@ TEST(CommandLineTest, ReadsTheSimCommand) {
   EXPECT_EQ(child->sim.strategy, SimStrategy::Idle);
   EXPECT_EQ(child->sim.hours, SimOptions::kDefaultHours);
   EXPECT_EQ(child->sim.seeds, SimOptions::kDefaultSeeds);
+  EXPECT_EQ(child->sim.pace.sessionMinutes, SimPace::Of(SimStrategy::Idle).sessionMinutes);
+}
+
+TEST(CommandLineTest, EachPartOfThePaceIsAnOptionThatAChildReadsBack) {
+  std::string error;
+  const auto sim = Parse({"sim", "--strategy", "active", "--reaction", "2", "--drag", "0.5", "--hourglass", "4/10",
+                          "--sessions", "5/3", "--ads", "yes"},
+                         error);
+  ASSERT_TRUE(sim) << error;
+  const SimPace& pace = sim->sim.pace;
+  EXPECT_EQ(pace.reactionSeconds, 2.0);
+  EXPECT_EQ(pace.dragSeconds, 0.5);
+  EXPECT_EQ(pace.tapSeconds, SimPace::Of(SimStrategy::Active).tapSeconds);
+  EXPECT_EQ(pace.hourglassTaps, 4);
+  EXPECT_EQ(pace.hourglassEverySeconds, 10.0);
+  EXPECT_EQ(pace.sessionMinutes, 5.0);
+  EXPECT_EQ(pace.sessionEveryHours, 3.0);
+  EXPECT_TRUE(pace.watchAds);
+
+  std::vector<std::string> args = {"sim", "--strategy", "machine"};
+  for (const std::string& arg : SimOptions::PaceArguments(pace)) args.push_back(arg);
+  const auto child = Parse(args, error);
+  ASSERT_TRUE(child) << error;
+  const SimPace& again = child->sim.pace;
+  EXPECT_EQ(again.reactionSeconds, pace.reactionSeconds);
+  EXPECT_EQ(again.lookEverySeconds, pace.lookEverySeconds);
+  EXPECT_EQ(again.sessionEveryHours, pace.sessionEveryHours);
+  EXPECT_TRUE(again.watchAds);
+
+  const auto always = Parse({"sim", "--strategy", "idle", "--sessions", "none"}, error);
+  ASSERT_TRUE(always) << error;
+  EXPECT_FALSE(always->sim.pace.sessions());
 }
 
 TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
@@ -168,6 +200,9 @@ TEST(CommandLineTest, RejectsBadArgumentsWithOneLine) {
       {"--ui-tree", std::string(ROVANE_BINARY) + "/tree.json"},  // inside a file
       {"--ui-tree", ROVANE_DATA_DIR},                            // a folder, not a file
       {"sim", "--strategy", "lazy"},
+      {"sim", "--sessions", "30"},
+      {"sim", "--hourglass", "8/0"},
+      {"sim", "--reaction", "-1"},
       {"sim", "--seeds", "0"},
       {"sim", "--hours", "-1"},
       {"sim", "--jobs", "0"},

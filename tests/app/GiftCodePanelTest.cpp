@@ -70,8 +70,7 @@ class GiftCodePanelTest : public ::testing::Test {
     const Rect2D field = panel().inputField->gameObject().GetComponent<RectTransform>()->ScreenRect();
     const float x = (field.xMin + field.xMax) / 2.0f;
     const float y = (field.yMin + field.yMax) / 2.0f;
-    game.runtime().ui().Down(x, y);
-    game.runtime().ui().Up(x, y);
+    game.TapAt({x, y, 0.0f});
     ASSERT_TRUE(panel().inputField->isFocused());
     game.runtime().ui().TextInput(code);
   }

@@ -11,8 +11,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/VirtualTimeDriver.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIEventSystem.h"
 #include "shell/launch/HYKBManager.h"
 
 namespace rovane {
@@ -122,7 +122,12 @@ TEST_F(LaunchFlowTest, ATouchOnTheIntroShowsTheGameOnceItIsIn) {
   ASSERT_FALSE(flow.Start());
   PlayUntil(flow, Phase::Intro);
   Frame(flow);
-  runtime.Find("introBackground")->GetComponent<Button>()->Click();
+  // A finger on the middle of the screen, through the hit test.
+  const float x = static_cast<float>(context.screenWidth) / 2;
+  const float y = static_cast<float>(context.screenHeight) / 2;
+  ASSERT_EQ(runtime.ui().WidgetAt(x, y), runtime.Find("introBackground"));
+  runtime.ui().Down(x, y);
+  runtime.ui().Up(x, y);
   Frame(flow);
   EXPECT_EQ(runtime.activeScene().name(), "Launch") << "the tables are not in yet";
   gate_.set_value();

@@ -11,8 +11,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/VirtualTimeDriver.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace rovane {
 namespace {
@@ -63,7 +63,12 @@ TEST_F(LaunchSceneTest, ATouchSkipsTheLogoAndCancelsTheSplash) {
     ASSERT_FALSE(LaunchSceneBuilder::Build(runtime, phase, context, [this] { over = true; }));
     VirtualTimeDriver(runtime).Step(3);
     EXPECT_FALSE(over) << background;
-    runtime.Find(background)->GetComponent<Button>()->Click();
+    // A finger on the middle of the screen, through the hit test.
+    const float x = static_cast<float>(context.screenWidth) / 2;
+    const float y = static_cast<float>(context.screenHeight) / 2;
+    ASSERT_EQ(runtime.ui().WidgetAt(x, y), runtime.Find(background));
+    runtime.ui().Down(x, y);
+    runtime.ui().Up(x, y);
     EXPECT_TRUE(over) << background;
   }
 }

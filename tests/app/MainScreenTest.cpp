@@ -60,18 +60,18 @@ TEST_F(MainScreenTest, TheForgeBarFillsInSixStepsAndEmptiesOnTheForgingTick) {
 
 TEST_F(MainScreenTest, AddTimePressesAddASecondEachAndForgeWhenDue) {
   game.RunFor(2.5);
-  for (int i = 0; i < 5; ++i) ui().addTimeBtn->Click();
+  for (int i = 0; i < 5; ++i) game.Tap(ui().addTimeBtn);
   EXPECT_FLOAT_EQ(ui().curTime, 5.0f);
-  ui().addTimeBtn->Click();
+  game.Tap(ui().addTimeBtn);
   game.RunFor(0.3);  // the press checks 0.2 s later
   EXPECT_EQ(game.board().equipmentList.size(), 2u);
   EXPECT_FLOAT_EQ(ui().curTime, 0.0f);
 }
 
 TEST_F(MainScreenTest, TheAddTimeHintGoesOnTheEleventhPress) {
-  for (int i = 0; i < 10; ++i) ui().addTimeBtn->Click();
+  for (int i = 0; i < 10; ++i) game.Tap(ui().addTimeBtn);
   EXPECT_TRUE(ui().tipText->activeSelf());
-  ui().addTimeBtn->Click();
+  game.Tap(ui().addTimeBtn);
   EXPECT_FALSE(ui().tipText->activeSelf());
 }
 
@@ -121,7 +121,7 @@ TEST_F(MainScreenTest, TheGoldBonusButtonTipsWhileTheBonusRuns) {
   game.player().AddBonusX2Time(300);
   game.RunFor(1.0);
   EXPECT_EQ(ui().bonusGoldx2Text->text, Util::GetStringByTime(game.player().bonusX2Time));
-  ui().bonusGoldx2Btn->Click();
+  game.Tap(ui().bonusGoldx2Btn);
   game.RunFor(0.1);
   const std::string expected = Localization::Instance().GetString("bonusSTip_x2");
   ASSERT_FALSE(expected.empty());
@@ -136,7 +136,7 @@ TEST_F(MainScreenTest, TheGoldBonusButtonTipsWhileTheBonusRuns) {
 TEST_F(MainScreenTest, TheMergeButtonIsLockedUntilUnlockedForGood) {
   EXPECT_TRUE(ui().mergeLockImage->activeSelf());
   EXPECT_NE(ui().mergeTextRct->anchoredPosition.x, 0.0f);
-  game.player().OpenClickMerge();
+  ASSERT_TRUE(game.player().OpenClickMerge().ok());
   game.Restart();
   EXPECT_FALSE(ui().mergeLockImage->activeSelf());
   EXPECT_EQ(ui().mergeTextRct->anchoredPosition, (Vector3{}));
@@ -148,8 +148,8 @@ TEST_F(MainScreenTest, AButtonOfAFeatureNotBuiltYetNamesIt) {
   RovUIManager::Instance().bagUI = nullptr;
   RovUIManager::Instance().settingUI = nullptr;
   LogLines log;
-  ui().bagBtn->Click();
-  ui().settingBtn->Click();
+  game.Tap(ui().bagBtn);
+  game.Tap(ui().settingBtn);
   EXPECT_THAT(log.warnings, ::testing::ElementsAre("not built yet: bagUI", "not built yet: settingUI"));
 }
 

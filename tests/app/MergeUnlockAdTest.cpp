@@ -15,8 +15,8 @@ TEST(MergeUnlockAdTest, WatchingTheOfferedAdToItsEndUnlocksMergingForGood) {
   HeadlessGame game;
   game.Start();
   game.RunFor(2.0);  // the scene asked for an ad as it started; it has loaded
-  game.mainUI().autoMergeBtn->Click();
-  UIManager::Instance().messageBoxUI->okButton->Click();
+  game.Tap(game.mainUI().autoMergeBtn);
+  game.Tap(UIManager::Instance().messageBoxUI->okButton);
   game.RunFor(5.0);
   EXPECT_FALSE(game.player().clickMerge) << "not before the ad has played";
   game.RunFor(15.0);
@@ -31,8 +31,8 @@ TEST(MergeUnlockAdTest, TurningTheOfferDownLeavesTheButtonLocked) {
   HeadlessGame game;
   game.Start();
   game.RunFor(2.0);
-  game.mainUI().autoMergeBtn->Click();
-  UIManager::Instance().messageBoxUI->cancelButton->Click();
+  game.Tap(game.mainUI().autoMergeBtn);
+  game.Tap(UIManager::Instance().messageBoxUI->cancelButton);
   game.RunFor(30.0);
   EXPECT_FALSE(game.player().clickMerge);
   EXPECT_TRUE(game.mainUI().mergeLockImage->activeSelf());

@@ -73,7 +73,7 @@ TEST_F(PlayerOptionsTest, AnImportOfASoundCodeWaitsForTheConfirmationThenGoesToT
   ASSERT_TRUE(options().ImportFromClipboard());
   EXPECT_TRUE(box().IsShow());
   EXPECT_TRUE(importer.received.empty()) << "not before the player confirms";
-  box().okButton->Click();
+  game.Tap(box().okButton);
   ASSERT_EQ(importer.received.size(), 1u);
   std::string error;
   EXPECT_EQ(importer.received[0],
@@ -89,7 +89,7 @@ TEST_F(PlayerOptionsTest, ADamagedCodeOrAMissingFileIsRefusedWithTheReason) {
   EXPECT_FALSE(options().ImportFromClipboard());
   EXPECT_TRUE(box().IsShow());
   EXPECT_THAT(box().contentText->text, HasSubstr("checksum does not match"));
-  box().okButton->Click();
+  game.Tap(box().okButton);
 
   EXPECT_FALSE(options().ImportFromFile(dir_ / "no-such-file.txt"));
   EXPECT_THAT(box().contentText->text, HasSubstr("no-such-file.txt"));
@@ -100,8 +100,8 @@ TEST_F(PlayerOptionsTest, TheExportBoxImportsTheFileNamedInItsField) {
   ASSERT_TRUE(options().ExportProfile());
   RovExportUI& exportBox = *options().exportUI;
   EXPECT_EQ(exportBox.fileInput->text(), options().exportFile.string()) << "the export's own file to start with";
-  exportBox.importFileBtn->Click();
-  box().okButton->Click();
+  game.Tap(exportBox.importFileBtn);
+  game.Tap(box().okButton);
   EXPECT_EQ(importer.received.size(), 1u);
 }
 

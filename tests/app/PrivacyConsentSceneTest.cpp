@@ -46,7 +46,7 @@ TEST_F(PrivacyConsentSceneTest, NoSdkStartsBeforeTheAnswerAndAnAgreementIsRememb
   EXPECT_EQ(SdkStarts(), 0);
   EXPECT_TRUE(Network().requests().empty()) << "the scene's first ad request found no SDK started";
 
-  Panel().okButton->Click();
+  game.Tap(Panel().okButton);
   EXPECT_FALSE(Panel().IsShow());
   EXPECT_EQ(game.store().GetInt(PrivacyConsent::kShowPrivacyKey), PrivacyConsent::kAgreed);
   EXPECT_EQ(SdkStarts(), 1);
@@ -61,14 +61,14 @@ TEST_F(PrivacyConsentSceneTest, NoSdkStartsBeforeTheAnswerAndAnAgreementIsRememb
 TEST_F(PrivacyConsentSceneTest, APlayerWhoDeclinesPlaysOnAndWatchesAdsRequestedWithConsentRefused) {
   game.Start();
   game.RunFor(2.0);
-  Panel().cancelButton->Click();
+  game.Tap(Panel().cancelButton);
   EXPECT_FALSE(Panel().IsShow());
   EXPECT_EQ(game.store().GetInt(PrivacyConsent::kShowPrivacyKey), PrivacyConsent::kRefused);
   EXPECT_EQ(SdkStarts(), 1);
   EXPECT_EQ(RequestConsent(), AdConsent::Refused);
 
-  game.mainUI().autoMergeBtn->Click();
-  UIManager::Instance().messageBoxUI->okButton->Click();
+  game.Tap(game.mainUI().autoMergeBtn);
+  game.Tap(UIManager::Instance().messageBoxUI->okButton);
   game.RunFor(20.0);
   EXPECT_TRUE(game.player().clickMerge) << "the ad played and paid";
 

@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <numeric>
 
+#include "app/sim/SimFinger.h"
 #include "app/support/HeadlessGame.h"
+#include "app/support/TestAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,7 @@
 #include "game/ui/RovBoxRuneItem.h"
 #include "game/ui/RovBoxUI.h"
 #include "game/ui/RovBoxUIItem.h"
+#include "game/ui/RovGuideUI.h"
 #include "game/ui/RovLevelUI.h"
 #include "game/ui/RovLevelUIItem.h"
 #include "game/ui/RovOpenBoxUI.h"
@@ -39,17 +41,6 @@
 namespace rovane {
 namespace {
 
-// Rewarded advertisements that either pay at once or never complete.
-class TestAds : public RewardedAdSeam {
- public:
-  void ShowRewardVideo(const std::function<void()>& onRewarded) override {
-    ++requests;
-    if (pays) onRewarded();
-  }
-  bool pays = true;
-  int requests = 0;
-};
-
 class ProgressionPanelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -64,9 +55,9 @@ class ProgressionPanelsTest : public ::testing::Test {
   void TapSlot(int index, const Vector3& offset = {}) {
     const Vector3 at = Camera::Main()->WorldToScreenPoint(
         game.board().slotList[static_cast<std::size_t>(index)]->gameObject().position() + offset);
-    game.runtime().pointer().Down(at.x, at.y);
+    game.input().Down(at.x, at.y);
     game.Frame();
-    game.runtime().pointer().Up(at.x, at.y);
+    game.input().Up(at.x, at.y);
     game.RunFor(0.5);
   }
   int RuneCount(int id) { return player().GetPlayerRunesData(id)->count; }
@@ -76,28 +67,28 @@ class ProgressionPanelsTest : public ::testing::Test {
 };
 
 TEST_F(ProgressionPanelsTest, TheUpgradePanelBuysThroughItsEntryAndRecoloursEveryOtherPrice) {
-  player().goldCount = BigNumber(90000.0);
+  player().goldCount = BigNumber(450.0);
   game.Press(main().upgradeBtn);
   auto& panel = dynamic_cast<RovUpgradeUI&>(*registry().upgradeUi);
   ASSERT_TRUE(panel.IsShow());
   EXPECT_EQ(panel.titleText->text, Localization::Instance().GetString("upTitle"));
   const auto& items = panel.Items();
   ASSERT_EQ(items.size(), 5u);
-  EXPECT_EQ(items[0]->costCountText->text, "48K");
-  EXPECT_EQ(items[1]->costCountText->text, "72K");
+  EXPECT_EQ(items[0]->costCountText->text, "200.00");
+  EXPECT_EQ(items[1]->costCountText->text, "300.00");
   EXPECT_EQ(items[1]->costCountText->color, PanelSupport::kAffordable);
   EXPECT_EQ(items[3]->costCountText->color, PanelSupport::kUnaffordable);
 
   game.Press(items[0]->upgradeBtn);
   EXPECT_EQ(items[0]->levelText->text, "2");
-  const BigNumber left = BigNumber(90000.0) - BigNumber::Parse("48K");
+  const BigNumber left = BigNumber(450.0) - BigNumber::Parse("200");
   EXPECT_EQ(player().goldCount.ToText(), left.ToText());
   // Paid in the same transaction, in the store's exact form.
   EXPECT_EQ(game.store().GetString(PlayerKeys::kGoldCount), left.ToStoredText());
   EXPECT_EQ(items[1]->costCountText->color, PanelSupport::kUnaffordable);
   EXPECT_EQ(player().curEquipmentId, 2);
 
-  game.Press(items[1]->upgradeBtn);  // 72K with 42K: refused
+  game.Press(items[1]->upgradeBtn);  // 300 with 250: refused
   EXPECT_EQ(items[1]->levelText->text, "1");
   EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("nogold")), 1);
 }
@@ -123,18 +114,18 @@ TEST_F(ProgressionPanelsTest, TheLevelPanelShowsStatesAndPricesAndEntersTheNextL
   EXPECT_EQ(panel.itemList[0]->progressText->text, "(1/10)");
   EXPECT_EQ(panel.itemList[1]->State(), LevelState::NextLevel);
   EXPECT_TRUE(panel.itemList[1]->costRoot->activeSelf());
-  EXPECT_EQ(panel.itemList[1]->costText->text, "4M");  // as the table writes it
+  EXPECT_EQ(panel.itemList[1]->costText->text, "65M");  // as the table writes it
   EXPECT_EQ(panel.itemList[2]->State(), LevelState::Lock);
   EXPECT_EQ(panel.itemList[2]->icon->color, PanelSupport::kBlack);
 
   player().goldCount = BigNumber(1.0e9);
   game.Press(panel.itemList[1]->levelBtn);
-  EXPECT_EQ(game.TipsShown("当前关卡暂未完成"), 1);
+  EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("levelNotFinished")), 1);
   game.Press(panel.itemList[2]->levelBtn);
   EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("lock level")), 1);
 
   player().curMaxEquipmentId = 10;
-  player().goldCount = BigNumber(4.0e6);
+  player().goldCount = BigNumber(6.5e7);
   game.Press(panel.itemList[1]->levelBtn);
   EXPECT_FALSE(panel.IsShow());
   EXPECT_EQ(player().goldCount.ToText(), "50.00");
@@ -303,7 +294,7 @@ TEST_F(ProgressionPanelsTest, ABoxIsBoughtOpenedAndItsSixRunesShownAndCredited) 
 
   game.Press(open.okBtn);
   game.Press(panel.itemList[0]->btn);
-  EXPECT_EQ(game.TipsShown("钻石不足"), 1);
+  EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("noDiamond")), 1);
   EXPECT_EQ(player().todayBoxCount, 1);
 
   game.Press(panel.ad2DiamondBtn);
@@ -312,6 +303,42 @@ TEST_F(ProgressionPanelsTest, ABoxIsBoughtOpenedAndItsSixRunesShownAndCredited) 
   ads.pays = false;
   game.Press(panel.ad2DiamondBtn);
   EXPECT_EQ(player().diamondCount.ToText(), "100.00");
+}
+
+TEST_F(ProgressionPanelsTest, TheOpenedBoxsGuideButtonClosesItAndOpensTheGuideOnRunes) {
+  game.Press(main().boxBtn);
+  game.Press(dynamic_cast<RovBoxUI&>(*registry().boxUI).itemList[0]->btn);
+  RovOpenBoxUI& open = *registry().openBoxUI;
+  ASSERT_TRUE(open.IsShow());
+  EXPECT_EQ(open.guideText->text, Localization::Instance().GetString("guideTitle"));
+  SimFinger finger(game.runtime());
+  ASSERT_TRUE(finger.Press(*open.guideBtn)) << "the guide button is covered";
+  game.RunFor(0.5);
+  EXPECT_FALSE(open.IsShow());
+  auto& guide = dynamic_cast<RovGuideUI&>(*registry().guideUI);
+  ASSERT_TRUE(guide.IsShow());
+  EXPECT_EQ(guide.curSelect, 2);
+  EXPECT_TRUE(guide.guide2->activeSelf());
+}
+
+TEST_F(ProgressionPanelsTest, APurchaseOrAdRewardWhoseSaveFailsTellsThePlayerAndChangesNothing) {
+  game.Press(main().boxBtn);
+  auto& panel = dynamic_cast<RovBoxUI&>(*registry().boxUI);
+  const std::string notSaved = Localization::Instance().GetString("notSaved");
+  game.store().InjectWriteFault("database or disk is full");
+  game.Press(panel.itemList[0]->btn);
+  EXPECT_EQ(game.TipsShown(notSaved), 1);
+  EXPECT_FALSE(registry().openBoxUI->IsShow());
+  game.Press(panel.ad2DiamondBtn);
+  EXPECT_EQ(game.TipsShown(notSaved), 2);
+  EXPECT_EQ(player().diamondCount.ToText(), "10.00");
+  EXPECT_EQ(player().todayBoxCount, 0);
+
+  game.store().InjectWriteFault(std::nullopt);
+  game.Press(panel.itemList[0]->btn);
+  EXPECT_TRUE(registry().openBoxUI->IsShow());
+  EXPECT_EQ(player().diamondCount.ToText(), "0.00");
+  EXPECT_EQ(game.TipsShown(notSaved), 2);
 }
 
 TEST_F(ProgressionPanelsTest, ADailyBoxTargetTurnsClaimableAtItsCountAndPaysOnce) {
@@ -325,6 +352,8 @@ TEST_F(ProgressionPanelsTest, ADailyBoxTargetTurnsClaimableAtItsCountAndPaysOnce
 
   player().AddDiamond(10, false);
   game.Press(dynamic_cast<RovBoxUI&>(*registry().boxUI).itemList[0]->btn);  // the 5th box of the day
+  ASSERT_TRUE(registry().openBoxUI->IsShow());
+  game.Press(registry().openBoxUI->okBtn);  // what came out of it, seen
   EXPECT_EQ(first.nameText->text, "开宝箱1(5/5)");
   EXPECT_EQ(first.getBtnText->color, PanelSupport::kFull);
   game.Press(first.getBtn);

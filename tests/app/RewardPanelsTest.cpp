@@ -178,7 +178,7 @@ TEST_F(RewardPanelsTest, AchievementsAreClaimedFromTheirPanelWithResetAndAddUpRo
   EXPECT_EQ(player().diamondCount.ToText(), (diamonds + BigNumber(10.0)).ToText());
   EXPECT_EQ(game.store().GetString(PlayerKeys::kDiamondCount), player().diamondCount.ToStoredText());
   game.Press(merges.getBtn);
-  EXPECT_EQ(game.TipsShown("暂未达成"), 1);
+  EXPECT_EQ(game.TipsShown(Localization::Instance().GetString("notReached")), 1);
 
   game.Press(gold.getBtn);
   EXPECT_EQ(gold.levelText->text, "2");
@@ -222,7 +222,7 @@ TEST_F(RewardPanelsTest, TheHandbookShowsThePiecesReachedPerTypeBeforeAndAfterAR
   EXPECT_EQ(shown, 10);
   game.Press(handbook().btnClose);
 
-  ASSERT_TRUE(player().Prestige(false));
+  ASSERT_TRUE(player().Prestige(false).ok());
   EXPECT_EQ(player().curEquipmentType, EquipmentType::Weapon);
   game.Press(main().handBookBtn);
   EXPECT_EQ(UnlockedPerTab(), (std::vector<int>{10, 12, 5, 0, 0, 0, 0}));  // a rebirth locks nothing again

@@ -94,6 +94,18 @@ TEST_F(SaveCommandsTest, PrintsTheCodeWithoutAFile) {
   EXPECT_EQ(printed.out, code_);
 }
 
+TEST_F(SaveCommandsTest, AFileFarLargerThanAnyCodeIsRefusedUnreadAndNothingChanges) {
+  ASSERT_EQ(Play(dir_ / "to", 0).exitCode, 0);
+  const std::vector<SettingsStore::Entry> before = Dump(dir_ / "to");
+  const fs::path huge = dir_ / "huge.txt";
+  std::ofstream(huge, std::ios::binary).close();
+  fs::resize_file(huge, std::uintmax_t{2} << 30U);  // sparse: two gigabytes that take no disk
+  const RunResult run = Save(LaunchOptions::Command::SaveImport, dir_ / "to", huge);
+  EXPECT_EQ(run.exitCode, GameApp::kExitStartupFailure);
+  EXPECT_THAT(run.err, HasSubstr("cannot read " + huge.string() + " (too large)"));
+  EXPECT_EQ(Dump(dir_ / "to"), before);
+}
+
 TEST_F(SaveCommandsTest, BothAreRefusedWhileAGameHoldsTheStore) {
   ASSERT_EQ(Play(dir_ / "to", 0).exitCode, 0);
   const std::vector<SettingsStore::Entry> before = Dump(dir_ / "to");

@@ -43,7 +43,7 @@ TEST_F(SettingOptionsTest, TheSwitchesCycleThroughTheirChoicesAndShowTheOneTheyH
                    {NumberNotation::Letters, "12.34M"}};
   EXPECT_EQ(options->notationText->text, texts.GetFormatString("settingNotation", "12.34M"));
   for (const auto& n : notations) {
-    options->notationBtn->Click();
+    game.Tap(options->notationBtn);
     EXPECT_EQ(game.player().display.notation, n.notation);
     EXPECT_EQ(options->notationText->text, texts.GetFormatString("settingNotation", n.sample));
   }
@@ -53,7 +53,7 @@ TEST_F(SettingOptionsTest, TheSwitchesCycleThroughTheirChoicesAndShowTheOneTheyH
   } calm[] = {
       {CalmAnimations::Reduced, "calmReduced"}, {CalmAnimations::Off, "calmOff"}, {CalmAnimations::Full, "calmFull"}};
   for (const auto& c : calm) {
-    options->calmBtn->Click();
+    game.Tap(options->calmBtn);
     EXPECT_EQ(game.player().display.calmAnimations, c.level);
     EXPECT_EQ(options->calmText->text, texts.GetString(c.key));
   }
@@ -61,15 +61,16 @@ TEST_F(SettingOptionsTest, TheSwitchesCycleThroughTheirChoicesAndShowTheOneTheyH
 
 TEST_F(SettingOptionsTest, TheButtonsOpenTheExportBoxAndTheStatistics) {
   RovPlayerOptions& player = RovPlayerOptions::Instance();
-  options->exportBtn->Click();
+  game.Tap(options->exportBtn);
   EXPECT_TRUE(player.exportUI->IsShow());
   EXPECT_TRUE(PlatformBridge::GetClipboardText().has_value());
   player.exportUI->Hide();
   game.RunFor(1.0);
-  options->importBtn->Click();
+  game.Press(options->importBtn);
   EXPECT_TRUE(player.exportUI->IsShow());
   EXPECT_FALSE(player.exportUI->copyBtn->gameObject().activeSelf()) << "an import shows no code to copy";
-  options->statisticsBtn->Click();
+  game.Press(player.exportUI->btnClose);
+  game.Tap(options->statisticsBtn);
   EXPECT_TRUE(player.statisticsUI->IsShow());
 }
 

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,9 +47,11 @@ class SmallPanelsTest : public ::testing::Test {
     PlatformBridge::SetUrlHandler([this](const std::string& url) { opened.push_back(url); });
   }
   void TearDown() override { PlatformBridge::Reset(); }
+  // A panel shown at the start has popped out by the time the player reaches it.
   void Start(const std::string& channel, const std::string& storeLink) {
     game.SetSettings(SettingsFor(channel, storeLink));
     game.Start();
+    game.RunFor(0.5);
   }
   RovQDUI& prompt() { return *RovUIManager::Instance().qdUI; }
   bool PromptShown() { return prompt().IsShow(); }
@@ -104,25 +107,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoPromptTest,
 TEST_F(SmallPanelsTest, TheBagButtonOpensTheBagAndItsCloseButtonsHideIt) {
   Start("None", "");
   RovBagUI& bag = *dynamic_cast<RovBagUI*>(RovUIManager::Instance().bagUI);
-  for (Button* close : {bag.btnClose.get(), bag.bgClose.get()}) {
+  // The backdrop is pressed beside the panel, where it shows.
+  for (const auto& [close, spot] :
+       {std::pair{bag.btnClose.get(), HeadlessGame::kCentre}, {bag.bgClose.get(), HeadlessGame::kNearTop}}) {
     game.Press(game.mainUI().bagBtn);
     ASSERT_TRUE(bag.IsShow());
     EXPECT_EQ(bag.titleText->text, Localization::Instance().GetString("bagTitle"));
     EXPECT_FALSE(bag.titleText->text.empty());
-    game.Press(close);
+    game.Press(close, spot);
     EXPECT_FALSE(bag.IsShow());
   }
+}
+
+// The test's finger is a player's: a button under an open panel, or on a hidden one, cannot be
+// pressed, and the test that tries fails saying what is in the way.
+TEST_F(SmallPanelsTest, APressUnderAnOpenPanelOrOnAHiddenOneFailsAndSaysWhy) {
+  Start("None", "");
+  RovBagUI& bag = *dynamic_cast<RovBagUI*>(RovUIManager::Instance().bagUI);
+  game.Press(game.mainUI().bagBtn);
+  ASSERT_TRUE(bag.IsShow());
+  EXPECT_NONFATAL_FAILURE(game.Press(game.mainUI().upgradeBtn),
+                          "upgradeBtn is covered by Game/Canvas/RovUIRoot/BagUI/");
+  EXPECT_FALSE(RovUIManager::Instance().upgradeUi->IsShow());
+  EXPECT_TRUE(bag.IsShow());
+
+  game.Press(bag.btnClose);
+  ASSERT_FALSE(bag.IsShow());
+  EXPECT_NONFATAL_FAILURE(game.Press(bag.btnClose),
+                          "btnClose is hidden: Game/Canvas/RovUIRoot/BagUI/mainRoot is not shown");
 }
 
 TEST_F(SmallPanelsTest, TheJobPanelOpensAndClosesThroughTheRegistry) {
   Start("None", "");
   RovJobUI& job = *dynamic_cast<RovJobUI*>(RovUIManager::Instance().jobUI);
-  for (Button* close : {job.btnClose.get(), job.bgClose.get()}) {
+  for (const auto& [close, spot] :
+       {std::pair{job.btnClose.get(), HeadlessGame::kCentre}, {job.bgClose.get(), HeadlessGame::kNearTop}}) {
     job.Show();
     game.RunFor(0.5);
     ASSERT_TRUE(job.IsShow());
     EXPECT_EQ(job.titleText->text, Localization::Instance().GetString("jobTitle"));
-    game.Press(close);
+    game.Press(close, spot);
     EXPECT_FALSE(job.IsShow());
   }
 }

@@ -63,7 +63,7 @@ TEST_F(StatisticsTest, GoldEarnedIsWhatThePiecesPaidAndARebirthStartsItsOwnCount
 
   game.player().AddCanGetPrestigeStoneCount(PlayerData::kPrestigeMinStones);
   const BigNumber totalBefore = stats().goldEarnedTotal;
-  ASSERT_TRUE(game.player().Prestige(false));
+  ASSERT_TRUE(game.player().Prestige(false).ok());
   EXPECT_EQ(stats().rebirths, 1);
   EXPECT_TRUE(stats().goldEarnedThisRebirth.IsZero());
   EXPECT_DOUBLE_EQ(stats().goldEarnedTotal.ToDouble(), totalBefore.ToDouble());
@@ -72,8 +72,8 @@ TEST_F(StatisticsTest, GoldEarnedIsWhatThePiecesPaidAndARebirthStartsItsOwnCount
 
 TEST_F(StatisticsTest, AnAdWatchedToItsEndCountsOnce) {
   game.RunFor(2.0);
-  game.mainUI().autoMergeBtn->Click();
-  UIManager::Instance().messageBoxUI->okButton->Click();
+  game.Tap(game.mainUI().autoMergeBtn);
+  game.Tap(UIManager::Instance().messageBoxUI->okButton);
   game.RunFor(20.0);
   ASSERT_TRUE(game.player().clickMerge);
   EXPECT_EQ(stats().adsWatched, 1);

@@ -89,10 +89,27 @@ class StoreSafetyTest : public ::testing::Test {
   std::string goldAfterFirstRun_;
 };
 
-TEST_F(StoreSafetyTest, ADamagedStoreIsMovedAsideAndTheNewestBackupRestoredWithAMessage) {
+// The ways a store goes bad on disk; each is damage, never a new profile.
+struct Damage {
+  const char* name;
+  void (*apply)(const fs::path& file);
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+const Damage kDamages[] = {
+    {"APage", [](const fs::path& file) { DamageEntriesPage(file, 1); }},
+    {"ZeroLength", [](const fs::path& file) { fs::resize_file(file, 0); }},
+    {"Truncated", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+};
+
+class StoreDamageTest : public StoreSafetyTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(StoreDamageTest, IsMovedAsideAndTheNewestBackupRestoredWithAMessage) {
   PlayTwice();
-  DamageEntriesPage(dir_ / "settings.db", 1);
+  GetParam().apply(dir_ / "settings.db");
   const std::optional<std::string> damagedBytes = ReadWholeFile(dir_ / "settings.db").bytes;
+  EXPECT_EQ(Store(LaunchOptions::Command::StoreCheck, dir_ / "").exitCode, GameApp::kExitStartupFailure);
 
   LogLines log;
   const fs::path tree = dir_ / "tree.json";
@@ -109,10 +126,13 @@ TEST_F(StoreSafetyTest, ADamagedStoreIsMovedAsideAndTheNewestBackupRestoredWithA
   EXPECT_THAT(shown, HasSubstr(aside[0].filename().string())) << "the message names the file moved aside";
 }
 
-TEST_F(StoreSafetyTest, ADamagedStoreWithoutABackupStopsStartUpNamingTheFile) {
+INSTANTIATE_TEST_SUITE_P(Kinds, StoreDamageTest, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+TEST_P(StoreDamageTest, WithoutABackupStopsStartUpNamingTheFile) {
   ASSERT_EQ(Play(dir_ / "", 60).exitCode, 0);
   fs::remove_all(dir_ / "backups");
-  DamageEntriesPage(dir_ / "settings.db", 2);
+  GetParam().apply(dir_ / "settings.db");
   const std::optional<std::string> before = ReadWholeFile(dir_ / "settings.db").bytes;
 
   const RunResult run = Play(dir_ / "", 0);
@@ -189,6 +209,52 @@ TEST_F(StoreSafetyTest, AnUnreadableGoldIsLoggedAndKeptByTheBackupTakenAtStart) 
   EXPECT_EQ(check.exitCode, 0) << "the store holds a readable amount again";
 }
 
+TEST_F(StoreSafetyTest, CheckHoldsEveryKeyToTheRulesAndSaysHowManyBackupsAreUsable) {
+  PlayTwice();
+  RunResult check = Store(LaunchOptions::Command::StoreCheck, dir_ / "");
+  EXPECT_EQ(check.exitCode, 0) << check.err;
+  EXPECT_THAT(check.out, HasSubstr(": ok, 2 of 2 backups usable"));
+
+  for (const StoreBackups::Backup& backup : StoreBackups(dir_ / "").List()) {
+    fs::resize_file(backup.file, fs::file_size(backup.file) / 2);
+  }
+  check = Store(LaunchOptions::Command::StoreCheck, dir_ / "");
+  EXPECT_EQ(check.exitCode, GameApp::kExitStartupFailure);
+  EXPECT_THAT(check.out, HasSubstr(": ok, 0 of 2 backups usable"));
+  EXPECT_THAT(check.err, HasSubstr("no usable backup in " + (dir_ / "backups").string()));
+
+  {
+    std::string error;
+    const auto store = SettingsStore::OpenFile(dir_ / "", error);
+    ASSERT_THAT(store, NotNull()) << error;
+    store->SetInt(PlayerKeys::kCurPrestigeCount, -5);
+    store->SetString("slot3index2", "rune");
+  }
+  check = Store(LaunchOptions::Command::StoreCheck, dir_ / "");
+  EXPECT_EQ(check.exitCode, GameApp::kExitStartupFailure);
+  EXPECT_THAT(check.err, HasSubstr("stored curPretigeCount holds int -5: below 0"));
+  EXPECT_THAT(check.err, HasSubstr("stored slot3index2 holds string \"rune\": an int was expected"));
+}
+
+TEST_F(StoreSafetyTest, ABackupThatCannotBeTakenIsToldToThePlayer) {
+  ASSERT_EQ(Play(dir_ / "", 0).exitCode, 0);
+  fs::remove_all(dir_ / "backups");
+  std::ofstream(dir_ / "backups") << "a file where the folder should be";
+  const fs::path tree = dir_ / "tree.json";
+  LaunchOptions options;
+  options.headless = true;
+  options.fast = true;
+  options.runFor = 1;
+  options.dataDir = dir_ / "";
+  options.uiTree = tree;
+  options.lang = "English";
+  LogLines log;
+  ASSERT_EQ(RunApp(options).exitCode, 0);
+  EXPECT_THAT(ReadWholeFile(tree).bytes.value_or(""),
+              HasSubstr("Could not back up: cannot make the backup folder " + (dir_ / "backups").string()));
+  EXPECT_TRUE(Contains(log.errors, "StoreBackups: cannot make the backup folder"));
+}
+
 // ---------------------------------------------------------------- the real binary
 
 // Starts the game with `args`, its stdout and stderr in `log`.
@@ -228,6 +294,60 @@ TEST_F(StoreSafetyTest, AFullDiskIsAVisibleSaveErrorAndExit1) {
   EXPECT_THAT(printed, HasSubstr("rovane: the last save failed ("));
 }
 
+// The reading commands open the store for reading only: a store its user may not write (root's
+// files, read by the unprivileged "nobody") is checked, dumped, listed and exported, untouched.
+TEST_F(StoreSafetyTest, TheReadingCommandsWorkOnAStoreTheyMayNotWrite) {
+  if (::geteuid() != 0) GTEST_SKIP() << "runs the game as another user, which needs root";
+  PlayTwice();
+  const std::optional<std::string> before = ReadWholeFile(dir_ / "settings.db").bytes;
+  const std::vector<std::vector<std::string>> commands = {
+      {"store", "check"}, {"store", "dump"}, {"store", "backups"}, {"save", "export"}};
+  for (const std::vector<std::string>& command : commands) {
+    SCOPED_TRACE(command[0] + " " + command[1]);
+    const fs::path log = dir_ / ("out-" + command[1] + ".txt");
+    std::vector<std::string> args = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                                     ROVANE_BINARY};
+    args.insert(args.end(), command.begin(), command.end());
+    args.insert(args.end(), {"--data-dir", (dir_ / "").string()});
+    const pid_t pid = Spawn(args, log);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(WaitFor(pid), 0) << ReadWholeFile(log).bytes.value_or("");
+  }
+  EXPECT_EQ(ReadWholeFile(dir_ / "settings.db").bytes, before);
+}
+
+// The new code cannot be written in full (a file-size limit stands in for a full disk): the earlier
+// export stays as it was, and no temporary file is left beside it.
+TEST_F(StoreSafetyTest, AnExportOnAFullDiskLeavesTheEarlierExportWhole) {
+  ASSERT_EQ(Play(dir_ / "", 60).exitCode, 0);
+  {
+    // A code larger than the limit, which must leave room for the store's journal index (32 KiB).
+    std::string error;
+    const auto store = SettingsStore::OpenFile(dir_ / "", error);
+    ASSERT_THAT(store, NotNull()) << error;
+    const auto batch = store->BeginBatch();
+    for (int i = 0; i < 2000; ++i) store->SetString("pad" + std::to_string(i), std::string(60, 'p'));
+  }
+  const fs::path code = dir_ / "profile.txt";
+  LaunchOptions options;
+  options.command = LaunchOptions::Command::SaveExport;
+  options.dataDir = dir_ / "";
+  options.saveFile = code;
+  ASSERT_EQ(RunApp(options).exitCode, 0);
+  const std::optional<std::string> earlier = ReadWholeFile(code).bytes;
+  ASSERT_TRUE(earlier && earlier->size() > std::size_t{100} * 1024);
+
+  const fs::path log = dir_ / "out.txt";
+  const std::string command =
+      "trap '' XFSZ; set -o pipefail; prlimit --fsize=65536 -- \"$0\" save export \"$1\" --data-dir \"$2\" 2>&1 | cat";
+  const pid_t run = Spawn({"/bin/bash", "-c", command, ROVANE_BINARY, code.string(), (dir_ / "").string()}, log);
+  ASSERT_GT(run, 0);
+  EXPECT_EQ(WaitFor(run), GameApp::kExitStartupFailure);
+  EXPECT_THAT(ReadWholeFile(log).bytes.value_or(""), HasSubstr("rovane: cannot write " + code.string() + " ("));
+  EXPECT_EQ(ReadWholeFile(code).bytes, earlier);
+  EXPECT_THAT(FilesStartingWith(dir_ / "", "profile.txt"), ::testing::ElementsAre(code));
+}
+
 bool ValidBoard(const std::string& board) {
   constexpr int kSlots = 24;
   std::istringstream entries(board);
@@ -241,9 +361,26 @@ bool ValidBoard(const std::string& board) {
   return index == kSlots && board.ends_with('|');
 }
 
+// What a data directory holds after a clean run, besides the store, its backups and the log:
+// nothing. A partial copy, a journal or a half-made store left by a killed process is named here.
+std::vector<std::string> StrayFiles(const fs::path& dataDir) {
+  std::vector<std::string> strays;
+  for (const auto& entry : fs::directory_iterator(dataDir)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "settings.db" || name == "backups" || name == "rovane.log" || name == "rovane.log.1") continue;
+    strays.push_back(name);
+  }
+  for (const auto& entry : fs::directory_iterator(dataDir / "backups")) {
+    const std::string name = entry.path().filename().string();
+    const bool backup = name.starts_with("settings-") && name.ends_with(".db") && name.size() == 27;
+    if (!backup) strays.push_back("backups/" + name);
+  }
+  return strays;
+}
+
 // Kills the real game at random moments of fast play; after each kill the store is sound, the
 // game starts, gold has not gone back (nothing is spent in headless play, so what was saved only
-// grows) and the board is whole.
+// grows), the board is whole, and the start leaves no stray file behind.
 TEST_F(StoreSafetyTest, FiftyKillsAtRandomMomentsLeaveASoundStoreThatNeverLosesSavedGold) {
   constexpr int kKills = 50;
   constexpr int kShortestMs = 20;
@@ -285,6 +422,7 @@ TEST_F(StoreSafetyTest, FiftyKillsAtRandomMomentsLeaveASoundStoreThatNeverLosesS
     }
     const pid_t start = Spawn({ROVANE_BINARY, "--headless", "--fast", "--run-for", "0", "--data-dir", dataDir}, log);
     ASSERT_EQ(WaitFor(start), 0) << ReadWholeFile(log).bytes.value_or("");
+    ASSERT_THAT(StrayFiles(dataDir), ::testing::IsEmpty()) << "after a clean start";
   }
   EXPECT_TRUE(FilesStartingWith(dataDir, "settings.db.damaged-").empty());
   EXPECT_TRUE(previous > BigNumber(50.0)) << "the kills came after saves, not only before the first";

@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
@@ -269,52 +268,6 @@ inline void ClickAt(const std::string& display, const std::string& window, int x
   Shell("DISPLAY=" + display + " xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
         std::to_string(y) + " sleep 0.2 mousedown 1 sleep 0.1 mouseup 1 sleep 0.3");
 }
-
-// A widget of the UI tree: whether it is shown, its centre in window pixels and its text, if any.
-struct Widget {
-  bool active = false;
-  int x = 0;
-  int y = 0;
-  std::string text;
-};
-
-// What the game's UI tree file says is on screen, read again at each look.
-class UiTreeScreen {
- public:
-  UiTreeScreen(fs::path tree, Process& game, std::chrono::seconds patience)
-      : tree_(std::move(tree)), game_(game), patience_(patience) {}
-
-  // The named widget once the tree shows it active, with its centre in window pixels; `within`, when
-  // given, is a part its path must hold (the panel's name, for a widget name several panels use).
-  std::optional<Widget> WaitFor(const std::string& name, const std::string& within = "") {
-    return WaitForState(name, true, within);
-  }
-  // The named widget once the tree shows it shown (`active`) or hidden.
-  std::optional<Widget> WaitForState(const std::string& name, bool active, const std::string& within = "") {
-    const auto deadline = Clock::now() + patience_;
-    while (Clock::now() < deadline && game_.Running()) {
-      if (std::optional<Widget> found = Find(name, within); found && found->active == active) return found;
-      std::this_thread::sleep_for(kPoll);
-    }
-    return std::nullopt;
-  }
-  std::optional<Widget> Find(const std::string& name, const std::string& within = "") const {
-    const nlohmann::json parsed = nlohmann::json::parse(ReadWholeFile(tree_).bytes.value_or(""), nullptr, false);
-    if (parsed.is_discarded()) return std::nullopt;
-    for (const auto& node : parsed) {
-      if (node.value("name", "") != name || node.value("path", "").find(within) == std::string::npos) continue;
-      const auto& rect = node.at("rect");
-      return Widget{node.value("active", false), static_cast<int>(rect[0].get<double>() + rect[2].get<double>() / 2),
-                    static_cast<int>(rect[1].get<double>() + rect[3].get<double>() / 2), node.value("text", "")};
-    }
-    return std::nullopt;
-  }
-
- private:
-  fs::path tree_;
-  Process& game_;
-  std::chrono::seconds patience_;
-};
 
 }  // namespace e2e
 }  // namespace rovane

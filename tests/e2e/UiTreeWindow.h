@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +10,7 @@
 #include <vector>
 
 #include "e2e/GameProcess.h"
-#include "engine/files/ReadWholeFile.h"
+#include "e2e/UiTree.h"
 
 namespace rovane {
 
@@ -22,26 +21,14 @@ namespace e2e {
 // apart has stopped moving (panels pop out with an animation).
 constexpr auto kSettle = std::chrono::milliseconds(1100);
 
-struct Point {
-  int x = 0;
-  int y = 0;
-  bool operator==(const Point&) const = default;
-};
-
-// The centre of the active widget whose path holds every part and ends with the last one.
-inline std::optional<Point> Find(const fs::path& tree, std::initializer_list<std::string_view> parts) {
-  const nlohmann::json parsed = nlohmann::json::parse(ReadWholeFile(tree).bytes.value_or(""), nullptr, false);
-  if (parsed.is_discarded()) return std::nullopt;
-  for (const auto& node : parsed) {
-    const std::string path = node.value("path", "");
-    if (!node.value("active", false)) continue;
+// The active widget whose path holds every part and ends with the last one, in the view as it is now.
+inline std::optional<Widget> Find(const fs::path& tree, std::initializer_list<std::string_view> parts) {
+  for (const UiNode& node : ReadUiTree(tree).value_or(UiNodes{})) {
+    if (!node.active) continue;
     bool all = true;
-    for (const std::string_view part : parts) all = all && path.find(part) != std::string::npos;
-    const std::string_view last = *(parts.end() - 1);
-    if (!all || !path.ends_with(last)) continue;
-    const auto& rect = node.at("rect");
-    return Point{static_cast<int>(rect[0].get<double>() + rect[2].get<double>() / 2),
-                 static_cast<int>(rect[1].get<double>() + rect[3].get<double>() / 2)};
+    for (const std::string_view part : parts) all = all && node.path.find(part) != std::string::npos;
+    if (!all || !node.path.ends_with(*(parts.end() - 1))) continue;
+    return Widget{true, node.CentreX(), node.CentreY(), node.text.value_or(""), node.path, tree};
   }
   return std::nullopt;
 }
@@ -51,25 +38,37 @@ class Window {
   Window(std::string display, std::string id, fs::path tree)
       : display_(std::move(display)), id_(std::move(id)), tree_(std::move(tree)) {}
 
-  // Clicks the widget once it is on screen and still; false when it never was.
+  // Presses the widget as a player would once it is on screen and still; false when it never was,
+  // or when something stays over it (the test fails naming that).
   bool Click(std::initializer_list<std::string_view> parts) {
-    const std::optional<Point> at = Still(parts);
-    if (at) ClickAt(display_, id_, at->x, at->y);
-    return at.has_value();
+    const std::optional<Widget> at = Still(parts);
+    return at && Press(display_, id_, *at);
   }
 
-  // Drags from one widget onto another with the pointer held, as a player moves a piece.
+  // Drags from one widget onto another with the pointer held, as a player moves a piece; the drag
+  // must start where a press reaches the first (the test fails naming what covers it).
   bool Drag(std::initializer_list<std::string_view> from, std::initializer_list<std::string_view> onto) {
-    const std::optional<Point> start = Still(from);
-    const std::optional<Point> end = Still(onto);
+    const std::optional<Widget> start = Still(from);
+    const std::optional<Widget> end = Still(onto);
     if (!start || !end) return false;
-    const auto at = [this](const Point& p) {
+    const std::optional<UiNodes> tree = ReadUiTree(tree_);
+    for (const UiNode& node : tree.value_or(UiNodes{})) {
+      if (node.path != start->path) continue;
+      if (const std::optional<std::string> why = WhyNotPressable(*tree, node)) {
+        ADD_FAILURE() << "cannot drag " << *why;
+        return false;
+      }
+    }
+    const auto at = [this](const Widget& p) {
       return " mousemove --window " + id_ + " " + std::to_string(p.x) + " " + std::to_string(p.y);
     };
     Shell("DISPLAY=" + display_ + " xdotool" + at(*start) + " sleep 0.2 mousedown 1 sleep 0.2" + at(*end) +
           " sleep 0.2" + at(*end) + " sleep 0.2 mouseup 1 sleep 0.5");
     return true;
   }
+
+  // Waits for the widget to be on screen and still; false when it never was.
+  bool WaitStill(std::initializer_list<std::string_view> parts) const { return Still(parts).has_value(); }
 
   // Waits for the widget to leave the screen; false when it stayed.
   bool WaitGone(std::initializer_list<std::string_view> parts) const {
@@ -82,13 +81,13 @@ class Window {
   }
 
  private:
-  // The widget's centre once it is on screen and has stopped moving.
-  std::optional<Point> Still(std::initializer_list<std::string_view> parts) const {
+  // The widget once it is on screen and has stopped moving.
+  std::optional<Widget> Still(std::initializer_list<std::string_view> parts) const {
     const auto deadline = Clock::now() + kPatience;
-    std::optional<Point> last;
+    std::optional<Widget> last;
     while (Clock::now() < deadline) {
-      const std::optional<Point> here = Find(tree_, parts);
-      if (here && here == last) return here;
+      std::optional<Widget> here = Find(tree_, parts);
+      if (here && last && here->x == last->x && here->y == last->y) return here;
       last = here;
       std::this_thread::sleep_for(kSettle);
     }

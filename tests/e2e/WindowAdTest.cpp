@@ -3,7 +3,6 @@
 // its end in its overlay and closed. Afterwards the store holds the unlock for good.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "e2e/GameProcess.h"
@@ -29,7 +28,7 @@ TEST(WindowAdTest, WatchingTheMergeAdToItsEndInTheWindowUnlocksMergingForGood) {
 
   const std::optional<Widget> merge = screen.WaitFor("autoMergeBtn");
   ASSERT_TRUE(merge) << GameLog(dir);
-  const auto click = [&](const Widget& w) { ClickAt(window.display(), window.id(), w.x, w.y); };
+  const auto click = [&](const Widget& w) { Press(window.display(), window.id(), w); };
   // The scene asks for an ad as it starts; it is ready after the network's load delay.
   std::this_thread::sleep_for(std::chrono::seconds(2));
   click(*merge);

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "e2e/GameProcess.h"
+#include "e2e/UiTree.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/text/ParseNumber.h"
 #include "game/base/BigNumber.h"
@@ -47,7 +47,7 @@ class WindowRun {
     id_ = FindGameWindow(display_, game_);
     return !id_.empty();
   }
-  void Click(const Widget& w) { ClickAt(display_, id_, w.x, w.y); }
+  void Click(const Widget& w) { Press(display_, id_, w); }
   // Closes the window as its close button would; the game's exit code.
   int Close() { return CloseAndWait(display_, id_, game_); }
   std::string Log() const { return GameLog(dir_); }

@@ -41,7 +41,7 @@ TEST(WindowInterstitialTest, AnInterstitialShowsItsOwnAdvertAndClosesAtOnceWitho
   EXPECT_FALSE(screen.Find("adSkipBtn")->active) << "an interstitial has nothing to skip";
   const std::optional<Widget> close = screen.WaitFor("adCloseBtn");
   ASSERT_TRUE(close) << "closable from the start\n" << GameLog(dir);
-  ClickAt(display, id, close->x, close->y);
+  Press(display, id, *close);
   const auto gone = Clock::now() + kPatience;
   while (Clock::now() < gone && screen.Find("AdOverlayRoot")->active) std::this_thread::sleep_for(kPoll);
   EXPECT_FALSE(screen.Find("AdOverlayRoot")->active) << "the overlay went away";

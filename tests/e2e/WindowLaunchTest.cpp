@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/GameProcess.h"
+#include "e2e/UiTree.h"
 
 namespace rovane {
 namespace {
@@ -52,10 +53,34 @@ TEST_F(WindowLaunchTest, OfflineOnlyAQuitBoxRemainsAndItsButtonQuits) {
   EXPECT_FALSE(screen.Find("cancelButton")->active);
   const std::string id = FindGameWindow(display, *game);
   ASSERT_FALSE(id.empty()) << "no window named Rovane";
-  ClickAt(display, id, ok->x, ok->y);
+  Press(display, id, *ok);
   // No network is a start that failed, for scripts as for the player.
   EXPECT_EQ(game->Wait(), 1) << GameLog(dir);
   EXPECT_NE(GameLog(dir).find("no network: the game cannot start"), std::string::npos) << GameLog(dir);
+}
+
+// A start that fails in a window, where no terminal shows stderr: a message box says why, and so
+// does rovane.log. Here a store that is empty, with no backup to restore.
+TEST_F(WindowLaunchTest, AStartThatFailsSaysSoInAMessageBoxAndInTheLog) {
+  std::ofstream(dir / "save" / "settings.db").close();
+  const std::unique_ptr<Process> game = Start({});
+  // The lines reach the log just before the box shows; SDL's box is a bare X window that xdotool's
+  // search passes over, so the window tree names it: "Rovane", and not the game's 540x960.
+  const fs::path logFile = dir / "save" / "rovane.log";
+  const std::string reason = "settings.db is damaged (the file is empty); no good backup";
+  std::string box;
+  const auto deadline = Clock::now() + kLaunchPatience;
+  while (box.empty() && Clock::now() < deadline && game->Running()) {
+    if (ReadWholeFile(logFile).bytes.value_or("").find(reason) != std::string::npos) {
+      box = Shell("DISPLAY=" + display + " xwininfo -root -tree | awk '/\"Rovane\"/ && !/540x960/ {print $1; exit}'");
+    }
+    std::this_thread::sleep_for(kPoll);
+  }
+  box = box.substr(0, box.find('\n'));
+  ASSERT_FALSE(box.empty()) << "no message box, or no reason in the log\n"
+                            << ReadWholeFile(logFile).bytes.value_or("(no rovane.log)") << GameLog(dir);
+  Shell("DISPLAY=" + display + " xdotool key --window " + box + " Return");
+  EXPECT_EQ(game->Wait(), 1) << GameLog(dir);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class LinkPanelsWindow {
   std::optional<Widget> WaitFor(const std::string& name, bool active) {
     return UiTreeScreen(dir_ / "ui-tree.json", *game_, kPatience).WaitForState(name, active);
   }
-  void Click(const Widget& widget) { ClickAt(display(), FindGameWindow(display(), *game_), widget.x, widget.y); }
+  void Click(const Widget& widget) { Press(display(), FindGameWindow(display(), *game_), widget); }
   void PressKey(const char* key) {
     const std::string id = FindGameWindow(display(), *game_);
     Shell("DISPLAY=" + display() + " xdotool windowfocus --sync " + id + " sleep 0.2 key " + key + " sleep 0.3");
@@ -124,8 +124,9 @@ TEST_P(WindowLinkPanelsTest, TheRatingAndPromotionPanelsOpenTheirLinksAndTheScre
   // panel, and the rating panel stays shut once the other has closed.
   Window ui(window.display(), FindGameWindow(window.display(), window.game()), dir / "ui-tree.json");
   ASSERT_TRUE(ui.Click({"MainUI/", "/upgradeBtn"})) << GameLog(dir);
-  ASSERT_TRUE(ui.Click({"UpgradeUI/", "/titleText"})) << "the upgrade panel opened and settled\n" << GameLog(dir);
-  window.Click(*rateEntry);
+  ASSERT_TRUE(ui.WaitStill({"UpgradeUI/", "/titleText"})) << "the upgrade panel opened and settled\n" << GameLog(dir);
+  // A touch where the entry lies, on purpose under the panel.
+  ClickAt(window.display(), FindGameWindow(window.display(), window.game()), rateEntry->x, rateEntry->y);
   ASSERT_TRUE(ui.Click({"UpgradeUI/", "/btnClose"}));
   const auto closing = Clock::now() + kPatience;
   while (Clock::now() < closing && e2e::Find(dir / "ui-tree.json", {"UpgradeUI/", "/btnClose"}))

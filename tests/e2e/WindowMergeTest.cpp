@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +15,6 @@
 
 #include "e2e/GameProcess.h"
 #include "e2e/UiTreeWindow.h"
-#include "engine/files/ReadWholeFile.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/text/ParseNumber.h"
 
@@ -27,27 +25,27 @@ using namespace e2e;
 
 struct Slot {
   std::string label;
-  double x = 0;
-  double y = 0;
+  int x = 0;
+  int y = 0;
+  // What a press on the slot lands on instead of the board, if anything.
+  std::optional<std::string> blocked;
 };
 
 // The slots on screen by index, with the id their label shows and their centre in window pixels.
-std::map<int, Slot> SlotsOnScreen(const nlohmann::json& tree) {
+std::map<int, Slot> SlotsOnScreen(const UiNodes& tree) {
   std::map<std::string, Slot> byPath;
-  for (const auto& node : tree) {
-    const std::string path = node.value("path", "");
-    const std::string name = node.value("name", "");
-    if (!node.value("active", false)) continue;
-    const auto slotAt = path.find("/Slot#");
+  for (const UiNode& node : tree) {
+    if (!node.active) continue;
+    const auto slotAt = node.path.find("/Slot#");
     if (slotAt == std::string::npos) continue;
-    const std::string slotPath = path.substr(0, path.find('/', slotAt + 1));
+    const std::string slotPath = node.path.substr(0, node.path.find('/', slotAt + 1));
     Slot& slot = byPath[slotPath];
-    if (path == slotPath) {
-      const auto& rect = node.at("rect");
-      slot.x = rect[0].get<double>() + rect[2].get<double>() / 2;
-      slot.y = rect[1].get<double>() + rect[3].get<double>() / 2;
-    } else if (name == "StateText") {
-      slot.label = node.value("text", "");
+    if (node.path == slotPath) {
+      slot.x = node.CentreX();
+      slot.y = node.CentreY();
+      slot.blocked = WhyNotPressable(tree, node);
+    } else if (node.name == "StateText") {
+      slot.label = node.text.value_or("");
     }
   }
   std::map<int, Slot> slots;
@@ -60,19 +58,17 @@ std::map<int, Slot> SlotsOnScreen(const nlohmann::json& tree) {
   return slots;
 }
 
-// The tree read afresh, or nothing while it is being written.
-std::optional<nlohmann::json> ReadTree(const fs::path& tree) {
-  if (!fs::exists(tree)) return std::nullopt;
-  nlohmann::json parsed = nlohmann::json::parse(ReadWholeFile(tree).bytes.value_or(""), nullptr, false);
-  if (parsed.is_discarded()) return std::nullopt;
-  return parsed;
-}
-
-bool Shows(const nlohmann::json& tree, std::string_view name) {
-  for (const auto& node : tree) {
-    if (node.value("name", "") == name && node.value("active", false)) return true;
+bool Shows(const UiNodes& tree, std::string_view name) {
+  for (const UiNode& node : tree) {
+    if (node.name == name && node.active) return true;
   }
   return false;
+}
+
+// The pointer's place over a slot, for xdotool; a slot something covers fails the test naming it.
+std::string At(const Slot& slot) {
+  if (slot.blocked) ADD_FAILURE() << "cannot drag " << *slot.blocked;
+  return std::to_string(slot.x) + " " + std::to_string(slot.y);
 }
 
 TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
@@ -97,20 +93,15 @@ TEST(WindowMergeTest, DraggingOnePieceOntoItsEqualSavesTheMergedPiece) {
   while (Clock::now() < deadline && (slots.size() < 24 || slots[1].label != "1" || slots[5].label != "1")) {
     ASSERT_TRUE(game.Running()) << GameLog(dir);
     std::this_thread::sleep_for(kPoll);
-    if (!fs::exists(tree)) continue;
-    const nlohmann::json parsed = nlohmann::json::parse(ReadWholeFile(tree).bytes.value_or(""), nullptr, false);
-    if (!parsed.is_discarded()) slots = SlotsOnScreen(parsed);
+    if (const std::optional<UiNodes> read = ReadUiTree(tree)) slots = SlotsOnScreen(*read);
   }
   ASSERT_EQ(slots.size(), 24u) << GameLog(dir);
   ASSERT_EQ(slots[1].label, "1");
   ASSERT_EQ(slots[5].label, "1");
 
-  const auto at = [&](const Slot& s) {
-    return std::to_string(static_cast<int>(s.x)) + " " + std::to_string(static_cast<int>(s.y));
-  };
-  const std::string drag = "DISPLAY=" + display + " xdotool mousemove --window " + id + " " + at(slots[5]) +
-                           " sleep 0.2 mousedown 1 sleep 0.2 mousemove --window " + id + " " + at(slots[1]) +
-                           " sleep 0.2 mousemove --window " + id + " " + at(slots[1]) +
+  const std::string drag = "DISPLAY=" + display + " xdotool mousemove --window " + id + " " + At(slots[5]) +
+                           " sleep 0.2 mousedown 1 sleep 0.2 mousemove --window " + id + " " + At(slots[1]) +
+                           " sleep 0.2 mousemove --window " + id + " " + At(slots[1]) +
                            " sleep 0.2 mouseup 1 sleep 0.5";
   Shell(drag);
   EXPECT_EQ(window.Close(), 0) << GameLog(dir);
@@ -143,11 +134,11 @@ TEST(WindowMergeTest, AHeldPieceIsLiftedAndMarksItsTargetAndTheFirstMergeEndsThe
   const fs::path tree = dir / "ui-tree.json";
   // Polls the tree until `seen` holds of it; the last tree read.
   const auto waitFor = [&](const auto& seen) {
-    nlohmann::json last;
+    UiNodes last;
     const auto deadline = Clock::now() + kPatience;
     while (Clock::now() < deadline) {
       if (!game.Running()) return last;
-      if (std::optional<nlohmann::json> read = ReadTree(tree)) {
+      if (std::optional<UiNodes> read = ReadUiTree(tree)) {
         last = std::move(*read);
         if (seen(last)) return last;
       }
@@ -156,30 +147,26 @@ TEST(WindowMergeTest, AHeldPieceIsLiftedAndMarksItsTargetAndTheFirstMergeEndsThe
     return last;
   };
 
-  nlohmann::json now = waitFor([](const nlohmann::json& t) {
+  UiNodes now = waitFor([](const UiNodes& t) {
     std::map<int, Slot> slots = SlotsOnScreen(t);
     return slots.size() == 24 && slots[0].label == "3" && slots[1].label == "3" && Shows(t, "HandPicture");
   });
   ASSERT_TRUE(Shows(now, "HandPicture")) << "no hint for a new player" << GameLog(dir);
   std::map<int, Slot> slots = SlotsOnScreen(now);
-  const auto at = [&](const Slot& s) {
-    return std::to_string(static_cast<int>(s.x)) + " " + std::to_string(static_cast<int>(s.y));
-  };
   const std::string xdotool = "DISPLAY=" + display + " xdotool ";
-  Shell(xdotool + "mousemove --window " + id + " " + at(slots[0]) +
-        " sleep 0.2 mousedown 1 sleep 0.2 mousemove --window " + id + " " + at(slots[1]) +
-        " sleep 0.2 mousemove --window " + id + " " + at(slots[1]));
+  Shell(xdotool + "mousemove --window " + id + " " + At(slots[0]) +
+        " sleep 0.2 mousedown 1 sleep 0.2 mousemove --window " + id + " " + At(slots[1]) +
+        " sleep 0.2 mousemove --window " + id + " " + At(slots[1]));
 
-  now = waitFor([](const nlohmann::json& t) {
-    return Shows(t, "PieceShadow") && Shows(t, "SlotMark") && !Shows(t, "HandPicture");
-  });
+  now = waitFor(
+      [](const UiNodes& t) { return Shows(t, "PieceShadow") && Shows(t, "SlotMark") && !Shows(t, "HandPicture"); });
   EXPECT_TRUE(Shows(now, "PieceShadow")) << GameLog(dir);
   EXPECT_TRUE(Shows(now, "SlotMark"));
   EXPECT_FALSE(Shows(now, "HandPicture")) << "the hand steps aside while a piece is held";
   EXPECT_EQ(SlotsOnScreen(now)[0].label, "") << "the slot a piece is lifted from shows no number";
 
   Shell(xdotool + "mouseup 1 sleep 0.5");
-  now = waitFor([](const nlohmann::json& t) { return SlotsOnScreen(t)[1].label == "4" && !Shows(t, "SlotMark"); });
+  now = waitFor([](const UiNodes& t) { return SlotsOnScreen(t)[1].label == "4" && !Shows(t, "SlotMark"); });
   EXPECT_EQ(SlotsOnScreen(now)[1].label, "4") << GameLog(dir);
   EXPECT_FALSE(Shows(now, "SlotMark"));
   EXPECT_FALSE(Shows(now, "PieceShadow"));

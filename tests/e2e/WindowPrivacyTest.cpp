@@ -4,12 +4,12 @@
 // who declines plays on.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "e2e/GameProcess.h"
+#include "e2e/UiTree.h"
 #include "engine/files/ReadWholeFile.h"
 #include "engine/store/SettingsStore.h"
 #include "shell/privacy/PrivacyConsent.h"
@@ -28,26 +28,6 @@ fs::path AssetsWithDocuments(const fs::path& dir) {
                                   {"documents", "userAgreement", std::string("\"") + kAgreementUrl + "\""}});
 }
 
-// The centre of the drawn link whose text is `text` in the named widget, once it is drawn.
-std::optional<Widget> WaitForLink(const fs::path& tree, const Process& game, const std::string& widget,
-                                  const std::string& text) {
-  const auto deadline = Clock::now() + kPatience;
-  while (Clock::now() < deadline && game.Running()) {
-    const nlohmann::json parsed = nlohmann::json::parse(ReadWholeFile(tree).bytes.value_or(""), nullptr, false);
-    for (const auto& node : parsed.is_discarded() ? nlohmann::json::array() : parsed) {
-      if (node.value("name", "") != widget || !node.value("active", false) || !node.contains("links")) continue;
-      for (const auto& link : node.at("links")) {
-        if (link.value("text", "") != text) continue;
-        const auto& rect = link.at("rect");
-        return Widget{true, static_cast<int>(rect[0].get<double>() + rect[2].get<double>() / 2),
-                      static_cast<int>(rect[1].get<double>() + rect[3].get<double>() / 2), text};
-      }
-    }
-    std::this_thread::sleep_for(kPoll);
-  }
-  return std::nullopt;
-}
-
 // One run of the game in a window on the test's own X server, links recorded to dir/links.txt.
 class PrivacyWindow {
  public:
@@ -61,7 +41,7 @@ class PrivacyWindow {
 
   Process& game() { return *game_; }
   UiTreeScreen Screen() { return UiTreeScreen(dir_ / "ui-tree.json", *game_, std::chrono::seconds(20)); }
-  void Click(const Widget& widget) { ClickAt(xvfb_.display(), Id(), widget.x, widget.y); }
+  void Click(const Widget& widget) { Press(xvfb_.display(), Id(), widget); }
   // Closes the window as a player would and waits for the game to save and exit.
   int Close() { return CloseAndWait(xvfb_.display(), Id(), *game_); }
   int StoredConsent() const {
@@ -92,7 +72,7 @@ TEST(WindowPrivacyTest, TheFirstStartAsksALinkOpensItsDocumentAndTheAgreementIsK
     PrivacyWindow window(xvfb, dir, assets, "Chinese");
     UiTreeScreen screen = window.Screen();
     ASSERT_TRUE(screen.WaitFor("PrivacyRoot")) << GameLog(dir);
-    const std::optional<Widget> link = WaitForLink(dir / "ui-tree.json", window.game(), "privacyText", "《隐私政策》");
+    const std::optional<Widget> link = screen.WaitForLink("privacyText", "《隐私政策》");
     ASSERT_TRUE(link) << "the privacy link is not drawn\n" << GameLog(dir);
     window.Click(*link);
     EXPECT_TRUE(WaitForFileText(dir / "links.txt", kPrivacyUrl)) << GameLog(dir);

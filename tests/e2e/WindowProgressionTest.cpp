@@ -7,7 +7,6 @@
 #include <chrono>
 #include <filesystem>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +28,7 @@ TEST(WindowProgressionTest, UpgradeLevelSocketAndBoxEachReachTheStore) {
   {
     const std::unique_ptr<SettingsStore> store = OpenSave(dir);
     ASSERT_TRUE(store);
-    store->SetString("rovGoldCount", "10M");
+    store->SetString("rovGoldCount", "100M");
     store->SetString("rovDiamondCount", "100");
     store->SetInt("maxid", 10);  // the Weapon level is complete
     store->SetInt("runesCount1", 2);

@@ -1,5 +1,5 @@
-// Runs every file of the corpus folders named on the command line through the fuzz target once, in
-// name order: the fuzz build's findings, replayed by the normal build as a plain test.
+// Runs every file of the corpus folders named on the command line through the named fuzz target
+// once, in name order: the fuzz build's findings, replayed by the normal build as a plain test.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "engine/files/ReadWholeFile.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+#include "fuzz/FuzzTargets.h"
 
 namespace {
 
@@ -28,11 +27,20 @@ std::vector<std::filesystem::path> CorpusFiles(const std::filesystem::path& fold
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: " << argv[0] << " CORPUS_DIR...\n";
+  if (argc < 3) {
+    std::cerr << "usage: " << argv[0] << " TARGET CORPUS_DIR...\n";
     return kExitFailure;
   }
-  for (int i = 1; i < argc; ++i) {
+  const std::string name = argv[1];
+  const std::vector<rovane::FuzzTarget>& targets = rovane::FuzzTargets();
+  const auto target = std::find_if(targets.begin(), targets.end(), [&](const auto& t) { return name == t.name; });
+  if (target == targets.end()) {
+    std::cerr << "no fuzz target " << name << "; there are:";
+    for (const rovane::FuzzTarget& t : targets) std::cerr << " " << t.name;
+    std::cerr << "\n";
+    return kExitFailure;
+  }
+  for (int i = 2; i < argc; ++i) {
     const std::filesystem::path folder(argv[i]);
     std::error_code failure;
     if (!std::filesystem::is_directory(folder, failure)) {
@@ -52,7 +60,7 @@ int main(int argc, char** argv) {
       }
       const std::string& bytes = *read.bytes;
       std::cerr << "replay " << file.filename().string() << "\n";
-      LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+      target->run(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
     std::cout << "replayed " << files.size() << " inputs from " << folder << "\n";
   }

@@ -1,9 +1,11 @@
 // The profile loaded from any stored values: an in-memory store filled from the input, one
 // "key<TAB>type<TAB>value" a line as `rovane store dump` prints it (type int, float or string), then
 // the real game scene started headless and played past its first forge and payouts. Whatever the
-// store holds, every value the game keeps is within what the tables allow, and so is what it writes.
+// store holds, every value the game keeps is within what the tables allow, and every stored value
+// it leaves behind is within the rules of StoredValueRules.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "game/core/PlayerData.h"
 #include "game/core/RovDataManager.h"
+#include "game/core/StoredValueRules.h"
 #include "game/db/GameTables.h"
 #include "game/db/LevelDBData.h"
 #include "game/db/UpgradeStanardDBData.h"
@@ -118,7 +121,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const GameTables& tables = ShippedTables();
   std::unique_ptr<SettingsStore> store = SettingsStore::OpenInMemory();
   FillStore(*store, std::string_view(reinterpret_cast<const char*>(data), size));
-  const int storedMaxId = store->GetInt("maxid", 1);
 
   ManualWallClock clock({2026, 12, 23, 9, 30, 0});
   Random random(kSeed);
@@ -133,11 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   runtime->Frame(0.0f);
   VirtualTimeDriver(*runtime).RunFastFor(kPlaySeconds);
   CheckProfile(*RovDataManager::Instance().playerData, tables);
-  const PlayerData& player = *RovDataManager::Instance().playerData;
-  const int highest = HighestId(tables, player.curEquipmentType);
   runtime->Quit();
-  // What the game wrote is within the tables too (a held value that was never changed stays as it was).
-  const int savedMaxId = store->GetInt("maxid", 1);
-  ROVANE_FUZZ_CHECK(savedMaxId <= highest || savedMaxId == storedMaxId);
+  // What the game holds after loading and playing, and wrote on quit, is within the rules.
+  const std::vector<std::string> problems = StoredValueRules(tables).Problems(store->Dump());
+  for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  ROVANE_FUZZ_CHECK(problems.empty());
   return 0;
 }

@@ -114,4 +114,10 @@ std::vector<std::pair<int, int>> SimChoices::FindMerges(const std::vector<int>& 
   return merges;
 }
 
+bool SimChoices::DeadEnd(const std::vector<int>& ids, int maxId, bool levelComplete, int waitingStones) {
+  if (std::any_of(ids.begin(), ids.end(), [](int id) { return id <= 0; })) return false;
+  if (!FindMerges(ids, maxId).empty()) return false;
+  return !levelComplete && waitingStones < PlayerData::kPrestigeMinStones;
+}
+
 }  // namespace rovane

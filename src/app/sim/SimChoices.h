@@ -59,6 +59,9 @@ class SimChoices {
   // Pairs of slots whose pieces merge (same id, below the level's highest), lowest ids first; empty
   // slots hold 0. The first slot of a pair holds the piece that is dragged onto the second.
   static std::vector<std::pair<int, int>> FindMerges(const std::vector<int>& ids, int maxId);
+  // A full board whose pieces merge no further, in a level that is not complete, with too few stones
+  // waiting for a rebirth, leaves the player nothing to do but wait for nothing.
+  static bool DeadEnd(const std::vector<int>& ids, int maxId, bool levelComplete, int waitingStones);
 
  private:
   // Gold per second of output that forging adds each second.

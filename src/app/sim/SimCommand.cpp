@@ -80,12 +80,13 @@ std::optional<std::vector<Child>> RunChildren(const fs::path& exe, const fs::pat
   int next = 1;
   while (next <= options.seeds || !running.empty()) {
     while (next <= options.seeds && static_cast<int>(running.size()) < jobs) {
-      const std::vector<std::string> args = {exe.string(),    "--assets",
-                                             assets.string(), "sim",
-                                             "--seed",        std::to_string(next),
-                                             "--hours",       HoursText(options.hours),
-                                             "--strategy",    SimOptions::StrategyName(options.strategy),
-                                             "--out",         options.out.string()};
+      std::vector<std::string> args = {exe.string(),    "--assets",
+                                       assets.string(), "sim",
+                                       "--seed",        std::to_string(next),
+                                       "--hours",       HoursText(options.hours),
+                                       "--strategy",    SimOptions::StrategyName(options.strategy),
+                                       "--out",         options.out.string()};
+      for (std::string& arg : SimOptions::PaceArguments(options.pace)) args.push_back(std::move(arg));
       std::vector<char*> argv;
       for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);
@@ -114,7 +115,7 @@ std::optional<std::vector<Child>> RunChildren(const fs::path& exe, const fs::pat
 }
 
 std::string CombinedTimeline(const std::vector<SimSeedResult>& seeds) {
-  std::string text = "seed,seconds,gold,output,diamonds,level,highest,rebirths,stones\n";
+  std::string text = "seed,seconds,calendar,gold,output,diamonds,level,highest,rebirths,stones\n";
   for (const SimSeedResult& seed : seeds) {
     for (const std::string& line : seed.timelineLines) text += std::to_string(seed.seed) + ',' + line + '\n';
   }
@@ -133,16 +134,21 @@ std::string CombinedMilestones(const std::vector<SimSeedResult>& seeds) {
   return text;
 }
 
-// The whole run, and its first hours, where the pacing targets lie, drawn large: SVG, then PNG.
+// The whole run over the calendar, and its first hours of play, where the pacing targets lie: SVG,
+// then PNG.
 bool WritePlots(const std::vector<SimSeedResult>& seeds, const SimOptions& options, const std::string& title,
                 std::ostream& err) {
-  std::vector<std::pair<std::string, double>> plots = {{"plot", options.hours}};
-  if (options.hours > kEarlyHours) plots.emplace_back("plot-early", kEarlyHours);
-  for (const auto& [name, hours] : plots) {
-    const fs::path svg = options.out / (name + ".svg");
-    const fs::path png = options.out / (name + ".png");
-    const std::string caption = title + (hours < options.hours ? ", the first hours" : "");
-    if (!WriteText(svg, SimPlot::Svg(seeds, caption, hours), err)) return false;
+  struct Plot {
+    std::string name;
+    double hours;
+    bool calendar;
+  };
+  const std::vector<Plot> plots = {{"plot", options.hours, true}, {"plot-early", kEarlyHours, false}};
+  for (const Plot& plot : plots) {
+    const fs::path svg = options.out / (plot.name + ".svg");
+    const fs::path png = options.out / (plot.name + ".png");
+    const std::string caption = title + (plot.calendar ? "" : ", the first two hours of play");
+    if (!WriteText(svg, SimPlot::Svg(seeds, caption, plot.hours, plot.calendar), err)) return false;
     if (RunProgram({"rsvg-convert", "-o", png.string(), svg.string()}) != 0) {
       err << "rovane: rsvg-convert could not turn " << svg.string() << " into " << png.string()
           << " (Debian: librsvg2-bin)\n";
@@ -153,11 +159,11 @@ bool WritePlots(const std::vector<SimSeedResult>& seeds, const SimOptions& optio
 }
 
 // The milestone table, then the wall time and the processes' peak memory.
-std::string Table(const std::vector<SimSeedResult>& seeds, const std::string& title, double wall, int jobs,
-                  std::vector<long> peaks) {
+std::string Table(const std::vector<SimSeedResult>& seeds, SimStrategy strategy, const std::string& title, double wall,
+                  int jobs, std::vector<long> peaks) {
   std::ostringstream table;
   table << title << '\n';
-  SimReport::Print(SimReport::Build(seeds), table);
+  SimReport::Print(SimReport::Build(seeds, strategy), table);
   std::sort(peaks.begin(), peaks.end());
   char figures[160];
   std::snprintf(figures, sizeof figures,
@@ -190,7 +196,7 @@ int SimCommand::PlaySeed(const SimOptions& options, const fs::path& assets, std:
   Log::SetSink([&lines](Log::Level level, std::string_view) { lines += level == Log::Level::Info ? 0 : 1; });
   Resources resources(assets);
   const std::optional<std::string> failed =
-      SimRun::Play(*tables, *settings, resources, options.strategy, options.hours, *options.seed, folder);
+      SimRun::Play(*tables, *settings, resources, options.pace, options.hours, *options.seed, folder);
   Log::Reset();
   if (failed) {
     err << "rovane: seed " << *options.seed << ": " << *failed << '\n';
@@ -244,13 +250,14 @@ int SimCommand::PlayAll(const SimOptions& options, const fs::path& assets, std::
   if (broken) return kExitFailure;
 
   const std::string strategy = SimOptions::StrategyName(options.strategy);
-  const std::string title = "Rovane, " + strategy + " play: " + std::to_string(options.seeds) +
-                            (options.seeds == 1 ? " seed, " : " seeds, ") + HoursText(options.hours) + " game hours";
+  const std::string title = "Rovane, " + strategy + ": " + std::to_string(options.seeds) +
+                            (options.seeds == 1 ? " seed, " : " seeds, ") + HoursText(options.hours) +
+                            " calendar hours";
   if (!WriteText(options.out / "timeline.csv", CombinedTimeline(seeds), err) ||
       !WriteText(options.out / "milestones.csv", CombinedMilestones(seeds), err)) {
     return kExitFailure;
   }
-  const std::string table = Table(seeds, title, wall, jobs, peaks);
+  const std::string table = Table(seeds, options.strategy, title, wall, jobs, peaks);
   out << table;
   if (!WriteText(options.out / "table.txt", table, err) || !WritePlots(seeds, options, title, err)) return kExitFailure;
   return kExitOk;

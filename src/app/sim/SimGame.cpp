@@ -60,7 +60,15 @@ void SimGame::Step() {
   clock_.Advance(static_cast<long long>(kStepSeconds));
   monotonic_.Advance(kStepSeconds);
   seconds_ += kStepSeconds;
+  calendar_ += kStepSeconds;
   runtime_->Frame(kStepSeconds);
+}
+
+void SimGame::Away(double seconds) {
+  const auto whole = static_cast<long long>(seconds);
+  clock_.Advance(whole);
+  monotonic_.Advance(static_cast<double>(whole));
+  calendar_ += static_cast<double>(whole);
 }
 
 }  // namespace rovane

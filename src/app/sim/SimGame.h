@@ -42,11 +42,17 @@ class SimGame {
   std::optional<std::string> Quit();
   // One frame of kStepSeconds.
   void Step();
+  // The game stays closed for `seconds`: the clocks move on, no game time passes.
+  void Away(double seconds);
 
-  // Seconds of game time since the first start.
+  // Seconds of game time since the first start: the time played.
   double seconds() const { return seconds_; }
+  // Seconds of the calendar since the first start, the time away included.
+  double calendarSeconds() const { return calendar_; }
   LocalDateTime now() const { return clock_.Now(); }
   Runtime& runtime() { return *runtime_; }
+  // Whether the game is started and not quit.
+  bool running() const { return runtime_ != nullptr; }
 
  private:
   GameTables tables_;
@@ -61,6 +67,7 @@ class SimGame {
   std::unique_ptr<Random> random_;
   std::unique_ptr<Runtime> runtime_;
   double seconds_ = 0.0;
+  double calendar_ = 0.0;
   int starts_ = 0;
 };
 

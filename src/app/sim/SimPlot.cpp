@@ -17,12 +17,12 @@ constexpr double kLeft = 80.0;
 constexpr double kRight = 30.0;
 constexpr double kHour = 3600.0;
 constexpr long long kMinutesPerHour = 60;
-constexpr int kHueTurn = 360;
-constexpr int kHueStep = 137;  // far-apart hues for neighbouring seeds
 constexpr int kHourTicks = 12;
+constexpr int kMaxDayTicks = 30;
+constexpr double kHoursPerDay = 24.0;
 constexpr int kLevels = 7;
-// Each line is thinned to about this many points; a minute's row each is more than a plot shows.
-constexpr std::size_t kMaxPoints = 600;
+// The band and its median are drawn through this many points.
+constexpr std::size_t kBandPoints = 600;
 
 std::string Format(const char* pattern, double a, double b = 0.0) {
   char text[128];
@@ -52,17 +52,38 @@ double Scale(const Panel& panel, double value) {
   return std::log10(std::max(value, 1.0));
 }
 
+double XOf(const SimSeedResult::Row& row, bool calendar) { return calendar ? row.calendar : row.seconds; }
+
+// Every seed's value at `x` (its last row at or before it), on the panel's scale; none for a seed
+// whose first row comes later.
+std::vector<double> ValuesAt(const Panel& panel, const std::vector<SimSeedResult>& seeds, double x, bool calendar) {
+  std::vector<double> values;
+  for (const SimSeedResult& seed : seeds) {
+    const auto after = std::upper_bound(seed.rows.begin(), seed.rows.end(), x,
+                                        [calendar](double at, const auto& row) { return at < XOf(row, calendar); });
+    if (after == seed.rows.begin()) continue;
+    values.push_back(Scale(panel, panel.value(*std::prev(after))));
+  }
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
 // The range of a panel's values over every seed, on its scale.
-void FitRange(Panel& panel, const std::vector<SimSeedResult>& seeds, double hours) {
+void FitRange(Panel& panel, const std::vector<SimSeedResult>& seeds, double hours, bool calendar) {
   if (!panel.log) return;
   double most = 1.0;
   for (const SimSeedResult& seed : seeds) {
     for (const SimSeedResult::Row& row : seed.rows) {
-      if (row.seconds <= hours * kHour) most = std::max(most, Scale(panel, panel.value(row)));
+      if (XOf(row, calendar) <= hours * kHour) most = std::max(most, Scale(panel, panel.value(row)));
     }
   }
   panel.low = 0.0;
   panel.high = std::ceil(most);
+}
+
+std::string AxisLabel(double hours, bool days) {
+  if (!days) return HourLabel(hours);
+  return Format("day %.0f", hours / kHoursPerDay);
 }
 
 std::string Axes(const Panel& panel, double top, double hours) {
@@ -83,42 +104,47 @@ std::string Axes(const Panel& panel, double top, double hours) {
                   y + 4) +
            label + "</text>\n";
   }
-  for (int k = 0; k <= kHourTicks; ++k) {
-    const double x = kLeft + plotWidth * k / kHourTicks;
+  // Whole days when the plot spans several, otherwise hours.
+  const bool days = hours >= 2 * kHoursPerDay;
+  const int ticks = days ? std::min(static_cast<int>(hours / kHoursPerDay), kMaxDayTicks) : kHourTicks;
+  for (int k = 0; k <= ticks; ++k) {
+    const double x = kLeft + plotWidth * k / ticks;
     svg += Format(R"(<text x="%.1f" y="%.1f" font-size="11" text-anchor="middle" font-family="sans-serif">)", x,
                   top + kPanelHeight + 14) +
-           HourLabel(hours * k / kHourTicks) + "</text>\n";
+           AxisLabel(hours * k / ticks, days) + "</text>\n";
   }
   return svg;
 }
 
-std::string Lines(const Panel& panel, const std::vector<SimSeedResult>& seeds, double top, double hours) {
+// The seeds' median as a line over the band from the lowest to the highest seed.
+std::string Band(const Panel& panel, const std::vector<SimSeedResult>& seeds, double top, double hours, bool calendar) {
   const double plotWidth = kWidth - kLeft - kRight;
-  std::string svg;
-  for (std::size_t s = 0; s < seeds.size(); ++s) {
-    std::string points;
-    const std::vector<SimSeedResult::Row>& rows = seeds[s].rows;
-    const auto shown = static_cast<std::size_t>(
-        std::count_if(rows.begin(), rows.end(), [hours](const auto& row) { return row.seconds <= hours * kHour; }));
-    const std::size_t stride = std::max<std::size_t>(1, (shown + kMaxPoints - 1) / kMaxPoints);
-    for (std::size_t k = 0; k < rows.size(); k += stride) {
-      const SimSeedResult::Row& row = rows[k];
-      if (row.seconds > hours * kHour) break;
-      const double x = kLeft + plotWidth * std::min(row.seconds / (hours * kHour), 1.0);
-      const double fraction = (Scale(panel, panel.value(row)) - panel.low) / (panel.high - panel.low);
-      const double y = top + kPanelHeight - kPanelHeight * std::clamp(fraction, 0.0, 1.0);
-      points += Format("%.1f,%.1f ", x, y);
-    }
-    const int hue = static_cast<int>(s) * kHueStep % kHueTurn;
-    svg += R"x(<polyline fill="none" stroke-width="1.2" stroke-opacity="0.8" stroke="hsl()x" + std::to_string(hue) +
-           R"x(,70%,40%)" points=")x" + points + "\"/>\n";
+  const auto y = [&panel, top](double value) {
+    const double fraction = (value - panel.low) / (panel.high - panel.low);
+    return top + kPanelHeight - kPanelHeight * std::clamp(fraction, 0.0, 1.0);
+  };
+  std::string median;
+  std::string upper;
+  std::string lower;
+  for (std::size_t k = 0; k <= kBandPoints; ++k) {
+    const double share = static_cast<double>(k) / kBandPoints;
+    const std::vector<double> values = ValuesAt(panel, seeds, share * hours * kHour, calendar);
+    if (values.empty()) continue;
+    const double x = kLeft + plotWidth * share;
+    const std::size_t mid = values.size() / 2;
+    const double middle = values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
+    median += Format("%.1f,%.1f ", x, y(middle));
+    upper += Format("%.1f,%.1f ", x, y(values.back()));
+    lower = Format("%.1f,%.1f ", x, y(values.front())) + lower;
   }
-  return svg;
+  return R"(<polygon fill="#4a7ab8" fill-opacity="0.25" stroke="none" points=")" + upper + lower + "\"/>\n" +
+         R"(<polyline fill="none" stroke-width="2" stroke="#1f4e8c" points=")" + median + "\"/>\n";
 }
 
 }  // namespace
 
-std::string SimPlot::Svg(const std::vector<SimSeedResult>& seeds, const std::string& title, double hours) {
+std::string SimPlot::Svg(const std::vector<SimSeedResult>& seeds, const std::string& title, double hours,
+                         bool calendar) {
   std::vector<Panel> panels = {
       {"gold (log scale)", 0.0, 1.0, true, [](const SimSeedResult::Row& r) { return r.gold; }},
       {"output per second (log scale)", 0.0, 1.0, true, [](const SimSeedResult::Row& r) { return r.output; }},
@@ -129,12 +155,15 @@ std::string SimPlot::Svg(const std::vector<SimSeedResult>& seeds, const std::str
   std::string svg =
       Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="%.0f" height="%.0f">)", kWidth, height) + "\n";
   svg += Format(R"(<rect width="%.0f" height="%.0f" fill="white"/>)", kWidth, height) + "\n";
-  svg += Format(R"(<text x="%.1f" y="28" font-size="18" font-family="sans-serif">)", kLeft) + title + "</text>\n";
+  const std::string axis = calendar ? "calendar time" : "time played";
+  svg += Format(R"(<text x="%.1f" y="24" font-size="18" font-family="sans-serif">)", kLeft) + title + "</text>\n";
+  svg += Format(R"(<text x="%.1f" y="44" font-size="13" font-family="sans-serif">)", kLeft) + "over " + axis +
+         ": the line is the median of " + std::to_string(seeds.size()) + " seeds, the band their range</text>\n";
   for (std::size_t k = 0; k < panels.size(); ++k) {
     Panel& panel = panels[k];
-    FitRange(panel, seeds, hours);
+    FitRange(panel, seeds, hours, calendar);
     const double top = kTop + k * (kPanelHeight + kGap) + kGap / 2;
-    svg += Axes(panel, top, hours) + Lines(panel, seeds, top, hours);
+    svg += Axes(panel, top, hours) + Band(panel, seeds, top, hours, calendar);
   }
   svg += "</svg>\n";
   return svg;

@@ -8,6 +8,8 @@ namespace rovane {
 
 namespace {
 
+constexpr const char* kCalendar = "_cal";
+
 std::string Number(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.6g", value);
@@ -27,65 +29,100 @@ bool WriteFile(const std::filesystem::path& file, const std::string& text, std::
 
 void SimRecorder::Milestone(const std::string& name, double value) { milestones_.emplace_back(name, value); }
 
-void SimRecorder::Something(double seconds) {
+void SimRecorder::Moment(const std::string& name, Clock at) {
+  if (moments_[name]) return;
+  moments_[name] = true;
+  Milestone(name, at.played);
+  Milestone(name + kCalendar, at.calendar);
+}
+
+void SimRecorder::Something(Clock at) {
   const double start = lastNew_;
-  const double early = std::min(seconds, kEarlySeconds) - start;
+  const double early = std::min(at.played, kEarlySeconds) - start;
   if (start < kEarlySeconds && early > longestEarly_) {
     longestEarly_ = early;
     longestEarlyStart_ = start;
   }
-  longest_ = std::max(longest_, seconds - start);
-  lastNew_ = seconds;
+  longest_ = std::max(longest_, at.played - start);
+  lastNew_ = at.played;
 }
 
-void SimRecorder::Merged(double seconds) {
-  if (firstMerge_) return;
-  firstMerge_ = seconds;
-  Milestone("first_merge", seconds);
+void SimRecorder::PanelOpened(const std::string& name, bool byItself) {
+  if (!byItself) return;
+  ++panelsByThemselves_;
+  ++panelsByName_[name];
 }
 
-void SimRecorder::Reborn(double seconds) {
+void SimRecorder::Merged(Clock at) { Moment("first_merge", at); }
+
+void SimRecorder::Purchased(Clock at, const std::string& what) {
+  Moment("first_" + what, at);
+  Something(at);
+}
+
+void SimRecorder::Reborn(Clock at) {
   ++rebirths_;
-  Milestone("rebirth_" + std::to_string(rebirths_), seconds);
-  Something(seconds);
+  Moment("rebirth_" + std::to_string(rebirths_), at);
+  if (lastRebirth_) {
+    const double gap = at.played - *lastRebirth_;
+    shortestRebirthGap_ = std::min(shortestRebirthGap_.value_or(gap), gap);
+  }
+  lastRebirth_ = at.played;
+  Something(at);
 }
 
-void SimRecorder::Observe(double seconds, const State& state) {
+void SimRecorder::Observe(Clock at, const State& state) {
   bool news = false;
   if (state.level != level_) {
-    if (!levelsSeen_[state.level] && state.level > 1) Milestone("level_" + std::to_string(state.level), seconds);
+    if (!levelsSeen_[state.level] && state.level > 1) Moment("level_" + std::to_string(state.level), at);
     levelsSeen_[state.level] = true;
+    // The first observation is where the run starts, not a level reached.
+    news = level_ != 0;
     level_ = state.level;
-    highest_ = state.highest;
-    news = true;
   }
-  if (state.highest > highest_) {
-    highest_ = state.highest;
-    news = true;
+  if (piecesSeen_ >= 0 && state.piecesSeen > piecesSeen_) news = true;
+  piecesSeen_ = state.piecesSeen;
+  if (state.piecesTotal > 0 && state.piecesSeen >= state.piecesTotal) Moment("all_pieces", at);
+  if ((state.rarities & kAllRarities) == kAllRarities) Moment("all_rarities", at);
+  if (news) Something(at);
+  if (state.deadEnd && !inDeadEnd_) {
+    ++deadEnds_;
+    Moment("first_dead_end", at);
   }
-  if (state.affordableUpgrades > affordable_) news = true;
-  affordable_ = state.affordableUpgrades;
-  if (news) Something(seconds);
-  if (state.deadEnd && !inDeadEnd_) ++deadEnds_;
   inDeadEnd_ = state.deadEnd;
-  if (seconds < nextSample_) return;
-  nextSample_ = seconds + kSampleSeconds;
-  timeline_.push_back(Number(seconds) + ',' + Number(state.gold) + ',' + Number(state.output) + ',' +
-                      Number(state.diamonds) + ',' + std::to_string(state.level) + ',' + std::to_string(state.highest) +
-                      ',' + std::to_string(state.rebirths) + ',' + std::to_string(state.stones));
+  legendaryShare_ = state.legendaryShare;
+  // Once a calendar day: is there still something the diamonds held cannot buy yet?
+  if (at.calendar >= nextDay_) {
+    while (nextDay_ <= at.calendar) nextDay_ += kDaySeconds;
+    ++daysChecked_;
+    if (state.diamondGoal <= state.diamonds) ++daysShort_;
+  }
+  if (at.played < nextSample_) return;
+  nextSample_ = at.played + kSampleSeconds;
+  timeline_.push_back(Number(at.played) + ',' + Number(at.calendar) + ',' + Number(state.gold) + ',' +
+                      Number(state.output) + ',' + Number(state.diamonds) + ',' + std::to_string(state.level) + ',' +
+                      std::to_string(state.highest) + ',' + std::to_string(state.rebirths) + ',' +
+                      std::to_string(state.stones));
 }
 
-void SimRecorder::Finish(double seconds) {
-  Something(seconds);
+void SimRecorder::Finish(Clock at) {
+  Something(at);
   Milestone("longest_quiet_2h", longestEarly_);
   Milestone("longest_quiet_2h_from", longestEarlyStart_);
   Milestone("longest_quiet", longest_);
+  if (shortestRebirthGap_) Milestone("shortest_rebirth_gap", *shortestRebirthGap_);
   Milestone("dead_ends", deadEnds_);
   Milestone("rebirths", rebirths_);
+  Milestone("played_hours", at.played / 3600.0);
+  Milestone("panels_per_2min", at.played > 0.0 ? panelsByThemselves_ * kPanelSpanSeconds / at.played : 0.0);
+  for (const auto& [name, count] : panelsByName_) Milestone("panels_by_" + name, count);
+  Milestone("diamond_days_short", daysShort_);
+  Milestone("diamond_days_checked", daysChecked_);
+  Milestone("legendary_share", legendaryShare_);
 }
 
 std::string SimRecorder::TimelineCsv() const {
-  std::string text = "seconds,gold,output,diamonds,level,highest,rebirths,stones\n";
+  std::string text = "seconds,calendar,gold,output,diamonds,level,highest,rebirths,stones\n";
   for (const std::string& row : timeline_) text += row + '\n';
   return text;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/SimOptions.h"
 #include "app/sim/SimSeedResult.h"
 
 namespace rovane {
@@ -30,10 +31,12 @@ class SimReport {
     bool met = false;
   };
 
-  static const std::vector<Target>& Targets();
-  static std::vector<Line> Build(const std::vector<SimSeedResult>& seeds);
+  // The pacing targets of a strategy: the content must outlast a person's sessions, in played time
+  // for the active player and in calendar days for the idle one.
+  static std::vector<Target> Targets(SimStrategy strategy);
+  static std::vector<Line> Build(const std::vector<SimSeedResult>& seeds, SimStrategy strategy);
   static void Print(const std::vector<Line>& lines, std::ostream& out);
-  // "12m 05s", "3h 20m"; counts are printed as they are.
+  // "12m 05s", "3h 20m", "2d 04h"; counts are printed as they are.
   static std::string Duration(double seconds);
 };
 

@@ -30,10 +30,11 @@ std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& f
   return lines;
 }
 
-constexpr std::size_t kTimelineFields = 8;
-constexpr std::size_t kGoldField = 1;
-constexpr std::size_t kOutputField = 2;
-constexpr std::size_t kLevelField = 4;
+constexpr std::size_t kTimelineFields = 9;
+constexpr std::size_t kCalendarField = 1;
+constexpr std::size_t kGoldField = 2;
+constexpr std::size_t kOutputField = 3;
+constexpr std::size_t kLevelField = 5;
 
 }  // namespace
 
@@ -56,14 +57,15 @@ std::optional<SimSeedResult> SimSeedResult::Read(int seed, const std::filesystem
   for (std::size_t k = 0; k < rows->size(); ++k) {
     const std::vector<std::string> fields = Split((*rows)[k]);
     const auto seconds = fields.size() == kTimelineFields ? ParseNumber<double>(fields[0]) : std::nullopt;
-    const auto gold = seconds ? ParseNumber<double>(fields[kGoldField]) : std::nullopt;
+    const auto calendar = seconds ? ParseNumber<double>(fields[kCalendarField]) : std::nullopt;
+    const auto gold = calendar ? ParseNumber<double>(fields[kGoldField]) : std::nullopt;
     const auto output = gold ? ParseNumber<double>(fields[kOutputField]) : std::nullopt;
     const auto level = output ? ParseNumber<int>(fields[kLevelField]) : std::nullopt;
     if (!level) {
       error = timeline.string() + ":" + std::to_string(k + 2) + ": not a timeline row";
       return std::nullopt;
     }
-    result.rows.push_back({*seconds, *gold, *output, *level});
+    result.rows.push_back({*seconds, *calendar, *gold, *output, *level});
     result.timelineLines.push_back((*rows)[k]);
   }
   const std::filesystem::path milestones = folder / "milestones.csv";

@@ -12,7 +12,8 @@ namespace rovane {
 // milestones by name.
 struct SimSeedResult {
   struct Row {
-    double seconds = 0.0;
+    double seconds = 0.0;   // played
+    double calendar = 0.0;  // the time away too
     double gold = 0.0;
     double output = 0.0;
     int level = 1;

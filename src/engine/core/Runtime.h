@@ -59,6 +59,7 @@ class Runtime {
   PointerInput& pointer() { return pointer_; }
   KeyboardInput& keyboard() { return keyboard_; }
   UIEventSystem& ui() { return ui_; }
+  const UIEventSystem& ui() const { return ui_; }
   // What other threads hand to the main loop; run at the start of every frame.
   MainThreadQueue& mainThread() { return mainThread_; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,7 +9,7 @@
 namespace rovane {
 
 // Why a file could not be read whole.
-enum class FileReadError { Missing, NotRegularFile, Unreadable, ReadFailed };
+enum class FileReadError { Missing, NotRegularFile, Unreadable, ReadFailed, TooLarge };
 
 // Every byte of a file, or why there are none.
 struct FileReadResult {
@@ -19,9 +20,11 @@ struct FileReadResult {
 // The file's bytes exactly as stored (no line-end or encoding changes). Refuses what is not a
 // regular file: a directory or a device would otherwise "read" as empty or never end.
 FileReadResult ReadWholeFile(const std::filesystem::path& file);
+// The same for a file of at most `maxBytes`: a larger one is refused before it is read.
+FileReadResult ReadWholeFile(const std::filesystem::path& file, std::uintmax_t maxBytes);
 
 // A short reason for messages: "no such file", "not a regular file", "permission denied or
-// unreadable", "read error".
+// unreadable", "read error", "too large".
 std::string_view FileReadErrorText(FileReadError error);
 
 }  // namespace rovane

@@ -111,6 +111,11 @@ void Log::Error(std::string_view message) { Write(Level::Error, message); }
 
 void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
 
+void Log::Record(std::string_view message) {
+  LogState& state = State();
+  if (!state.diversion) WriteToFile(state, Level::Error, message);
+}
+
 Log::Sink Log::Divert(Sink diversion) { return std::exchange(State().diversion, std::move(diversion)); }
 
 void Log::SetFile(const std::filesystem::path& file) {

@@ -30,6 +30,9 @@ class Log {
   // Also appends every line shown to `file`, each with its local time; a file that cannot be
   // opened is reported on stderr and the log goes on without it. An empty path stops the file.
   static void SetFile(const std::filesystem::path& file);
+  // Appends an error line to the log file only (when one is set and no diversion is): for what was
+  // already said another way, on stderr or in a message box.
+  static void Record(std::string_view message);
   // While set, warnings and errors go to `diversion` only (not the sink, nor the file), and
   // information lines nowhere: a dry run reports what it met without it reading as the game's own
   // trouble. Returns the one it replaces, so that diversions nest (LogCapture).

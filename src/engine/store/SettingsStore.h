@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -47,18 +48,21 @@ class SettingsStore {
   };
 
   // The format this code writes; `FormatVersion` of a database it opened.
-  static constexpr int kFormatVersion = 1;
+  // Format 2 adds the seal, a checksum of the values written in the same transaction (StoreSeal).
+  static constexpr int kFormatVersion = 2;
   static constexpr std::string_view kFileName = "settings.db";
 
-  // Opens (creating if needed) `settings.db` in `dataDir`, creating the directory too. On failure
-  // returns nullptr and sets `error` to one line (path and reason). A file that is not a Rovane
-  // settings database, or is of a newer format, is refused and never modified. Our own file that
-  // fails SQLite's quick check is refused too, and sets `damaged`: it must not be played over.
+  // Opens `settings.db` in `dataDir`, creating the directory and a new store when there is no such
+  // file. On failure returns nullptr and sets `error` to one line (path and reason). A readable
+  // database of another application, or of a newer format, is refused and never modified. A file
+  // that is ours by its name but cannot be read, is empty, fails SQLite's integrity check or whose
+  // values do not match their seal is refused too, and sets `damaged`: it must not be played over.
   static std::unique_ptr<SettingsStore> OpenFile(const std::filesystem::path& dataDir, std::string& error,
                                                  bool* damaged = nullptr);
-  // Opens a settings database file (a backup) for reading only; nullptr and `error` when it is not
-  // ours, is of a newer format or fails the quick check.
-  static std::unique_ptr<SettingsStore> OpenReadOnly(const std::filesystem::path& file, std::string& error);
+  // Opens a settings database file (`settings.db`, a backup) for reading only, with the checks of
+  // OpenFile; a file of the previous format opens too. Writes to it fail.
+  static std::unique_ptr<SettingsStore> OpenReadOnly(const std::filesystem::path& file, std::string& error,
+                                                     bool* damaged = nullptr);
   static std::unique_ptr<SettingsStore> OpenInMemory();
 
   SettingsStore(const SettingsStore&) = delete;
@@ -85,7 +89,8 @@ class SettingsStore {
   // Every entry, sorted by key in byte order. When not every entry could be read, `failure` (if
   // given) says why and the entries read so far are returned.
   std::vector<Entry> Dump(std::string* failure = nullptr) const;
-  // SQLite's integrity check (or its quicker form): nullopt when the file is sound, else what is wrong.
+  // SQLite's integrity check (or its quicker form): nullopt when the file is sound, else what is
+  // wrong. The full check also holds the values to their seal.
   std::optional<std::string> CheckIntegrity(bool quick) const;
   // Why the last batch (transaction) did not land, or nullopt when it did.
   const std::optional<std::string>& LastBatchFailure() const;
@@ -101,6 +106,9 @@ class SettingsStore {
   std::uint64_t WriteCount() const;
   // Writes that reached the database since open: not those refused, failed, or of a value already there.
   std::uint64_t ChangeCount() const { return changeCount_; }
+  // While set, every write that would change the database fails with `reason` (its batch with it),
+  // as on a full disk; nullopt ends it. Lets tests see what the game does when it cannot save.
+  void InjectWriteFault(std::optional<std::string> reason) { writeFault_ = std::move(reason); }
 
  private:
   struct StatementDeleter {
@@ -120,13 +128,21 @@ class SettingsStore {
 
   template <typename Value>
   void Set(std::string_view key, ValueType type, const Value& value);
-  // Whether `key` holds `value` of `type` already.
+  // The entry `key` holds: its seal digest (0 for none) and whether it is `value` of `type` already.
+  struct Current {
+    std::uint64_t digest = 0;
+    bool same = false;
+  };
   template <typename Value>
-  bool Holds(std::string_view key, ValueType type, const Value& value) const;
+  Current CurrentEntry(std::string_view key, ValueType type, const Value& value) const;
 
-  // Steps a bound write; counts it, logs a failure with `key` (none for delete-all) and SQLite's
-  // message, and abandons an open batch when it fails.
-  void Write(sqlite3_stmt* statement, int bindResult, std::string_view action, std::optional<std::string_view> key);
+  // Steps a bound statement to its end; false with SQLite's reason otherwise.
+  bool Step(sqlite3_stmt* statement, int bindResult, std::string& reason);
+  // Steps a bound write and the seal it leaves (`sealed`), in the open batch or a transaction of
+  // their own; counts it, logs a failure with `key` (none for delete-all) and SQLite's message, and
+  // abandons an open batch when it fails.
+  void Write(sqlite3_stmt* statement, int bindResult, std::string_view action, std::optional<std::string_view> key,
+             std::uint64_t sealed);
   void EndBatch();
   // Rolls the open batch back after a failed write so that none of it lands.
   void AbandonBatch(std::string reason);
@@ -138,9 +154,14 @@ class SettingsStore {
   int batchDepth_ = 0;
   bool batchFailed_ = false;
   std::optional<std::string> lastBatchFailure_;
+  // The seal as written, and as it was when the open batch began (a failed batch puts it back).
+  std::uint64_t sum_ = 0;
+  std::uint64_t sumBeforeBatch_ = 0;
+  std::optional<std::string> writeFault_;
 
   Statement select_;
-  Statement same_;
+  Statement entry_;
+  Statement seal_;
   Statement has_;
   Statement set_;
   Statement delete_;

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/files/DurableFile.h"
+#include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/text/ParseNumber.h"
 
@@ -23,6 +25,9 @@ constexpr std::size_t kStampLength = 15;
 constexpr std::size_t kTimeCapacity = 32;
 // The journal SQLite keeps beside a database in WAL mode.
 constexpr std::array<std::string_view, 2> kJournalSuffixes = {"-wal", "-shm"};
+// What may be left beside a backup: its rollback journal, or the WAL of a copy killed mid-way.
+constexpr std::array<std::string_view, 3> kStrayJournals = {"-journal", "-wal", "-shm"};
+constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 std::string Stamp(const LocalDateTime& t) {
   std::array<char, kTimeCapacity> text{};
@@ -70,6 +75,11 @@ bool IsHeld(const fs::path& file) {
 StoreBackups::StoreBackups(fs::path dataDir) : dataDir_(std::move(dataDir)), folder_(dataDir_ / kFolder) {}
 
 bool StoreBackups::Take(const SettingsStore& store, const LocalDateTime& now, std::string& error) const {
+  // A copy of a damaged store would rotate the good copies out.
+  if (const std::optional<std::string> problems = store.CheckIntegrity(false)) {
+    error = "the store fails its check, so no backup is taken (" + *problems + ")";
+    return false;
+  }
   std::error_code code;
   fs::create_directories(folder_, code);
   if (code) {
@@ -82,15 +92,79 @@ bool StoreBackups::Take(const SettingsStore& store, const LocalDateTime& now, st
   if (!existing.empty() && existing.front().time.SecondsSinceEpoch() >= time.SecondsSinceEpoch()) {
     time = existing.front().time.AddSeconds(1);
   }
-  // A copy cut short by a killed process is no backup.
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, code)) {
-    if (entry.path().extension() == ".part") fs::remove(entry.path(), code);
-  }
+  RemoveStrays();
   const fs::path file = folder_ / (std::string(kPrefix) + Stamp(time) + std::string(kExtension));
   if (!store.BackUpTo(file, error)) return false;
-  const std::vector<Backup> kept = List();
-  for (std::size_t i = kKept; i < kept.size(); ++i) fs::remove(kept[i].file, code);
+  Prune(now);
   return true;
+}
+
+void StoreBackups::RemoveStrays() const {
+  std::error_code code;
+  // A copy cut short by a killed process is no backup; nor is a journal beside one.
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, code)) {
+    const std::string name = entry.path().filename().string();
+    const bool partial = name.ends_with(".part") || name.find(".part-") != std::string::npos;
+    const bool journal =
+        name.starts_with(kPrefix) && std::any_of(kStrayJournals.begin(), kStrayJournals.end(),
+                                                 [&](std::string_view s) { return name.ends_with(s); });
+    if (partial || journal) fs::remove(entry.path(), code);
+  }
+  // The game's store runs its journal without shared memory; an index beside it is a reading
+  // tool's, and no reader is attached while the game holds the store.
+  for (const std::string_view left : {".new", ".new-journal", ".restoring", "-shm"}) {
+    fs::remove(WithSuffix(dataDir_ / SettingsStore::kFileName, left), code);
+  }
+}
+
+void StoreBackups::Prune(const LocalDateTime& now) const {
+  const std::vector<Backup> backups = List();
+  std::vector<bool> keep(backups.size(), false);
+  const LocalDateTime firstDay = now.AddSeconds(-std::int64_t{kSecondsPerDay} * (kDaysKept - 1));
+  const auto dayOf = [](const LocalDateTime& t) { return (t.year * 100 + t.month) * 100 + t.day; };
+  int lastDay = -1;
+  bool goodKept = false;
+  for (std::size_t i = 0; i < backups.size(); ++i) {
+    const int day = dayOf(backups[i].time);
+    // Newest first: the first of a day is that day's newest.
+    const bool newestOfItsDay = day != lastDay && day >= dayOf(firstDay);
+    lastDay = day;
+    keep[i] = i < kKept || newestOfItsDay;
+    if (!goodKept) {
+      std::string error;
+      const std::unique_ptr<SettingsStore> copy = SettingsStore::OpenReadOnly(backups[i].file, error);
+      goodKept = copy && !copy->CheckIntegrity(false);
+      keep[i] = keep[i] || goodKept;
+    }
+  }
+  std::error_code code;
+  for (std::size_t i = 0; i < backups.size(); ++i) {
+    if (!keep[i]) fs::remove(backups[i].file, code);
+  }
+}
+
+void StoreBackups::PruneAside(std::string_view mark) const {
+  const std::string prefix = std::string(SettingsStore::kFileName) + "." + std::string(mark) + "-";
+  std::vector<fs::path> aside;
+  std::error_code code;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dataDir_, code)) {
+    const std::string name = entry.path().filename().string();
+    const bool journal = std::any_of(kJournalSuffixes.begin(), kJournalSuffixes.end(),
+                                     [&](std::string_view s) { return name.ends_with(s); });
+    if (name.starts_with(prefix) && !journal) aside.push_back(entry.path());
+  }
+  // The stamp, then the counter of a second file within a second: the order they were made in.
+  const auto made = [&prefix](const fs::path& file) {
+    const std::string rest = file.filename().string().substr(prefix.size());
+    const int counter =
+        rest.size() > kStampLength + 1 ? ParseNumber<int>(rest.substr(kStampLength + 1)).value_or(1) : 1;
+    return std::pair{rest.substr(0, kStampLength), counter};
+  };
+  std::sort(aside.begin(), aside.end(), [&made](const fs::path& a, const fs::path& b) { return made(a) > made(b); });
+  for (std::size_t i = kAsideKept; i < aside.size(); ++i) {
+    fs::remove(aside[i], code);
+    for (const std::string_view suffix : kJournalSuffixes) fs::remove(WithSuffix(aside[i], suffix), code);
+  }
 }
 
 std::vector<StoreBackups::Backup> StoreBackups::List() const {
@@ -127,14 +201,27 @@ bool StoreBackups::PutBack(const Backup& backup, std::string_view mark, const Lo
   }
   const fs::path incoming = WithSuffix(store, ".restoring");
   fs::copy_file(backup.file, incoming, fs::copy_options::overwrite_existing, code);
-  if (code) {
-    error = "cannot copy " + backup.file.string() + " (" + code.message() + ")";
+  std::string reason = code ? code.message() : "";
+  // On the disk before it takes the name, or a power cut could leave an empty store in its place.
+  if (reason.empty() && !DurableFile::Sync(incoming, reason)) reason = "not synced: " + reason;
+  if (!reason.empty()) {
+    error = "cannot copy " + backup.file.string() + " (" + reason + ")";
     fs::remove(incoming, code);
     return false;
   }
   if (present) {
     // Kept under a second name first, so that a process killed at any moment leaves a store in place.
-    const fs::path aside = WithSuffix(store, "." + std::string(mark) + "-" + Stamp(now));
+    const fs::path first = WithSuffix(store, "." + std::string(mark) + "-" + Stamp(now));
+    // A second within the same second counts on from the last, also when older ones were pruned.
+    int last = 0;
+    const std::string base = first.filename().string();
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataDir_, code)) {
+      const std::string name = entry.path().filename().string();
+      if (name == base) last = std::max(last, 1);
+      if (name.starts_with(base + "-"))
+        last = std::max(last, ParseNumber<int>(name.substr(base.size() + 1)).value_or(0));
+    }
+    const fs::path aside = last == 0 ? first : WithSuffix(first, "-" + std::to_string(last + 1));
     fs::create_hard_link(store, aside, code);
     if (code) fs::copy_file(store, aside, code);
     if (code) {
@@ -160,6 +247,9 @@ bool StoreBackups::PutBack(const Backup& backup, std::string_view mark, const Lo
     error = "cannot put " + incoming.string() + " in place (" + code.message() + ")";
     return false;
   }
+  std::string unsynced;
+  if (!DurableFile::Sync(dataDir_, unsynced)) Log::Error("StoreBackups: " + unsynced);
+  PruneAside(mark);
   return true;
 }
 

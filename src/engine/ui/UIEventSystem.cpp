@@ -112,6 +112,13 @@ Graphic* UIEventSystem::HitTest(float screenX, float screenY) const {
   return nullptr;
 }
 
+GameObject* UIEventSystem::WidgetAt(float screenX, float screenY) const {
+  Graphic* hit = HitTest(screenX, screenY);
+  if (hit == nullptr) return nullptr;
+  GameObject* handler = HandlerOf(hit->gameObject());
+  return handler != nullptr ? handler : &hit->gameObject();
+}
+
 void UIEventSystem::Forget(const Component& component) {
   if (&component == pressedButton_ || &component == tinted_) RestoreTint();
   if (&component == pressedButton_) pressedButton_ = nullptr;

@@ -39,6 +39,10 @@ class UIEventSystem {
 
   // The topmost raycast target under a point, or nullptr.
   Graphic* HitTest(float screenX, float screenY) const;
+  // What a press at the point reaches: the Button, Slider or InputField that would handle it, else
+  // the raycast target that swallows it (a panel's backdrop); nullptr where the press falls through
+  // to the world. Tests and bots ask it before they press, as a player sees what is on top.
+  GameObject* WidgetAt(float screenX, float screenY) const;
   InputField* focused() const { return focused_; }
 
  private:

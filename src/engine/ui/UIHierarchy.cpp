@@ -8,6 +8,21 @@
 
 namespace rovane {
 
+namespace {
+
+// The object's name, with its sibling index when a sibling has the same name.
+std::string PathStep(const GameObject& object, const std::vector<GameObject*>& siblings) {
+  std::size_t index = 0;
+  bool repeated = false;
+  for (std::size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i] == &object) index = i;
+    if (siblings[i] != &object && siblings[i]->name() == object.name()) repeated = true;
+  }
+  return repeated ? object.name() + "#" + std::to_string(index) : object.name();
+}
+
+}  // namespace
+
 std::vector<GameObject*> UIHierarchy::Roots(const Scene& scene) {
   std::vector<GameObject*> roots;
   for (const auto& object : scene.objects()) {
@@ -49,6 +64,12 @@ void UIHierarchy::ForEachDrawn(const Canvas& canvas, const std::function<void(Ga
     visit(object);
     return true;
   });
+}
+
+std::string UIHierarchy::PathOf(const GameObject& object) {
+  const GameObject* parent = object.parent();
+  if (parent == nullptr) return object.scene().name() + "/" + PathStep(object, Roots(object.scene()));
+  return PathOf(*parent) + "/" + PathStep(object, parent->children());
 }
 
 }  // namespace rovane

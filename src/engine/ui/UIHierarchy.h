@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace rovane {
@@ -26,6 +27,9 @@ class UIHierarchy {
   static std::vector<Canvas*> ActiveCanvases(const Runtime& runtime);
   // The active objects a canvas draws, in draw order; a nested canvas draws its own.
   static void ForEachDrawn(const Canvas& canvas, const std::function<void(GameObject&)>& visit);
+  // "Scene/Root/Child", a name shared by siblings with its sibling index ("Slot#3"): how tools and
+  // test failures name an object.
+  static std::string PathOf(const GameObject& object);
 };
 
 }  // namespace rovane

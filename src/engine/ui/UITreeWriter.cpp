@@ -13,10 +13,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIHierarchy.h"
 #include "engine/ui/WorldItemPlacement.h"
 
@@ -41,23 +45,6 @@ const std::string* ShownText(const GameObject& object) {
   return nullptr;
 }
 
-// The object's name, with its sibling index when a sibling has the same name.
-std::string PathStep(const GameObject& object, const std::vector<GameObject*>& siblings) {
-  std::size_t index = 0;
-  bool repeated = false;
-  for (std::size_t i = 0; i < siblings.size(); ++i) {
-    if (siblings[i] == &object) index = i;
-    if (siblings[i] != &object && siblings[i]->name() == object.name()) repeated = true;
-  }
-  return repeated ? object.name() + "#" + std::to_string(index) : object.name();
-}
-
-std::string PathOf(const GameObject& object) {
-  const GameObject* parent = object.parent();
-  if (parent == nullptr) return object.scene().name() + "/" + PathStep(object, UIHierarchy::Roots(object.scene()));
-  return PathOf(*parent) + "/" + PathStep(object, parent->children());
-}
-
 std::optional<Rect2D> WorldRect(const GameObject& object, const Camera* camera) {
   if (camera == nullptr) return std::nullopt;
   if (const auto* renderer = object.GetComponent<SpriteRenderer>())
@@ -72,11 +59,30 @@ std::optional<Rect2D> UiRect(const GameObject& object) {
   return std::nullopt;
 }
 
-nlohmann::json Entry(const GameObject& object, const Rect2D& rect) {
-  nlohmann::json entry = {{"path", PathOf(object)},
-                          {"name", object.name()},
-                          {"active", object.activeInHierarchy()},
-                          {"rect", RectJson(rect)}};
+// Whether a press is aimed at the object: a widget that handles one (a text's links too), or a
+// piece in the world.
+bool Pressable(const GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (dynamic_cast<const PointerHandler*>(component.get()) != nullptr) return true;
+  }
+  return object.GetComponent<Button>() != nullptr || object.GetComponent<Slider>() != nullptr ||
+         object.GetComponent<InputField>() != nullptr || object.GetComponent<SpriteRenderer>() != nullptr ||
+         object.GetComponent<TextMesh>() != nullptr;
+}
+
+// `world`: the object is drawn in the world, where a press that no UI takes lands.
+nlohmann::json Entry(const GameObject& object, const Rect2D& rect, const UIEventSystem& ui, bool world) {
+  const std::string path = UIHierarchy::PathOf(object);
+  nlohmann::json entry = {
+      {"path", path}, {"name", object.name()}, {"active", object.activeInHierarchy()}, {"rect", RectJson(rect)}};
+  if (object.activeInHierarchy() && Pressable(object)) {
+    const GameObject* top = ui.WidgetAt((rect.xMin + rect.xMax) / 2, (rect.yMin + rect.yMax) / 2);
+    if (top != nullptr) {
+      entry["top"] = UIHierarchy::PathOf(*top);
+    } else {
+      entry["top"] = world ? nlohmann::json(path) : nlohmann::json(nullptr);
+    }
+  }
   if (const std::string* text = ShownText(object)) entry["text"] = *text;
   const auto* text = object.GetComponent<Text>();
   if (text == nullptr || text->shownLinks.empty()) return entry;
@@ -98,13 +104,13 @@ nlohmann::json UITreeWriter::Tree() const {
   UIHierarchy::ForEachObject(runtime_, [&](GameObject& object) {
     const Canvas* canvas = object.GetComponent<Canvas>();
     if (canvas == nullptr) {
-      if (const auto rect = WorldRect(object, camera)) tree.push_back(Entry(object, *rect));
+      if (const auto rect = WorldRect(object, camera)) tree.push_back(Entry(object, *rect, runtime_.ui(), true));
       return true;
     }
     // A canvas lists its own tree, nested canvases included, when it is on screen at all.
     if (!object.activeInHierarchy()) return false;
     UIHierarchy::ForEachBelow(object, [&](GameObject& below) {
-      if (const auto rect = UiRect(below)) tree.push_back(Entry(below, *rect));
+      if (const auto rect = UiRect(below)) tree.push_back(Entry(below, *rect, runtime_.ui(), false));
       return true;
     });
     return false;

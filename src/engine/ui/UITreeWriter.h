@@ -13,8 +13,11 @@ class Runtime;
 // The objects on screen as JSON, for test automation: one entry per object of the loaded scenes
 // that has a RectTransform (or a Canvas) under an active canvas, or a SpriteRenderer or TextMesh in
 // the world: {"path", "name", "active", "rect": [x, y, w, h] in window pixels from the top-left,
-// "text" when it shows one, "links": [{"text", "rect"}] where its links were last drawn}. Inactive objects are listed
-// too, with "active": false. A path is "Scene/Root/Child"; a name shared by siblings gets its sibling index ("Slot#3").
+// "text" when it shows one, "links": [{"text", "rect"}] where its links were last drawn, "top" for a shown
+// button, slider, input field or world piece: the path of what a press at its centre reaches (UIEventSystem::WidgetAt;
+// a world piece's own path where no UI is over it, null for a widget that no press reaches)}. Inactive objects are
+// listed too, with "active": false. A path is "Scene/Root/Child"; a name shared by siblings gets its sibling index
+// ("Slot#3").
 class UITreeWriter {
  public:
   // Checks are at most this far apart, in seconds.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/core/PlayerKeys.h"
 
 namespace rovane {
 
@@ -14,7 +15,7 @@ class TextMesh;
 // caption, over and over. The first merge is stored, so the hint never comes back.
 class FirstMergeHint : public Component {
  public:
-  static constexpr const char* kDoneKey = "firstMergeHintDone";
+  static constexpr std::string_view kDoneKey = PlayerKeys::kFirstMergeHintDone;
   static constexpr const char* kCaptionKey = "mergeHintTip";
   static constexpr float kDragSeconds = 1.0f;
   static constexpr float kRestSeconds = 0.6f;

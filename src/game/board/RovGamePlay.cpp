@@ -62,6 +62,10 @@ bool RovGamePlay::CreateNewItem() {
   EquipmentItem& piece = CreateEquipItem(ChooseForgedId(target));
   piece.gameObject().SetPosition(target.gameObject().position());
   target.AddItem(&piece);
+  // A piece forged above the highest reached (a bonus or a lucky forge) is owned: it counts as
+  // reached, as one an upgrade forges does, without a panel or a stone. Else a board full of the
+  // level's top pieces forged so would never complete the level.
+  Player().UpdateMaxEquipmentId(piece.dbData->id, false);
   Player().statistics.CountForged();
   UpdateTotalOutputSpeed();
   return true;

@@ -22,13 +22,15 @@ void AchievementPlayerData::InitPlayerAchData(AchType aType) {
   UpdateAchState();
 }
 
-void AchievementPlayerData::UpdateAchData() {
+const AchievementDBData* AchievementPlayerData::RowOf(int level) const {
   const GameTables& tables = *context_.tables;
-  dataBase = tables.GetAchievementDBData(achCurLevel, achType);
-  if (dataBase == nullptr) {
-    const AchievementDBData* first = tables.GetAchievementDBData(1, achType);
-    dataBase = first != nullptr ? tables.GetAchievementDBData(first->maxlevel, achType) : nullptr;
-  }
+  if (const AchievementDBData* row = tables.GetAchievementDBData(level, achType)) return row;
+  const AchievementDBData* first = tables.GetAchievementDBData(1, achType);
+  return first != nullptr ? tables.GetAchievementDBData(first->maxlevel, achType) : nullptr;
+}
+
+void AchievementPlayerData::UpdateAchData() {
+  dataBase = RowOf(achCurLevel);
   if (dataBase == nullptr) {
     Log::Error("dataBase is null ach level :" + std::to_string(achCurLevel) +
                " achType:" + std::string(EnumName(achType)));
@@ -61,6 +63,16 @@ void AchievementPlayerData::AddCurAchValue(int value) { AddCurAchValue(BigNumber
 void AchievementPlayerData::AddCurAchValue(const BigNumber& value) {
   valueAchCur = valueAchCur + value;
   UpdateAchState();
+}
+
+void AchievementPlayerData::WriteReward() const {
+  SettingsStore& store = *context_.store;
+  store.SetInt(PlayerKeys::AchRewardLevel(achType), achCurLevel);
+  if (achCurLevel >= achMaxLevel) return;
+  store.SetInt(PlayerKeys::AchCurLevel(achType), achCurLevel + 1);
+  const AchievementDBData* next = RowOf(achCurLevel + 1);
+  const bool reset = next != nullptr && next->achcountmethod == AchCountMethod::Reset;
+  StoredAmount::Save(store, PlayerKeys::AchCurValue(achType), reset ? BigNumber::zero() : valueAchCur);
 }
 
 bool AchievementPlayerData::GetAchReward() {

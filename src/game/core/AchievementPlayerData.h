@@ -23,9 +23,11 @@ class AchievementPlayerData {
   void AddCurAchValue(int value);
   void AddCurAchValue(const BigNumber& value);
   // Pays the current level's diamonds and moves on to the next level, if any; false, changing
-  // nothing, unless the reward waits to be claimed. The diamonds reach the store with the claim
-  // through PlayerPurchases::ClaimAchievement.
+  // nothing, unless the reward waits to be claimed. Its store side is WriteReward, which
+  // PlayerPurchases::ClaimAchievement commits with the diamonds first.
   bool GetAchReward();
+  // Writes the levels and counter that GetAchReward will leave.
+  void WriteReward() const;
 
   const AchievementDBData* dataBase = nullptr;
   AchType achType = AchType::EarnGold;
@@ -38,6 +40,9 @@ class AchievementPlayerData {
   int achGetRewardLevel = 0;
 
  private:
+  // The row of `level`; past the last level, the last row.
+  const AchievementDBData* RowOf(int level) const;
+
   ProfileContext context_;
   PlayerData* profile_;
 };

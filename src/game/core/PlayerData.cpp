@@ -15,6 +15,7 @@
 #include "game/core/RovGameManager.h"
 #include "game/core/ScreenSeam.h"
 #include "game/core/SoundSeam.h"
+#include "game/core/StoreCommit.h"
 #include "game/core/StoredAmount.h"
 #include "game/core/StoredRange.h"
 #include "game/db/GameTables.h"
@@ -37,6 +38,9 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr std::string_view kSlotFieldSpace = " \t\r\n";
 
 std::optional<int> ParseSlotField(std::string_view text) { return ParseNumber<int>(Trim(text, kSlotFieldSpace)); }
+
+// Day markers are zero-padded dates, so they compare as numbers; an unreadable one is no day.
+std::optional<long long> DayNumber(const std::string& day) { return ParseNumber<long long>(day); }
 
 }  // namespace
 
@@ -100,8 +104,12 @@ void PlayerData::InitPlayerData() {
 
 void PlayerData::LoadDay() {
   SettingsStore& store = *context_.store;
-  const bool sameDay = todayTimeStr == store.GetString(PlayerKeys::kIsToday, "");
-  if (sameDay) {
+  // The targets open again only on a later day than the one stored: a clock set back keeps that
+  // day and what was claimed on it, so winding the clock back and forth pays nothing.
+  const std::optional<long long> today = DayNumber(todayTimeStr);
+  const std::optional<long long> stored = DayNumber(store.GetString(PlayerKeys::kIsToday, ""));
+  const bool newDay = !stored || (today && *today > *stored);
+  if (!newDay) {
     todayBoxCount = store.GetInt(PlayerKeys::kTodayBoxCount, 0);
   } else {
     todayBoxCount = 0;
@@ -119,7 +127,50 @@ void PlayerData::SaveGold() {
   statistics.SaveGoldEarned();
 }
 
-void PlayerData::SaveDiamond() { StoredAmount::Save(*context_.store, PlayerKeys::kDiamondCount, diamondCount); }
+void PlayerData::SaveDiamond() { WriteDiamond(diamondCount); }
+
+void PlayerData::WriteGold(const BigNumber& gold, const BigNumber& earned) {
+  StoredAmount::Save(*context_.store, PlayerKeys::kGoldCount, gold);
+  statistics.WriteGoldEarned(earned);
+}
+
+void PlayerData::WriteDiamond(const BigNumber& diamonds) {
+  StoredAmount::Save(*context_.store, PlayerKeys::kDiamondCount, diamonds);
+}
+
+void PlayerData::WriteRunes(const std::map<int, int>& deltas) {
+  for (const auto& [id, delta] : deltas) {
+    if (const PlayerRunesData* runes = GetPlayerRunesData(id))
+      context_.store->SetInt(PlayerKeys::RunesCount(id), runes->count + delta);
+  }
+}
+
+void PlayerData::WriteBoxesOpened(const std::vector<std::vector<int>>& boxes) {
+  std::map<int, int> deltas;
+  for (const std::vector<int>& runes : boxes) {
+    for (const int id : runes) deltas[id] += 1;
+  }
+  WriteRunes(deltas);
+  context_.store->SetInt(PlayerKeys::kTodayBoxCount, todayBoxCount + static_cast<int>(boxes.size()));
+}
+
+void PlayerData::WriteLevelStart(EquipmentType equipType) {
+  SettingsStore& store = *context_.store;
+  WriteGold(BigNumber(kLevelStartGold));
+  store.SetInt(PlayerKeys::kCurEquipmentType, static_cast<int>(equipType));
+  if (handBookMaxEquipmentType < equipType) {
+    store.SetInt(PlayerKeys::kHandBookMaxType, static_cast<int>(equipType));
+    store.SetInt(PlayerKeys::kHandBookMaxEquipId, 1);
+  }
+  store.SetInt(PlayerKeys::kMaxId, 1);
+  store.SetString(PlayerKeys::kSlotEquInfo, SlotInfoString({}, kSlotCount));
+}
+
+void PlayerData::WriteBonusTime(int x2Time, BonusType current, int currentTime) {
+  context_.store->SetInt(PlayerKeys::kBonusX2Time, x2Time);
+  context_.store->SetInt(PlayerKeys::kCurBonusType, static_cast<int>(current));
+  context_.store->SetInt(PlayerKeys::kCurBonusTime, currentTime);
+}
 
 void PlayerData::SaveSlotListInfo() {
   // Until the board exists, the contents loaded at start are the board.
@@ -212,6 +263,10 @@ void PlayerData::UpdateEquipmentId(int id) {
 
 void PlayerData::UpdateMaxEquipmentId(int id, bool showNew) {
   if (id <= curMaxEquipmentId) return;
+  // The stone is earned per run; the announcement only for a piece the handbook has never recorded,
+  // so a player reborn many times is not shown the same pieces again and again.
+  const bool firstEver = curEquipmentType > handBookMaxEquipmentType ||
+                         (curEquipmentType == handBookMaxEquipmentType && id > handBookMaxEquipmentId);
   {
     SettingsStore::Batch batch = context_.store->BeginBatch();
     UpdateHandBookMaxEquipId(id);
@@ -221,12 +276,14 @@ void PlayerData::UpdateMaxEquipmentId(int id, bool showNew) {
     // Reaching a new highest piece earns the stone; the panel that announces it only shows it.
     if (showNew) AddNewEquipCount(1);
   }
-  if (showNew) context_.screens->ShowNewEquipment(curMaxEquipmentId);
+  if (showNew && firstEver) context_.screens->ShowNewEquipment(curMaxEquipmentId);
 }
 
-void PlayerData::OpenClickMerge() {
-  context_.store->SetInt(PlayerKeys::kClickMerge, 1);
+PurchaseResult PlayerData::OpenClickMerge() {
+  if (!CommitBatch(*context_.store, [this] { context_.store->SetInt(PlayerKeys::kClickMerge, 1); }))
+    return PurchaseResult::NotSaved();
   clickMerge = true;
+  return PurchaseResult::Done();
 }
 
 void PlayerData::SaveUITopPos(int pos) {
@@ -285,37 +342,42 @@ void PlayerData::StartLevel(EquipmentType equipType) {
   context_.store->SetInt(PlayerKeys::kMaxId, 1);
 }
 
-void PlayerData::SaveClearedBoard() {
-  slotListInfoDic.clear();
-  SaveSlotListInfo();
-}
-
 void PlayerData::NextLevel(EquipmentType equipType) {
-  SettingsStore::Batch batch = context_.store->BeginBatch();
   goldCount = BigNumber(kLevelStartGold);
   AddGold(0, false);
-  SaveGold();
   StartLevel(equipType);
   InitUpgradeData();
   context_.board->NextLevel();
-  SaveClearedBoard();
+  slotListInfoDic.clear();
 }
 
-bool PlayerData::Prestige(bool ad) {
-  if (canGetPrestigeCount < kPrestigeMinStones) return false;
-  SettingsStore::Batch batch = context_.store->BeginBatch();
+PurchaseResult PlayerData::CheckPrestige() const {
+  if (canGetPrestigeCount < kPrestigeMinStones)
+    return PurchaseResult::Refused(PurchaseStatus::TooFewStones, "preBtnTip", kPrestigeMinStones);
+  return PurchaseResult::Done();
+}
+
+PurchaseResult PlayerData::Prestige(bool ad) {
+  if (const PurchaseResult check = CheckPrestige(); !check.ok()) return check;
+  const int stones = ad ? canGetPrestigeCount * 2 : canGetPrestigeCount;
+  const bool committed = CommitBatch(*context_.store, [&] {
+    WriteLevelStart(EquipmentType::Weapon);
+    context_.store->SetInt(PlayerKeys::kCurPrestigeCount, curPrestigeCount + stones);
+    context_.store->SetInt(PlayerKeys::kPrestigeCanGet, 0);
+    statistics.WriteRebirth();
+    ResetUpgradeData();
+  });
+  if (!committed) return PurchaseResult::NotSaved();
   goldCount = BigNumber(kLevelStartGold);
   context_.screens->UpdateGoldCount();
-  AddCurPrestigeStoneCount(ad ? canGetPrestigeCount * 2 : canGetPrestigeCount);
+  AddCurPrestigeStoneCount(stones);
   ClearCanGetPrestigeStoneCount();
   statistics.CountRebirth();
-  SaveGold();
   StartLevel(EquipmentType::Weapon);
-  ResetUpgradeData();
   InitUpgradeData();
   context_.board->Prestige();
-  SaveClearedBoard();
-  return true;
+  slotListInfoDic.clear();
+  return PurchaseResult::Done();
 }
 
 void PlayerData::AddTodayBoxCount(int count) {
@@ -342,40 +404,62 @@ int PlayerData::LastDailyRewardId() const {
 }
 
 bool PlayerData::IsGetTodayDailyReward() const {
-  // Day markers are zero-padded dates, so they compare as numbers; an unreadable one never was a claim.
-  const std::optional<long long> today = ParseNumber<long long>(todayTimeStr);
-  const std::optional<long long> last = ParseNumber<long long>(lastGetDailyRewardTime);
+  // An unreadable marker never was a claim.
+  const std::optional<long long> today = DayNumber(todayTimeStr);
+  const std::optional<long long> last = DayNumber(lastGetDailyRewardTime);
   return today && last && *today <= *last;
 }
 
-bool PlayerData::CanGetDailyReward(const DailyRewardDBData& db) const {
-  return db.id == dailyRewardGetId + 1 && !IsGetTodayDailyReward();
+PurchaseResult PlayerData::CheckDailyReward(const DailyRewardDBData& db) const {
+  if (db.id <= dailyRewardGetId) return PurchaseResult::Refused(PurchaseStatus::AlreadyClaimed, "alreadyClaimed");
+  if (db.id != dailyRewardGetId + 1 || IsGetTodayDailyReward())
+    return PurchaseResult::Refused(PurchaseStatus::TargetNotReached, "dailyNotYet");
+  return PurchaseResult::Done();
 }
 
-bool PlayerData::GetDailyReward(const DailyRewardDBData& db) {
-  if (!CanGetDailyReward(db)) return false;
-  SettingsStore::Batch batch = context_.store->BeginBatch();
+BigNumber PlayerData::DailyGoldPerSecond() const {
+  // An empty board claimed at once would pay nothing: the day pays at least a board full of the
+  // level's lowest piece.
+  BigNumber floor;
+  if (const EquipmentDBData* lowest = context_.tables->GetEquipmentDBData(1, curEquipmentType)) {
+    floor = BigNumber::Parse(lowest->outputspeed) * (static_cast<double>(kSlotCount) * (1.0 + prestigeProfit));
+  }
+  const BigNumber board = context_.board->TotalOutputSpeed();
+  return board < floor ? floor : board;
+}
+
+PurchaseResult PlayerData::GetDailyReward(const DailyRewardDBData& db) {
+  if (const PurchaseResult check = CheckDailyReward(db); !check.ok()) return check;
+  const BoxDBData* box = db.rewardtype == RewardType::Box ? context_.tables->GetBoxDB(db.boxid) : nullptr;
+  const std::vector<int> runes = box != nullptr ? context_.game->DrawBox(*box) : std::vector<int>{};
+  const BigNumber gold = db.rewardtype == RewardType::Gold
+                             ? DailyGoldPerSecond() * (static_cast<double>(db.rewardtime) * kSecondsPerHour)
+                             : BigNumber::zero();
+  const bool committed = CommitBatch(*context_.store, [&] {
+    if (box != nullptr) WriteBoxesOpened({runes});
+    if (db.rewardtype == RewardType::Diamond) WriteDiamond(diamondCount + static_cast<double>(db.rewardcount));
+    if (db.rewardtype == RewardType::Gold) WriteGold(goldCount + gold, gold);
+    context_.store->SetInt(PlayerKeys::kDailyRewardId, db.id);
+    context_.store->SetString(PlayerKeys::kDailyRewardTime, todayTimeStr);
+  });
+  if (!committed) return PurchaseResult::NotSaved();
+  dailyRewardGetId = db.id;
+  lastGetDailyRewardTime = todayTimeStr;
   switch (db.rewardtype) {
     case RewardType::Box:
-      context_.game->OpenBox(db.boxid);
+      if (box != nullptr) context_.game->OpenBox(*box, runes);
       context_.sound->PlayAudio("OpenChest");
       break;
     case RewardType::Diamond:
       AddDiamond(db.rewardcount, true);
-      SaveDiamond();
       context_.sound->PlayAudio("GetDiamond");
       break;
     case RewardType::Gold:
-      AddGold(context_.board->TotalOutputSpeed() * (static_cast<double>(db.rewardtime) * kSecondsPerHour), true);
-      SaveGold();
+      AddGold(gold, true);
       context_.sound->PlayAudio("GetGold");
       break;
   }
-  dailyRewardGetId = db.id;
-  context_.store->SetInt(PlayerKeys::kDailyRewardId, dailyRewardGetId);
-  lastGetDailyRewardTime = todayTimeStr;
-  context_.store->SetString(PlayerKeys::kDailyRewardTime, lastGetDailyRewardTime);
-  return true;
+  return PurchaseResult::Done();
 }
 
 void PlayerData::SetCurBonusType(BonusType bt) {

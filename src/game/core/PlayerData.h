@@ -14,6 +14,7 @@
 #include "game/core/PlayerStatistics.h"
 #include "game/core/PlayerUpgradeStanardData.h"
 #include "game/core/ProfileContext.h"
+#include "game/core/PurchaseResult.h"
 
 namespace rovane {
 
@@ -45,6 +46,17 @@ class PlayerData {
   void SaveDiamond();
   void SaveSlotListInfo();
 
+  // The store's side of an operation, written in its batch before the profile takes the change:
+  // the currencies as they will stand (with `earned` more gold earned), the rune counts moved by
+  // `deltas` (rune id to count), the boxes opened with their drawn runes, the start of a level, the
+  // bonus timers.
+  void WriteGold(const BigNumber& gold, const BigNumber& earned = BigNumber::zero());
+  void WriteDiamond(const BigNumber& diamonds);
+  void WriteRunes(const std::map<int, int>& deltas);
+  void WriteBoxesOpened(const std::vector<std::vector<int>>& boxes);
+  void WriteLevelStart(EquipmentType equipType);
+  void WriteBonusTime(int x2Time, BonusType current, int currentTime);
+
   // Currencies: memory only; they reach the store when the game saves.
   void AddGold(const BigNumber& addCount, bool showFlyTip);
   void AddGold(int addCount, bool showFlyTip);
@@ -63,7 +75,8 @@ class PlayerData {
   void UpdateMaxEquipmentId(int id, bool showNew);
 
   // Counters and flags.
-  void OpenClickMerge();
+  // The merge button an advertisement unlocks for good.
+  PurchaseResult OpenClickMerge();
   void SaveUITopPos(int pos);
   void AddNewEquipCount(int count);
   void AddCanGetPrestigeStoneCount(int count);
@@ -74,13 +87,14 @@ class PlayerData {
   // Deletes the stored level of every upgrade of every type.
   void ResetUpgradeData();
 
-  // Enters the level of `equipType` (the price is the caller's): gold 50, fresh ids and that type's
-  // upgrades, an empty board; stored in one transaction with the emptied board.
+  // Enters the level of `equipType` once the caller's batch stored WriteLevelStart (the price is the
+  // caller's): gold 50, fresh ids and that type's upgrades, an empty board.
   void NextLevel(EquipmentType equipType);
   // The rebirth: the waiting stones (twice after an advertisement) join the owned ones, and the run
-  // starts again at the Weapon level with no upgrades and an empty board. False, changing nothing,
-  // with fewer than kPrestigeMinStones waiting.
-  bool Prestige(bool ad);
+  // starts again at the Weapon level with no upgrades and an empty board, stored as one
+  // transaction. Refused, changing nothing, with fewer than kPrestigeMinStones waiting.
+  PurchaseResult CheckPrestige() const;
+  PurchaseResult Prestige(bool ad);
 
   // Lucky boxes of the day.
   void AddTodayBoxCount(int count);
@@ -91,10 +105,13 @@ class PlayerData {
   // so a clock set back pays nothing.
   bool IsGetTodayDailyReward() const;
   // The calendar's next day, while nothing was claimed today.
-  bool CanGetDailyReward(const DailyRewardDBData& db) const;
-  // Pays the day and records the claim in one transaction with the currency; false, changing
+  PurchaseResult CheckDailyReward(const DailyRewardDBData& db) const;
+  bool CanGetDailyReward(const DailyRewardDBData& db) const { return CheckDailyReward(db).ok(); }
+  // Pays the day and records the claim in one transaction with the currency; refused, changing
   // nothing, for any day but the claimable one.
-  bool GetDailyReward(const DailyRewardDBData& db);
+  PurchaseResult GetDailyReward(const DailyRewardDBData& db);
+  // Gold a second that a day's gold reward pays for each of its hours.
+  BigNumber DailyGoldPerSecond() const;
 
   // Timed bonuses.
   void SetCurBonusType(BonusType bt);
@@ -161,8 +178,6 @@ class PlayerData {
   void LoadDay();
   // The first piece of `equipType`'s level: the type, its level row and ids 1.
   void StartLevel(EquipmentType equipType);
-  // The board is empty now; store it so.
-  void SaveClearedBoard();
   template <typename E>
   E LoadEnum(std::string_view key, E fallback) const;
   // A stored equipment type that has a level row; Weapon otherwise.

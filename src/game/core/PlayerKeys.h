@@ -29,6 +29,8 @@ inline constexpr std::string_view kBonusX2Time = "bonusx2Time";
 inline constexpr std::string_view kCurBonusType = "curBonusType";
 inline constexpr std::string_view kCurBonusTime = "curBonusTime";
 inline constexpr std::string_view kSlotEquInfo = "slotEquInfo";
+// Set once the board's first-merge hint has been followed.
+inline constexpr std::string_view kFirstMergeHintDone = "firstMergeHintDone";
 
 // The statistics panel's counts.
 inline constexpr std::string_view kStatPlayTime = "statPlayTime";

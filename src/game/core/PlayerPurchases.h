@@ -14,9 +14,11 @@ class PlayerUpgradeStanardData;
 struct GCResponseData;
 struct LevelDBData;
 
-// The purchases and claims of the progression screens, checked and then applied to the profile.
-// Each one that changes anything is one store transaction together with the currency it moves, so
-// a process killed at any moment neither pays twice nor loses what was bought.
+// The purchases and claims of the progression screens. Each has a check that says, without
+// changing anything, what the operation would come to; the operation runs the same check, writes
+// its change and the currency it moves as one store transaction and changes the profile only once
+// that committed. So a process killed at any moment neither pays twice nor loses what was bought,
+// and a save that fails (a full disk) leaves everything as it was and says so.
 class PlayerPurchases {
  public:
   static constexpr int kAdDiamondReward = 100;
@@ -25,37 +27,50 @@ class PlayerPurchases {
   PlayerPurchases(const ProfileContext& context, PlayerData& profile) : context_(context), profile_(&profile) {}
 
   // One level of `upgrade` for its gold price.
+  PurchaseResult CheckBuyUpgrade(const PlayerUpgradeStanardData& upgrade) const;
   PurchaseResult BuyUpgrade(PlayerUpgradeStanardData& upgrade);
 
   // Where `level` stands against the current level.
   LevelState GetLevelState(const LevelDBData& level) const;
   // Pays the price of the level of `equipType` and enters it; only the level after the current one,
   // once the current one's highest piece has been reached.
+  PurchaseResult CheckBuyNextLevel(EquipmentType equipType) const;
   PurchaseResult BuyNextLevel(EquipmentType equipType);
 
   // Opens the slot's next rune socket for its diamond price.
+  PurchaseResult CheckOpenRunesSlot(const PlayerSlotInfoData& slot) const;
   PurchaseResult OpenRunesSlot(PlayerSlotInfoData& slot);
   // Puts one rune of `runesId` from the inventory into the socket; a rune already there goes back.
+  PurchaseResult CheckSocketRune(const PlayerSlotInfoData& slot, int runesIndex, int runesId) const;
   PurchaseResult SocketRune(PlayerSlotInfoData& slot, int runesIndex, int runesId);
-  // Takes the rune the slot's record holds in that socket back into the inventory; its id, or 0
-  // for an empty socket, which changes nothing.
-  int UnsocketRune(PlayerSlotInfoData& slot, int runesIndex);
+  // Takes the rune the slot's record holds in that socket back into the inventory; an empty socket
+  // has nothing to give.
+  PurchaseResult CheckUnsocketRune(const PlayerSlotInfoData& slot, int runesIndex) const;
+  PurchaseResult UnsocketRune(PlayerSlotInfoData& slot, int runesIndex);
+  // Turns every upgrade cost of `runes` into one rune of the next quality.
+  PurchaseResult CheckUpgradeRunes(const PlayerRunesData& runes) const;
   PurchaseResult UpgradeRunes(PlayerRunesData& runes);
-  void UpgradeAllRunes();
+  // The same for every kind, lowest first, so an upgrade's runes upgrade on in the same pass.
+  PurchaseResult CheckUpgradeAllRunes() const;
+  PurchaseResult UpgradeAllRunes();
 
-  // Pays the box's diamond price, then opens it (its six runes are credited as it opens).
+  // Pays the box's diamond price and opens it (its six runes are credited as it opens).
+  PurchaseResult CheckBuyBox(int boxId) const;
   PurchaseResult BuyBox(int boxId);
+  // The diamonds of a daily box target reached today, once a day.
+  PurchaseResult CheckClaimBoxCountReward(int targetId) const;
   PurchaseResult ClaimBoxCountReward(int targetId);
   // The achievement's waiting reward, stored with its diamonds.
+  PurchaseResult CheckClaimAchievement(const AchievementPlayerData& achievement) const;
   PurchaseResult ClaimAchievement(AchievementPlayerData& achievement);
-  // The diamonds a watched advertisement pays, stored at once.
-  void EarnDiamond(int count);
-  // The timed bonus a watched advertisement pays (300 s more of x2, or the current bonus), its
-  // timers stored at once.
+  // The diamonds a watched advertisement pays.
+  PurchaseResult EarnDiamond(int count);
+  // The timed bonus a watched advertisement pays (300 s more of x2, or the current bonus).
+  PurchaseResult CheckEarnBonus(BonusType bonus) const;
   PurchaseResult EarnBonus(BonusType bonus);
-  // Pays the items of a checked gift-code answer in order, in one transaction: "金币" gold and
-  // "钻石" diamonds with a fly tip, "传奇" one free lucky box kGiftCodeBoxId; other names are passed over.
-  void RedeemGiftCode(const GCResponseData& answer);
+  // Pays the items of a checked gift-code answer, in one transaction: "金币" gold and "钻石"
+  // diamonds with a fly tip, "传奇" one free lucky box kGiftCodeBoxId; other names are passed over.
+  PurchaseResult RedeemGiftCode(const GCResponseData& answer);
 
  private:
   ProfileContext context_;

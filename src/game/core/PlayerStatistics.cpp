@@ -49,9 +49,20 @@ void PlayerStatistics::Save() {
   store.SetInt(PlayerKeys::kStatForged, piecesForged);
 }
 
-void PlayerStatistics::SaveGoldEarned() {
-  StoredAmount::Save(*context_.store, PlayerKeys::kStatGoldTotal, goldEarnedTotal);
-  StoredAmount::Save(*context_.store, PlayerKeys::kStatGoldThisRebirth, goldEarnedThisRebirth);
+void PlayerStatistics::SaveGoldEarned() { WriteGoldEarned(BigNumber::zero()); }
+
+void PlayerStatistics::WriteGoldEarned(const BigNumber& more) const {
+  StoredAmount::Save(*context_.store, PlayerKeys::kStatGoldTotal, goldEarnedTotal + more);
+  StoredAmount::Save(*context_.store, PlayerKeys::kStatGoldThisRebirth, goldEarnedThisRebirth + more);
+}
+
+void PlayerStatistics::WriteRebirth() const {
+  context_.store->SetInt(PlayerKeys::kStatRebirths, Added(rebirths, 1));
+  StoredAmount::Save(*context_.store, PlayerKeys::kStatGoldThisRebirth, BigNumber::zero());
+}
+
+void PlayerStatistics::WriteOfflinePaid(int seconds) const {
+  context_.store->SetInt(PlayerKeys::kStatOfflinePaid, Added(offlineSecondsPaid, std::max(seconds, 0)));
 }
 
 void PlayerStatistics::AddPlayTime(double seconds) {

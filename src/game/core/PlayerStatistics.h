@@ -20,6 +20,11 @@ class PlayerStatistics {
   // The counts written when the game saves; the gold earned is written with the gold (SaveGoldEarned).
   void Save();
   void SaveGoldEarned();
+  // What an operation's batch stores before the counts take it: `more` gold earned, a rebirth, the
+  // offline seconds paid.
+  void WriteGoldEarned(const BigNumber& more) const;
+  void WriteRebirth() const;
+  void WriteOfflinePaid(int seconds) const;
 
   void AddPlayTime(double seconds);
   void AddGoldEarned(const BigNumber& amount);

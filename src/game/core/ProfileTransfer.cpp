@@ -14,6 +14,7 @@
 #include "game/core/RovDataManager.h"
 #include "game/core/RovGameManager.h"
 #include "game/core/RovRewardOfflineMan.h"
+#include "game/core/StoredValueRules.h"
 #include "shell/privacy/PrivacyConsent.h"
 #include "shell/startup/Main.h"
 
@@ -87,6 +88,11 @@ std::optional<std::vector<ProfileTransfer::Entry>> ProfileTransfer::Read(std::st
     error = "the code is damaged: it names " + *key + " twice";
     return std::nullopt;
   }
+  // A key the game does not know is no part of a profile: it stays out of the store.
+  const StoredValueRules rules(tables);
+  const auto unknown =
+      std::erase_if(*entries, [&rules](const Entry& entry) { return rules.Find(entry.key) == nullptr; });
+  if (unknown > 0) Log::Info("profile code: " + std::to_string(unknown) + " unknown keys left out");
   if (const std::optional<std::string> problems = LoadProblems(*entries, tables, clock)) {
     error = "the profile in the code does not load cleanly: " + *problems;
     return std::nullopt;

@@ -1,8 +1,10 @@
 #include "game/core/RovDataManager.h"
 
 #include "engine/core/Runtime.h"
+#include "game/core/ProfileFormat.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovGameManager.h"
+#include "game/core/StoredValueRules.h"
 
 namespace rovane {
 
@@ -16,6 +18,10 @@ void RovDataManager::InitDBData() {
 }
 
 void RovDataManager::InitPlayerData() {
+  // Every value the profile reads is held to the tables first, with a line for each that was not.
+  const StoredValueRules rules(tables_);
+  ProfileFormat::Convert(runtime().store(), rules);
+  rules.Hold(runtime().store());
   playerData = std::make_unique<PlayerData>(profileContext());
   playerData->InitPlayerData();
 }

@@ -8,6 +8,7 @@
 #include "framework/util/Util.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovDataManager.h"
+#include "game/db/BoxDBData.h"
 
 namespace rovane {
 
@@ -116,26 +117,21 @@ int RovGameManager::GetRandomValueInArray(const std::vector<int>& intArray) {
   return Util::GetRandomValueInArray(intArray, runtime().random());
 }
 
-void RovGameManager::OpenBox(int id) {
-  RovDataManager& data = RovDataManager::Instance();
-  const BoxDBData* box = data.GetBoxDB(id);
-  if (box == nullptr) {
-    Log::Error("OpenBox: no box row with id " + std::to_string(id));
-    return;
-  }
+std::vector<int> RovGameManager::DrawBox(const BoxDBData& box) {
   const int special = runtime().random().Range(0, kSpecialDrawSlots);
   std::vector<int> runes;
   runes.reserve(kBoxDrawCount);
   for (int i = 0; i < kBoxDrawCount; ++i)
-    runes.push_back(GetRandomValueInArray(i == special ? box->runeslist2 : box->runeslist1));
-  {
-    // The box pays as it opens, all six runes, whatever the panel that shows them does.
-    SettingsStore::Batch batch = runtime().store().BeginBatch();
-    for (const int runeId : runes) data.playerData->AddRunes(runeId, 1);
-    data.playerData->AddTodayBoxCount(1);
-  }
+    runes.push_back(GetRandomValueInArray(i == special ? box.runeslist2 : box.runeslist1));
+  return runes;
+}
+
+void RovGameManager::OpenBox(const BoxDBData& box, const std::vector<int>& runes) {
+  RovDataManager& data = RovDataManager::Instance();
+  for (const int runeId : runes) data.playerData->AddRunes(runeId, 1);
+  data.playerData->AddTodayBoxCount(1);
   RovAchievementManager::Instance().AddAchValue(1, AchType::OpenLuckyBoxes);
-  data.screens().ShowOpenBox(*box, runes);
+  data.screens().ShowOpenBox(box, runes);
   data.screens().UpdateBoxCountRewardsIfShowing();
 }
 

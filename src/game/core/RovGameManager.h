@@ -9,6 +9,8 @@
 
 namespace rovane {
 
+struct BoxDBData;
+
 // Starts the game once, drives the one-second game tick, saves the volatile part of the profile
 // and opens lucky boxes.
 class RovGameManager : public Singleton<RovGameManager> {
@@ -34,8 +36,11 @@ class RovGameManager : public Singleton<RovGameManager> {
   // shown to the player and retried by the next save trigger.
   void SaveGame();
   bool LastSaveFailed() const { return lastSaveFailed_; }
-  // Draws six runes from box `id`, credits them and shows them; the price, if any, is the caller's.
-  void OpenBox(int id);
+  // The six runes a box of `box` gives, at most one of them from its special list.
+  std::vector<int> DrawBox(const BoxDBData& box);
+  // Credits an opened box whose runes the caller's batch stored (WriteBoxesOpened): its runes, the
+  // day's box count and the achievement; then shows it. The price, if any, is the caller's.
+  void OpenBox(const BoxDBData& box, const std::vector<int>& runes);
   int GetRandomValueInArray(const std::vector<int>& intArray);
 
   void Start() override { InitGame(); }

@@ -7,6 +7,7 @@
 #include "game/core/PlayerData.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovDataManager.h"
+#include "game/db/DailyRewardDBData.h"
 
 namespace rovane {
 
@@ -20,11 +21,14 @@ const PlayerData* Player() { return RovDataManager::Instance().playerData.get();
 
 }  // namespace
 
+// A badge says there is something to do: an upgrade at its highest level cannot be bought, however
+// little its last price.
 void RovRedPontManager::UpdateUpgrade() {
   const PlayerData* player = Player();
   Mark(redPoint_Upgrade,
-       player != nullptr && std::any_of(player->upgradeStanardDataList.begin(), player->upgradeStanardDataList.end(),
-                                        [player](const auto& up) { return up->upgradeCost <= player->goldCount; }));
+       player != nullptr &&
+           std::any_of(player->upgradeStanardDataList.begin(), player->upgradeStanardDataList.end(),
+                       [player](const auto& up) { return !up->isMaxLevel && up->upgradeCost <= player->goldCount; }));
 }
 
 void RovRedPontManager::UpdateBox() {
@@ -42,9 +46,13 @@ void RovRedPontManager::UpdateAch() {
                                  [](const auto& record) { return record->achState == AchState::CanGetReward; }));
 }
 
+// Only a day of the calendar that can be claimed now lights the mark: not the day after the last.
 void RovRedPontManager::UpdateDailyReward() {
   const PlayerData* player = Player();
-  Mark(redPoint_DailyReward, player != nullptr && !player->IsGetTodayDailyReward());
+  const auto& days = RovDataManager::Instance().tables().dailyRewardDB.dataList;
+  Mark(redPoint_DailyReward, player != nullptr && std::any_of(days.begin(), days.end(), [player](const auto& day) {
+                               return player->CanGetDailyReward(day);
+                             }));
 }
 
 void RovRedPontManager::UpdateAll() {

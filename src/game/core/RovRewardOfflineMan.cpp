@@ -10,6 +10,7 @@
 #include "engine/text/ParseNumber.h"
 #include "game/core/PlayerData.h"
 #include "game/core/RovDataManager.h"
+#include "game/core/StoreCommit.h"
 
 namespace rovane {
 
@@ -45,6 +46,11 @@ std::optional<long long> RovRewardOfflineMan::StoredBegin() const {
     return std::nullopt;
   }
   return stored;
+}
+
+long long RovRewardOfflineMan::BeginAfter(long long moment) const {
+  const std::optional<long long> stored = StoredBegin();
+  return stored && *stored > moment ? *stored : moment;
 }
 
 void RovRewardOfflineMan::StoreBegin(long long moment) {
@@ -100,23 +106,32 @@ void RovRewardOfflineMan::RewardOfflineCheck() {
   data.screens().ShowOfflineUI(*pending_);
 }
 
-bool RovRewardOfflineMan::CollectReward(bool doubled) {
-  if (!pending_) return false;
+PurchaseResult RovRewardOfflineMan::CheckCollectReward() const {
+  return pending_ ? PurchaseResult::Done() : PurchaseResult::Refused(PurchaseStatus::NothingDue, "");
+}
+
+PurchaseResult RovRewardOfflineMan::CollectReward(bool doubled) {
+  if (const PurchaseResult check = CheckCollectReward(); !check.ok()) return check;
   const int times = doubled ? 2 : 1;
   PlayerData& player = *RovDataManager::Instance().playerData;
-  {
-    // The payout and the new moment of leaving land together: a kill neither pays twice nor loses it.
-    SettingsStore::Batch batch = runtime().store().BeginBatch();
-    player.AddGold(pending_->gold * static_cast<double>(times), true);
-    player.AddDiamond(pending_->diamonds * times, true);
-    player.SaveGold();
-    player.SaveDiamond();
-    player.statistics.AddOfflinePaid(pending_->rewardTime);
-    StoreBegin(Now());
-  }
+  const BigNumber gold = pending_->gold * static_cast<double>(times);
+  const int diamonds = pending_->diamonds * times;
+  const long long begin = BeginAfter(Now());
+  // The payout and the new moment of leaving land together: a kill neither pays twice nor loses it.
+  const bool committed = CommitBatch(runtime().store(), [&] {
+    player.WriteGold(player.goldCount + gold, gold);
+    player.WriteDiamond(player.diamondCount + static_cast<double>(diamonds));
+    player.statistics.WriteOfflinePaid(pending_->rewardTime);
+    runtime().store().SetString(kRewardOfflineBegin, std::to_string(begin));
+  });
+  if (!committed) return PurchaseResult::NotSaved();
+  player.AddGold(gold, true);
+  player.AddDiamond(diamonds, true);
+  player.statistics.AddOfflinePaid(pending_->rewardTime);
+  rewardTimeBegin = begin;
   pending_.reset();
   leftAt_.reset();
-  return true;
+  return PurchaseResult::Done();
 }
 
 void RovRewardOfflineMan::OnApplicationFocus(bool focused) {

@@ -6,6 +6,7 @@
 #include "engine/core/Singleton.h"
 #include "game/core/OfflineReward.h"
 #include "game/core/OfflineSeam.h"
+#include "game/core/PurchaseResult.h"
 
 namespace rovane {
 
@@ -25,8 +26,9 @@ class RovRewardOfflineMan : public Singleton<RovRewardOfflineMan>, public Offlin
   void RewardOfflineCheck() override;
   // Records the moment of leaving; a wall clock behind the last moment recorded is not written.
   void SetBeginTime();
-  // Pays the waiting reward, twice after an advertisement; false when none waits.
-  bool CollectReward(bool doubled);
+  // Pays the waiting reward, twice after an advertisement; refused when none waits.
+  PurchaseResult CheckCollectReward() const;
+  PurchaseResult CollectReward(bool doubled);
 
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override;
@@ -41,6 +43,8 @@ class RovRewardOfflineMan : public Singleton<RovRewardOfflineMan>, public Offlin
   double UnplayedSeconds() const;
   // The seconds away to pay for, if any can be measured.
   std::optional<long long> Elapsed();
+  // `moment`, or the stored moment when that is later.
+  long long BeginAfter(long long moment) const;
   // Writes `moment` unless the stored one is later.
   void StoreBegin(long long moment);
 

@@ -23,6 +23,14 @@ PlayerPurchases Purchases() {
   return PlayerPurchases(data.profileContext(), *data.playerData);
 }
 
+void Refuse(const PurchaseResult& result) {
+  PlayAudio("Error");
+  if (!result.messageKey.empty())
+    FlyTip(Localization::Instance().GetFormatString(result.messageKey, result.messageValue));
+}
+
+const Color& PriceColor(const PurchaseResult& check) { return check.ok() ? kAffordable : kUnaffordable; }
+
 void PlayAudio(const char* name) { SoundManager::Instance().PlayAudio(name, false, kEffectVolume); }
 
 void FlyTip(const std::string& tip) { UIManager::Instance().ShowFlyTip(tip, kFlyTipSeconds); }

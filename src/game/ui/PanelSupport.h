@@ -27,6 +27,10 @@ PlayerData& Player();
 // An amount as the screen shows it, in the player's notation.
 std::string Amount(const BigNumber& amount);
 PlayerPurchases Purchases();
+// Tells the player why an operation, or its check, refused: the "Error" sound and the result's message.
+void Refuse(const PurchaseResult& result);
+// The colour of a price whose operation's check said `check`.
+const Color& PriceColor(const PurchaseResult& check);
 void PlayAudio(const char* name);
 void FlyTip(const std::string& tip);
 std::string Localized(const char* key);

@@ -28,29 +28,23 @@ void RovAchievementItem::UpdateItem() {
   const std::string target = PanelSupport::Amount(record.valueAchTarget);
   achNameText->text = CompositeFormat::Format(record.dataBase->achname, {target});
   achProgressText->text = CompositeFormat::Format("({1}/{0})", {target, PanelSupport::Amount(record.valueAchCur)});
-  const bool finished = record.achState == AchState::Finish;
+  const PurchaseResult check = PanelSupport::Purchases().CheckClaimAchievement(record);
+  const bool finished = check == PurchaseStatus::AlreadyClaimed;
   rewardRoot->SetActive(!finished);
   clearRoot->SetActive(finished);
   if (finished) return;
   rewardText->text = PanelSupport::Amount(record.valueAchReward);
-  rewardText->color =
-      record.achState == AchState::CanGetReward ? PanelSupport::kAffordable : PanelSupport::kUnaffordable;
-  maskObj->SetActive(record.achState == AchState::None);
+  rewardText->color = PanelSupport::PriceColor(check);
+  maskObj->SetActive(check == PurchaseStatus::TargetNotReached);
 }
 
 void RovAchievementItem::GetPress() {
-  switch (PanelSupport::Purchases().ClaimAchievement(*achPlayerData_)) {
-    case PurchaseResult::Done:
-      UpdateItem();
-      PanelSupport::PlayAudio("GetDiamond");
-      return;
-    case PurchaseResult::TargetNotReached:
-      PanelSupport::FlyTip("暂未达成");
-      PanelSupport::PlayAudio("Error");
-      return;
-    default:
-      return;
+  if (const PurchaseResult claimed = PanelSupport::Purchases().ClaimAchievement(*achPlayerData_); !claimed.ok()) {
+    PanelSupport::Refuse(claimed);
+    return;
   }
+  UpdateItem();
+  PanelSupport::PlayAudio("GetDiamond");
 }
 
 }  // namespace rovane

@@ -36,21 +36,25 @@ void RovBoxCountItem::UpdateNameAndBtn() {
   todayCount_ = std::min(player.todayBoxCount, targetCount_);
   nameText->text = CompositeFormat::Format(
       "开宝箱{0}({1}/{2})", {std::to_string(id_), std::to_string(todayCount_), std::to_string(targetCount_)});
-  if (player.IsBoxCountRewardGet(id_)) {
+  const PurchaseResult check = PanelSupport::Purchases().CheckClaimBoxCountReward(id_);
+  if (check == PurchaseStatus::AlreadyClaimed) {
     getTipText->text = "已领";
     getBtn->gameObject().SetActive(false);
     return;
   }
   getBtn->gameObject().SetActive(true);
   getTipText->text.clear();
-  const Color tint = todayCount_ < targetCount_ ? PanelSupport::kDimmed : PanelSupport::kFull;
+  const Color tint = check.ok() ? PanelSupport::kFull : PanelSupport::kDimmed;
   const auto tinted = [&tint](const Color& c) { return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a}; };
   if (getBtnImage != nullptr) getBtnImage->color = tinted(getBtnColor_);
   getBtnText->color = tinted(getBtnTextColor_);
 }
 
 void RovBoxCountItem::GetPress() {
-  if (PanelSupport::Purchases().ClaimBoxCountReward(id_) != PurchaseResult::Done) return;
+  if (const PurchaseResult claimed = PanelSupport::Purchases().ClaimBoxCountReward(id_); !claimed.ok()) {
+    PanelSupport::Refuse(claimed);
+    return;
+  }
   PanelSupport::PlayAudio("GetDiamond");
   UpdateNameAndBtn();
 }

@@ -44,7 +44,11 @@ void RovBoxUI::UpdateCountRewardItems() {
 
 void RovBoxUI::AdPress() {
   RovUIManager::Instance().rewardedAds().ShowRewardVideo([this] {
-    PanelSupport::Purchases().EarnDiamond(PlayerPurchases::kAdDiamondReward);
+    if (const PurchaseResult earned = PanelSupport::Purchases().EarnDiamond(PlayerPurchases::kAdDiamondReward);
+        !earned.ok()) {
+      PanelSupport::Refuse(earned);
+      return;
+    }
     PanelSupport::PlayAudio("GetDiamond");
     UpdateBoxList();
   });

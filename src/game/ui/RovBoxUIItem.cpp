@@ -28,18 +28,16 @@ void RovBoxUIItem::Init(int id, RovBoxUI& panel) {
 void RovBoxUIItem::UpdateCost() {
   if (dbData_ == nullptr) return;
   costText->text = std::to_string(dbData_->opencost);
-  const bool affordable = PanelSupport::Player().diamondCount.ToDouble() >= dbData_->opencost;
-  costText->color = affordable ? PanelSupport::kAffordable : PanelSupport::kUnaffordable;
+  costText->color = PanelSupport::PriceColor(PanelSupport::Purchases().CheckBuyBox(dbData_->id));
 }
 
 void RovBoxUIItem::BoxPress() {
   if (dbData_ == nullptr) return;
-  if (PanelSupport::Purchases().BuyBox(dbData_->id) == PurchaseResult::Done) {
-    panel_->UpdateBoxList();
+  if (const PurchaseResult bought = PanelSupport::Purchases().BuyBox(dbData_->id); !bought.ok()) {
+    PanelSupport::Refuse(bought);
     return;
   }
-  PanelSupport::PlayAudio("Error");
-  PanelSupport::FlyTip("钻石不足");
+  panel_->UpdateBoxList();
 }
 
 }  // namespace rovane

@@ -64,8 +64,9 @@ void RovDailyRewardUIItem::InitRewardTime(int h) {
 
 void RovDailyRewardUIItem::UpdateState() {
   const PlayerData& player = PanelSupport::Player();
-  const bool claimed = db_->id <= player.dailyRewardGetId;
-  canGet_ = player.CanGetDailyReward(*db_);
+  const PurchaseResult check = player.CheckDailyReward(*db_);
+  const bool claimed = check == PurchaseStatus::AlreadyClaimed;
+  canGet_ = check.ok();
   PanelSupport::SetActive(getImage, claimed);
   PanelSupport::SetActive(maskImage, !claimed && !canGet_);
   if (canGetTip != nullptr) canGetTip->SetActive(canGet_);

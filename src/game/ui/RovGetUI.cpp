@@ -36,8 +36,9 @@ std::string RovGetUI::GetDesc() const { return PanelSupport::IsChinese() ? db_->
 
 void RovGetUI::GetPress() {
   // The claim checks the day itself: a stale panel or a second press pays nothing.
-  if (db_ == nullptr || !PanelSupport::Player().GetDailyReward(*db_)) {
-    PanelSupport::PlayAudio("Error");
+  if (db_ == nullptr) return;
+  if (const PurchaseResult claimed = PanelSupport::Player().GetDailyReward(*db_); !claimed.ok()) {
+    PanelSupport::Refuse(claimed);
     return;
   }
   Hide();

@@ -39,33 +39,12 @@ void RovLevelUIItem::UpdateItem() {
 }
 
 void RovLevelUIItem::LevelBtnPress() {
-  switch (levelState_) {
-    case LevelState::Cur:
-      PanelSupport::FlyTip(PanelSupport::Localized("cur level"));
-      return;
-    case LevelState::Finish:
-      PanelSupport::FlyTip(PanelSupport::Localized("finish level"));
-      return;
-    case LevelState::Lock:
-      PanelSupport::FlyTip(PanelSupport::Localized("lock level"));
-      return;
-    case LevelState::None:
-      return;
-    case LevelState::NextLevel:
-      break;
+  if (const PurchaseResult entered = PanelSupport::Purchases().BuyNextLevel(equipmentType); !entered.ok()) {
+    PanelSupport::Refuse(entered);
+    return;
   }
-  switch (PanelSupport::Purchases().BuyNextLevel(equipmentType)) {
-    case PurchaseResult::Done:
-      if (panel != nullptr) panel->Hide();
-      PanelSupport::FlyTip("消耗金币，进入下一关");
-      return;
-    case PurchaseResult::LevelNotFinished:
-      PanelSupport::FlyTip("当前关卡暂未完成");
-      return;
-    default:
-      PanelSupport::FlyTip("金币不足");
-      return;
-  }
+  if (panel != nullptr) panel->Hide();
+  PanelSupport::FlyTip("消耗金币，进入下一关");
 }
 
 }  // namespace rovane

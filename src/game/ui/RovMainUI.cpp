@@ -20,6 +20,7 @@
 #include "game/board/RovGamePlay.h"
 #include "game/core/PlayerData.h"
 #include "game/core/RovDataManager.h"
+#include "game/ui/PanelSupport.h"
 #include "game/ui/RovQDUI.h"
 #include "game/ui/RovUIManager.h"
 #include "shell/startup/Main.h"
@@ -261,7 +262,10 @@ void RovMainUI::MergePress() {
       [this] {
         RovUIManager::Instance().rewardedAds().ShowRewardVideo([this] {
           PlayAudio("UIClick");
-          Player().OpenClickMerge();
+          if (const PurchaseResult opened = Player().OpenClickMerge(); !opened.ok()) {
+            PanelSupport::Refuse(opened);
+            return;
+          }
           UpdateClickMergeImage();
         });
       },

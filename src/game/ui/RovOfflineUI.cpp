@@ -49,7 +49,11 @@ void RovOfflineUI::UpdateText() {
 
 void RovOfflineUI::Collect(bool doubled) {
   // The manager pays what it found due; the panel only shows it.
-  if (RovRewardOfflineMan::Instance().CollectReward(doubled)) Hide();
+  if (const PurchaseResult collected = RovRewardOfflineMan::Instance().CollectReward(doubled); !collected.ok()) {
+    PanelSupport::Refuse(collected);
+    return;
+  }
+  Hide();
 }
 
 void RovOfflineUI::GetPress() {

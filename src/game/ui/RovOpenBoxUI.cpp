@@ -7,19 +7,34 @@
 #include "game/db/BoxDBData.h"
 #include "game/ui/PanelSupport.h"
 #include "game/ui/RovBoxRuneItem.h"
+#include "game/ui/RovGuideUI.h"
+#include "game/ui/RovUIManager.h"
 
 namespace rovane {
+
+namespace {
+
+// The guide's second page explains runes.
+constexpr int kRunesGuidePage = 2;
+
+}  // namespace
 
 void RovOpenBoxUI::BtnEvent() {
   WireCloseButton(btnClose);
   WireCloseButton(bgClose);
   WireCloseButton(okBtn);
+  guideBtn->onClick.Subscribe([this] {
+    PanelSupport::PlayAudio(kClickSound);
+    Hide();
+    if (auto* guide = dynamic_cast<RovGuideUI*>(RovUIManager::Instance().guideUI)) guide->ShowGuide(kRunesGuidePage);
+  });
 }
 
 void RovOpenBoxUI::Show(const BoxDBData& dbData, const std::vector<int>& runeList) {
   BasePanelV2::Show();
   titleText->text = "幸运宝箱";
   okText->text = PanelSupport::Localized("boxOk");
+  guideText->text = PanelSupport::Localized("guideTitle");
   nameText->text = RovTool::GetBoxName(dbData.runeslevel);
   iconImage->sprite = RovTool::Instance().GetBoxIcon(dbData.runeslevel);
   UpdateList(runeList);

@@ -27,6 +27,9 @@ class RovOpenBoxUI : public BasePanelV2 {
   Widget<Text> nameText{this, "nameText"};
   Widget<Button> okBtn{this, "okBtn"};
   Widget<Text> okText{this, "okText"};
+  // Closes the panel and opens the guide at its page on runes.
+  Widget<Button> guideBtn{this, "guideBtn"};
+  Widget<Text> guideText{this, "guideText"};
   std::vector<RovBoxRuneItem*> runeItemList;
 };
 

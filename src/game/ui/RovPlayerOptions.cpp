@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Runtime.h"
+#include "engine/files/DurableFile.h"
 #include "engine/files/ReadWholeFile.h"
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformBridge.h"
@@ -21,11 +22,12 @@
 namespace rovane {
 namespace {
 
+// Written beside the earlier export and renamed over it, so that a full disk leaves the earlier whole.
 bool WriteCode(const std::filesystem::path& file, const std::string& code) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << code << '\n';
-  out.close();
-  return !out.fail();
+  std::string error;
+  if (DurableFile::Replace(file, code + '\n', error)) return true;
+  Log::Error("profile export: " + error);
+  return false;
 }
 
 void RefreshAmounts() {

@@ -46,15 +46,18 @@ void RovPrestigeUI::UpdateText() {
 }
 
 bool RovPrestigeUI::CheckStones() const {
-  if (PanelSupport::Player().canGetPrestigeCount >= PlayerData::kPrestigeMinStones) return true;
-  PanelSupport::PlayAudio("Error");
-  PanelSupport::FlyTip(StonesTip());
-  return false;
+  const PurchaseResult check = PanelSupport::Player().CheckPrestige();
+  if (!check.ok()) PanelSupport::Refuse(check);
+  return check.ok();
 }
 
 void RovPrestigeUI::Reborn(bool ad) {
   // The profile clears the board and counts the rebirth itself.
-  if (PanelSupport::Player().Prestige(ad)) Hide();
+  if (const PurchaseResult reborn = PanelSupport::Player().Prestige(ad); !reborn.ok()) {
+    PanelSupport::Refuse(reborn);
+    return;
+  }
+  Hide();
 }
 
 void RovPrestigeUI::PrestigePress() {

@@ -57,21 +57,30 @@ void RovRunesInfoUI::Show(PlayerRunesData& prd) {
   upgradeBtnText->text = PanelSupport::Localized("runeUpgrade");
   upgradeTipText->text = PanelSupport::Localized("runeUpgradeTip");
   upgradeCostText->text = std::to_string(row.upgradecost);
-  upgradeCostText->color = prd.count >= row.upgradecost ? PanelSupport::kAffordable : PanelSupport::kUnaffordable;
-  unassignBtnText->color = prd.count <= 0 ? PanelSupport::kUnaffordable : PanelSupport::kAffordable;
-  const bool upgradable = row.runeslevel != RunesLevel::Legendary;
+  const PurchaseResult upgrade = PanelSupport::Purchases().CheckUpgradeRunes(prd);
+  upgradeCostText->color = PanelSupport::PriceColor(upgrade);
+  unassignBtnText->color = PanelSupport::PriceColor(CheckUse());
+  const bool upgradable = upgrade != PurchaseStatus::MaxLevel;
   upgradeBtn->gameObject().SetActive(upgradable);
   upgradeTipText->gameObject().SetActive(upgradable);
 }
 
+PurchaseResult RovRunesInfoUI::CheckUse() const {
+  const RovUIManager& registry = RovUIManager::Instance();
+  if (registry.slotUI == nullptr || registry.runesUI == nullptr)
+    return PurchaseResult::Refused(PurchaseStatus::UnknownItem, "");
+  return registry.slotUI->CheckUseRune(registry.runesUI->curRuneIndex, playerRunesData->dbData->id);
+}
+
 void RovRunesInfoUI::UsePress() {
   RovUIManager& registry = RovUIManager::Instance();
-  if (playerRunesData->count <= 0 || registry.slotUI == nullptr || registry.runesUI == nullptr) {
+  if (registry.slotUI == nullptr || registry.runesUI == nullptr) {
     PanelSupport::PlayAudio("Error");
     return;
   }
-  if (!registry.slotUI->UseRune(registry.runesUI->curRuneIndex, playerRunesData->dbData->id)) {
-    PanelSupport::PlayAudio("Error");
+  if (const PurchaseResult used = registry.slotUI->UseRune(registry.runesUI->curRuneIndex, playerRunesData->dbData->id);
+      !used.ok()) {
+    PanelSupport::Refuse(used);
     return;
   }
   Hide();
@@ -81,8 +90,8 @@ void RovRunesInfoUI::UsePress() {
 }
 
 void RovRunesInfoUI::UpgradePress() {
-  if (PanelSupport::Purchases().UpgradeRunes(*playerRunesData) != PurchaseResult::Done) {
-    PanelSupport::FlyTip("升级材料不足");
+  if (const PurchaseResult upgraded = PanelSupport::Purchases().UpgradeRunes(*playerRunesData); !upgraded.ok()) {
+    PanelSupport::Refuse(upgraded);
     return;
   }
   Hide();

@@ -2,6 +2,7 @@
 
 #include "framework/ui/BasePanelV2.h"
 #include "framework/ui/Widget.h"
+#include "game/core/PurchaseResult.h"
 
 namespace rovane {
 
@@ -33,6 +34,10 @@ class RovRunesInfoUI : public BasePanelV2 {
   Widget<Button> upgradeBtn{this, "upgradeBtn"};
   Widget<Text> upgradeBtnText{this, "upgradeBtnText"};
   PlayerRunesData* playerRunesData = nullptr;
+
+ private:
+  // Whether the shown rune can go into the socket the rune panel was opened for.
+  PurchaseResult CheckUse() const;
 };
 
 }  // namespace rovane

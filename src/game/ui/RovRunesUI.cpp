@@ -43,14 +43,20 @@ void RovRunesUI::UpdateGroup() {
 }
 
 void RovRunesUI::UpgradeAllPress() {
-  PanelSupport::Purchases().UpgradeAllRunes();
+  if (const PurchaseResult upgraded = PanelSupport::Purchases().UpgradeAllRunes(); !upgraded.ok()) {
+    PanelSupport::Refuse(upgraded);
+    return;
+  }
   UpdateGroup();
 }
 
 void RovRunesUI::UnassignPress() {
   RovSlotUI* slot = RovUIManager::Instance().slotUI;
   if (slot == nullptr) return;
-  slot->UnuseRune(curRuneIndex);
+  if (const PurchaseResult unused = slot->UnuseRune(curRuneIndex); !unused.ok()) {
+    PanelSupport::Refuse(unused);
+    return;
+  }
   Hide();
   slot->RefreshRunes();
 }

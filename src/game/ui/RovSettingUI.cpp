@@ -171,7 +171,8 @@ void RovSettingUI::GiftCodePress() {
 }
 
 void RovSettingUI::GiftCodeReward(const GCResponseData& answer) {
-  PanelSupport::Purchases().RedeemGiftCode(answer);
+  if (const PurchaseResult redeemed = PanelSupport::Purchases().RedeemGiftCode(answer); !redeemed.ok())
+    PanelSupport::Refuse(redeemed);
   if (GiftCodeUI* panel = UIManager::Instance().giftCodeUI) panel->Hide();
 }
 

@@ -94,32 +94,40 @@ void RovSlotUI::UpdateGoldSpeed() {
 }
 
 void RovSlotUI::UpdateUpgradeBtn() {
-  const PlayerSlotInfoData& slot = *slotInfoData;
-  if (slot.runesSlotCount >= PlayerSlotInfoData::kMaxRunesSlotCount) {
+  const PurchaseResult check = PanelSupport::Purchases().CheckOpenRunesSlot(*slotInfoData);
+  if (check == PurchaseStatus::MaxLevel) {
     upgradeBtn->gameObject().SetActive(false);
     return;
   }
   upgradeBtn->gameObject().SetActive(true);
-  upgradeCostText->text = std::to_string(slot.upgradeCost);
-  const bool affordable = PanelSupport::Player().diamondCount.ToDouble() >= slot.upgradeCost;
-  upgradeCostText->color = affordable ? PanelSupport::kAffordable : PanelSupport::kUnaffordable;
+  upgradeCostText->text = std::to_string(slotInfoData->upgradeCost);
+  upgradeCostText->color = PanelSupport::PriceColor(check);
 }
 
 void RovSlotUI::UpgradePress() {
-  if (PanelSupport::Purchases().OpenRunesSlot(*slotInfoData) != PurchaseResult::Done) return;
+  if (const PurchaseResult opened = PanelSupport::Purchases().OpenRunesSlot(*slotInfoData); !opened.ok()) {
+    PanelSupport::Refuse(opened);
+    return;
+  }
   UpdateRunesItemList();
   UpdateUpgradeBtn();
 }
 
-bool RovSlotUI::UseRune(int runesIndex, int runesId) {
-  const bool used = PanelSupport::Purchases().SocketRune(*slotInfoData, runesIndex, runesId) == PurchaseResult::Done;
+PurchaseResult RovSlotUI::CheckUseRune(int runesIndex, int runesId) const {
+  if (slotInfoData == nullptr) return PurchaseResult::Refused(PurchaseStatus::UnknownItem, "");
+  return PanelSupport::Purchases().CheckSocketRune(*slotInfoData, runesIndex, runesId);
+}
+
+PurchaseResult RovSlotUI::UseRune(int runesIndex, int runesId) {
+  const PurchaseResult used = PanelSupport::Purchases().SocketRune(*slotInfoData, runesIndex, runesId);
   UpdateGoldSpeed();
   return used;
 }
 
-void RovSlotUI::UnuseRune(int runesIndex) {
-  PanelSupport::Purchases().UnsocketRune(*slotInfoData, runesIndex);
+PurchaseResult RovSlotUI::UnuseRune(int runesIndex) {
+  const PurchaseResult unused = PanelSupport::Purchases().UnsocketRune(*slotInfoData, runesIndex);
   UpdateGoldSpeed();
+  return unused;
 }
 
 void RovSlotUI::RefreshRunes() {

@@ -5,6 +5,7 @@
 
 #include "framework/ui/BasePanelV2.h"
 #include "framework/ui/Widget.h"
+#include "game/core/PurchaseResult.h"
 
 namespace rovane {
 
@@ -26,9 +27,10 @@ class RovSlotUI : public BasePanelV2 {
   using BasePanelV2::Show;
   void Show(PlayerSlotInfoData& slotInfo, SlotItem& slotItem);
   // Puts one rune of `runesId` into the socket; a rune already there goes back to the inventory.
-  bool UseRune(int runesIndex, int runesId);
+  PurchaseResult CheckUseRune(int runesIndex, int runesId) const;
+  PurchaseResult UseRune(int runesIndex, int runesId);
   // Takes the rune the slot's record holds in that socket back into the inventory.
-  void UnuseRune(int runesIndex);
+  PurchaseResult UnuseRune(int runesIndex);
   void UpdateRunesItemList();
   void UpdateRunesEffectText();
   void UpdateGoldSpeed();

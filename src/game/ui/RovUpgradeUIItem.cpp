@@ -58,7 +58,8 @@ void RovUpgradeUIItem::UpdateAttri() {
 }
 
 void RovUpgradeUIItem::UpdateCostText() {
-  if (upgradeData_->isMaxLevel) {
+  const PurchaseResult check = PanelSupport::Purchases().CheckBuyUpgrade(*upgradeData_);
+  if (check == PurchaseStatus::MaxLevel) {
     upgradeText->text = PanelSupport::Localized("maxLevel");
     PanelSupport::SetActive(costResIcon, false);
     PanelSupport::SetActive(costCountText, false);
@@ -68,26 +69,17 @@ void RovUpgradeUIItem::UpdateCostText() {
   PanelSupport::SetActive(costResIcon, true);
   PanelSupport::SetActive(costCountText, true);
   costCountText->text = PanelSupport::Amount(upgradeData_->upgradeCost);
-  const bool affordable = PanelSupport::Player().goldCount >= upgradeData_->upgradeCost;
-  costCountText->color = affordable ? PanelSupport::kAffordable : PanelSupport::kUnaffordable;
+  costCountText->color = PanelSupport::PriceColor(check);
 }
 
 void RovUpgradeUIItem::UpgradePress() {
-  switch (PanelSupport::Purchases().BuyUpgrade(*upgradeData_)) {
-    case PurchaseResult::MaxLevel:
-      PanelSupport::FlyTip(PanelSupport::Localized("maxLevelTip"));
-      PanelSupport::PlayAudio("Error");
-      return;
-    case PurchaseResult::Done:
-      UpdateAttri();
-      panel_->UpdateOtherItemCost();
-      PanelSupport::PlayAudio("Upgrade");
-      return;
-    default:
-      PanelSupport::PlayAudio("Error");
-      PanelSupport::FlyTip(PanelSupport::Localized("nogold"));
-      return;
+  if (const PurchaseResult bought = PanelSupport::Purchases().BuyUpgrade(*upgradeData_); !bought.ok()) {
+    PanelSupport::Refuse(bought);
+    return;
   }
+  UpdateAttri();
+  panel_->UpdateOtherItemCost();
+  PanelSupport::PlayAudio("Upgrade");
 }
 
 }  // namespace rovane

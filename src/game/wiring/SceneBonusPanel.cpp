@@ -12,7 +12,10 @@ void SceneBonusPanel::ShowBonusPanel(BonusType bonus) {
     BonusPanelSeam::ShowBonusPanel(bonus);
     return;
   }
-  panel->Show(bonus, [bonus] { PanelSupport::Purchases().EarnBonus(bonus); });
+  panel->Show(bonus, [bonus] {
+    if (const PurchaseResult earned = PanelSupport::Purchases().EarnBonus(bonus); !earned.ok())
+      PanelSupport::Refuse(earned);
+  });
 }
 
 }  // namespace rovane

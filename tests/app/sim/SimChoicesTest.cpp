@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "game/core/PlayerData.h"
+
 namespace rovane {
 namespace {
 
@@ -84,6 +86,33 @@ TEST(SimChoicesTest, MergesPairEqualPiecesBelowTheHighestId) {
       {"no two alike", {1, 2, 3, 0}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(SimChoices::FindMerges(c.ids, 4), c.merges) << c.what;
+}
+
+TEST(SimChoicesTest, ADeadEndIsAFullBoardWithNothingToMergeAndNoWayOn) {
+  std::vector<int> distinct(24);
+  for (std::size_t k = 0; k < distinct.size(); ++k) distinct[k] = static_cast<int>(k) + 1;
+  std::vector<int> withGap = distinct;
+  withGap[5] = 0;
+  std::vector<int> pair = distinct;
+  pair[23] = 1;
+  struct Case {
+    const char* what;
+    std::vector<int> ids;
+    int maxId;
+    bool complete;
+    int stones;
+    bool deadEnd;
+  };
+  const std::vector<Case> cases = {
+      {"24 ids that cannot merge in a level of 30", distinct, 30, false, 0, true},
+      {"an empty slot still forges", withGap, 30, false, 0, false},
+      {"a pair merges", pair, 30, false, 0, false},
+      {"the level is complete: the next one is open", distinct, 30, true, 0, false},
+      {"enough stones for a rebirth", distinct, 30, false, PlayerData::kPrestigeMinStones, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SimChoices::DeadEnd(c.ids, c.maxId, c.complete, c.stones), c.deadEnd) << c.what;
+  }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(SimReportTest, EachMilestoneHasItsMedianRangeAndTarget) {
       Seed(2, {{"level_2", 700.0}, {"dead_ends", 1.0}}),
       Seed(3, {{"level_2", 900.0}, {"dead_ends", 0.0}}),
   };
-  const std::vector<SimReport::Line> lines = SimReport::Build(seeds);
+  const std::vector<SimReport::Line> lines = SimReport::Build(seeds, SimStrategy::Active);
   const auto line = [&lines](const std::string& name) {
     for (const SimReport::Line& l : lines) {
       if (l.milestone == name) return l;
@@ -39,13 +39,16 @@ TEST(SimReportTest, EachMilestoneHasItsMedianRangeAndTarget) {
   // One seed's dead end is one too many, whatever the median.
   EXPECT_EQ(line("dead_ends").median, 0.0);
   EXPECT_FALSE(line("dead_ends").met);
-  // A target no seed recorded still has its line.
-  EXPECT_EQ(line("level_7").reached, 0);
-  EXPECT_FALSE(line("level_7").met);
+  // A target no seed recorded still has its line: a moment that must come late is met when no
+  // seed reached it before the run ended, one that must come early is missed.
+  EXPECT_EQ(line("all_pieces").reached, 0);
+  EXPECT_TRUE(line("all_pieces").met);
+  EXPECT_EQ(line("first_upgrade").reached, 0);
+  EXPECT_FALSE(line("first_upgrade").met);
 
   std::ostringstream printed;
   SimReport::Print(lines, printed);
-  EXPECT_NE(printed.str().find("level_2                11m 40s    8m 20s - 15m 00s        3/3      10-20 min  yes"),
+  EXPECT_NE(printed.str().find("level_2                  11m 40s    8m 20s - 15m 00s      3/3      10-20 min  yes"),
             std::string::npos)
       << printed.str();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/scenes/GameSceneBuilder.h"
@@ -10,6 +11,7 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputRouter.h"
 #include "engine/platform/MonotonicClock.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
@@ -20,6 +22,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIHierarchy.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/MessageTipUI.h"
 #include "game/board/EquipmentItem.h"
@@ -67,6 +71,8 @@ class HeadlessGame {
     if (runtime_) runtime_->Quit();
   }
 
+  // The tables the next start reads, to change before it (a table made to show a fault).
+  GameTables& tables() { return tables_; }
   // The settings the next start reads in place of the shipped ones.
   void SetSettings(Settings settings) { settings_ = std::move(settings); }
 
@@ -75,6 +81,7 @@ class HeadlessGame {
     random_ = std::make_unique<Random>(seed_);
     runtime_ = std::make_unique<Runtime>(
         RuntimeServices{store_.get(), &clock_, random_.get(), &resources_, &audio_, &monotonic_});
+    input_ = std::make_unique<InputRouter>(*runtime_);
     // The game's network check does not depend on the machine the tests run on.
     ShellOptions shell;
     shell.networkReachable = [] { return true; };
@@ -102,19 +109,29 @@ class HeadlessGame {
   void Frame() { runtime_->Frame(VirtualTimeDriver::kDefaultStep); }
 
   // Drags the piece of slot `from` to the centre of slot `to` with the pointer, as a player would,
-  // and lets the moves settle.
+  // and lets the moves settle. A drag that would start on a panel over the board fails the test
+  // and names the panel.
   void Drag(int from, int to) { DragTo(from, board().slotList[static_cast<size_t>(to)]->gameObject().position()); }
   void DragTo(int from, const Vector3& world) {
     const Camera& camera = *Camera::Main();
     const Vector3 start =
         camera.WorldToScreenPoint(board().slotList[static_cast<size_t>(from)]->gameObject().position());
     const Vector3 end = camera.WorldToScreenPoint(world);
-    runtime_->pointer().Down(start.x, start.y);
+    if (const GameObject* cover = runtime_->ui().WidgetAt(start.x, start.y)) {
+      ADD_FAILURE() << "slot " << from << " cannot be dragged: covered by " << UIHierarchy::PathOf(*cover);
+      return;
+    }
+    input_->Down(start.x, start.y);
     Frame();
-    runtime_->pointer().Move(end.x, end.y);
+    input_->Move(end.x, end.y);
     Frame();
-    runtime_->pointer().Up(end.x, end.y);
+    input_->Up(end.x, end.y);
     RunFor(1.0);
+  }
+  // A pointer press and release on one point of the screen, in window pixels, as a finger taps.
+  void TapAt(const Vector3& screen) {
+    input_->Down(screen.x, screen.y);
+    input_->Up(screen.x, screen.y);
   }
 
   SlotItem& Slot(int index) { return *board().slotList[static_cast<size_t>(index)]; }
@@ -131,11 +148,44 @@ class HeadlessGame {
   // Keeps the forge from adding pieces while a test arranges the board.
   void HoldForge() { mainUI().curTime = -1e9f; }
 
-  // Presses a button a player could press, then lets its panel's animations run.
-  void Press(Button* button) {
+  // Where on a button the finger lands, in fractions of its rectangle from the top-left: the centre,
+  // or near the top edge of a backdrop whose middle its panel covers.
+  struct Spot {
+    float x;
+    float y;
+  };
+  static constexpr Spot kCentre{0.5f, 0.5f};
+  static constexpr Spot kNearTop{0.5f, 0.05f};
+
+  // Why a player could not press the button now at `spot`: hidden, switched off, or something else
+  // on top there (named by its path, which holds its panel's name); nothing when they could.
+  std::optional<std::string> WhyNotPressable(const Button& button, Spot spot = kCentre) {
+    const GameObject& object = button.gameObject();
+    const std::string name = UIHierarchy::PathOf(object);
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+      if (!o->activeSelf()) return name + " is hidden: " + UIHierarchy::PathOf(*o) + " is not shown";
+    }
+    if (!button.interactable) return name + " is switched off (not interactable)";
+    if (object.GetComponent<RectTransform>() == nullptr) return name + " has no place on screen";
+    const Vector3 at = ScreenPoint(button, spot);
+    const GameObject* top = runtime_->ui().WidgetAt(at.x, at.y);
+    if (top == &object) return std::nullopt;
+    if (top == nullptr) return name + " is not hit: a press there falls through to the board";
+    return name + " is covered by " + UIHierarchy::PathOf(*top);
+  }
+  // Taps a button with the pointer, through the hit test a finger goes through; a button a player
+  // could not press fails the test and says what is in the way.
+  void Tap(Button* button, Spot spot = kCentre) {
     ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->interactable);
-    button->Click();
+    if (const std::optional<std::string> why = WhyNotPressable(*button, spot)) {
+      ADD_FAILURE() << "cannot press " << *why;
+      return;
+    }
+    TapAt(ScreenPoint(*button, spot));
+  }
+  // Taps a button, then lets its panel's animations run.
+  void Press(Button* button, Spot spot = kCentre) {
+    Tap(button, spot);
     RunFor(0.5);
   }
   // How many fly tips on screen now read `text`.
@@ -158,6 +208,8 @@ class HeadlessGame {
   }
 
   Runtime& runtime() { return *runtime_; }
+  // The pointer as the window feeds it: the UI first, the board only where no UI takes the press.
+  InputRouter& input() { return *input_; }
   SettingsStore& store() { return *store_; }
   ManualWallClock& clock() { return clock_; }
   ManualMonotonicClock& monotonic() { return monotonic_; }
@@ -178,6 +230,12 @@ class HeadlessGame {
   NullAudioDevice audio_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<InputRouter> input_;
+
+  static Vector3 ScreenPoint(const Button& button, Spot spot) {
+    const Rect2D area = button.gameObject().GetComponent<RectTransform>()->ScreenRect();
+    return {area.xMin + (area.xMax - area.xMin) * spot.x, area.yMin + (area.yMax - area.yMin) * spot.y, 0.0f};
+  }
 };
 
 }  // namespace rovane

@@ -293,13 +293,12 @@ TEST_F(SettingsStoreFileTest, CreatesMissingDataDirectories) {
   EXPECT_TRUE(fs::is_regular_file(nested / SettingsStore::kFileName));
 }
 
-TEST_F(SettingsStoreFileTest, InitialisesAnEmptyFile) {
-  WriteBytes(File(), "");
+TEST_F(SettingsStoreFileTest, ANewStoreAppearsWholeUnderItsName) {
   auto store = Open();
   ASSERT_THAT(store, NotNull());
   EXPECT_EQ(store->FormatVersion(), SettingsStore::kFormatVersion);
-  store->SetString("k", "v");
-  EXPECT_EQ(store->GetString("k"), "v");
+  EXPECT_GT(fs::file_size(File()), 0u) << "made whole before it got its name";
+  EXPECT_THAT(FileNamesIn(dir_.path()), ElementsAre("settings.db", "settings.db-wal"));
 }
 
 [[noreturn]] void DieAtOnce() {
@@ -465,7 +464,7 @@ TEST_F(SettingsStoreFileDeathTest, FullDiskFailuresAreLoggedAndNothingIsPretende
 
 TEST_F(SettingsStoreFileTest, RefusesANewerFormatAndLeavesTheFileAlone) {
   Open().reset();
-  ExecOutside(File(), "PRAGMA user_version = 2");
+  ExecOutside(File(), ("PRAGMA user_version = " + std::to_string(SettingsStore::kFormatVersion + 1)).c_str());
   const std::optional<std::string> before = ReadWholeFile(File()).bytes;
 
   std::string error;
@@ -474,46 +473,6 @@ TEST_F(SettingsStoreFileTest, RefusesANewerFormatAndLeavesTheFileAlone) {
   EXPECT_THAT(error, HasSubstr("newer"));
   EXPECT_EQ(ReadWholeFile(File()).bytes, before);
 }
-
-struct ForeignFile {
-  const char* name;
-  std::string bytes;  // empty: another application's SQLite database, made by the test
-};
-
-void PrintTo(const ForeignFile& file, std::ostream* out) { *out << file.name; }
-
-class SettingsStoreForeignFileTest : public SettingsStoreFileTest, public ::testing::WithParamInterface<ForeignFile> {};
-
-TEST_P(SettingsStoreForeignFileTest, IsRefusedAndLeftByteForByteIntact) {
-  if (GetParam().bytes.empty()) {
-    ExecOutside(File(), "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
-  } else {
-    WriteBytes(File(), GetParam().bytes);
-  }
-  const std::optional<std::string> before = ReadWholeFile(File()).bytes;
-
-  std::string error;
-  EXPECT_THAT(SettingsStore::OpenFile(dir_.path(), error), IsNull());
-  EXPECT_THAT(error, HasSubstr(File().string() + " is not a Rovane settings database"));
-  EXPECT_EQ(error.find('\n'), std::string::npos);
-  EXPECT_EQ(ReadWholeFile(File()).bytes, before);
-  EXPECT_THAT(FileNamesIn(dir_.path()), ElementsAre("settings.db"));
-}
-
-std::string RepeatedBytes(std::size_t count) {
-  std::string bytes;
-  for (std::size_t i = 0; i < count; ++i) {
-    bytes += static_cast<char>((i * 7919u + 13u) % 256u);
-  }
-  return bytes;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Contents, SettingsStoreForeignFileTest,
-    ::testing::Values(ForeignFile{"ShortText", "not a database"}, ForeignFile{"BinaryGarbage", RepeatedBytes(8192)},
-                      ForeignFile{"SqliteMagicThenGarbage", std::string("SQLite format 3\0", 16) + RepeatedBytes(4080)},
-                      ForeignFile{"AnotherApplicationsDatabase", ""}),
-    [](const ::testing::TestParamInfo<ForeignFile>& info) { return std::string(info.param.name); });
 
 // A store of many keys, closed, so that its pages are in the file rather than the journal.
 void WriteManyKeys(const fs::path& dataDir) {
@@ -525,6 +484,64 @@ void WriteManyKeys(const fs::path& dataDir) {
   for (int i = 0; i < kKeys; ++i) store->SetString("key" + std::to_string(i), "value " + std::to_string(i));
   store->SetString("rovGoldCount", "1.15B");
 }
+
+std::string RepeatedBytes(std::size_t count) {
+  std::string bytes;
+  for (std::size_t i = 0; i < count; ++i) {
+    bytes += static_cast<char>((i * 7919u + 13u) % 256u);
+  }
+  return bytes;
+}
+
+// What a file named settings.db may hold when it is no readable store. With `cut`, a real store of
+// many keys cut short: to `cut` bytes, or by -`cut` bytes when it is negative.
+struct Unreadable {
+  const char* name;
+  std::string bytes;
+  std::int64_t cut = 0;
+};
+
+void PrintTo(const Unreadable& file, std::ostream* out) { *out << file.name; }
+
+class SettingsStoreUnreadableTest : public SettingsStoreFileTest, public ::testing::WithParamInterface<Unreadable> {};
+
+// Ours by its name: never a new profile over it, never changed; it is damage for the caller to
+// move aside and restore.
+TEST_P(SettingsStoreUnreadableTest, IsDamageAndLeftByteForByteIntact) {
+  if (const std::int64_t cut = GetParam().cut; cut != 0) {
+    ASSERT_NO_FATAL_FAILURE(WriteManyKeys(dir_.path()));
+    const auto size = static_cast<std::int64_t>(fs::file_size(File()));
+    ASSERT_LT(std::abs(cut), size);
+    fs::resize_file(File(), static_cast<std::uintmax_t>(cut > 0 ? cut : size + cut));
+  } else {
+    WriteBytes(File(), GetParam().bytes);
+  }
+  const std::optional<std::string> before = ReadWholeFile(File()).bytes;
+
+  for (const bool readOnly : {false, true}) {
+    std::string error;
+    bool damaged = false;
+    EXPECT_THAT(readOnly ? SettingsStore::OpenReadOnly(File(), error, &damaged)
+                         : SettingsStore::OpenFile(dir_.path(), error, &damaged),
+                IsNull());
+    EXPECT_TRUE(damaged) << error;
+    EXPECT_THAT(error, HasSubstr(File().string() + " is damaged ("));
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+    if (!readOnly) {
+      EXPECT_THAT(FileNamesIn(dir_.path()), ElementsAre("settings.db"));
+    }
+  }
+  EXPECT_EQ(ReadWholeFile(File()).bytes, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, SettingsStoreUnreadableTest,
+    ::testing::Values(Unreadable{"Empty", ""}, Unreadable{"ShortText", "not a database"},
+                      Unreadable{"BinaryGarbage", RepeatedBytes(8192)},
+                      Unreadable{"SqliteMagicThenGarbage", std::string("SQLite format 3\0", 16) + RepeatedBytes(4080)},
+                      Unreadable{"TruncatedInTheHeader", "", 60}, Unreadable{"TruncatedToOnePage", "", 1024},
+                      Unreadable{"TruncatedInAPage", "", 3000}, Unreadable{"TruncatedByAPage", "", -1024}),
+    [](const ::testing::TestParamInfo<Unreadable>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreFileTest, ADamagedPageIsRefusedAsDamageAndTheFileLeftAlone) {
   WriteManyKeys(dir_.path());
@@ -541,12 +558,80 @@ TEST_F(SettingsStoreFileTest, ADamagedPageIsRefusedAsDamageAndTheFileLeftAlone) 
   EXPECT_THAT(SettingsStore::OpenReadOnly(File(), error), IsNull()) << "a damaged backup is no good either";
 }
 
-TEST_F(SettingsStoreFileTest, AForeignFileIsNotTakenForDamage) {
-  WriteBytes(File(), RepeatedBytes(4096));
+// Damage that leaves every page well formed: SQLite's own checks pass, the seal does not.
+TEST_F(SettingsStoreFileTest, AValueChangedBehindTheStoresBackIsDamage) {
+  const char* const edits[] = {
+      "UPDATE entries SET value = 38 WHERE key = 'level'",
+      "UPDATE entries SET key = 'prestigeCanGex' WHERE key = 'prestigeCanGet'",
+      "DELETE FROM entries WHERE key = 'board'",
+      "UPDATE entries SET type = 'string', value = '11' WHERE key = 'level'",
+      "INSERT INTO entries VALUES ('extra', 'int', 1)",
+  };
+  for (const char* edit : edits) {
+    SCOPED_TRACE(edit);
+    fs::remove_all(dir_.path());
+    {
+      auto store = Open();
+      ASSERT_THAT(store, NotNull());
+      store->SetInt("level", 11);
+      store->SetInt("prestigeCanGet", 81);
+      store->SetFloat("volume", 0.5f);
+      store->SetString("board", "0-3|1-0|");
+      store->SetInt("gone", 1);
+      store->DeleteKey("gone");
+      store->SetInt("level", 12);
+      store->SetInt("level", 11);
+    }
+    ASSERT_THAT(Open(), NotNull()) << "sound before the edit";
+    ExecOutside(File(), edit);
+    std::string error;
+    bool damaged = false;
+    EXPECT_THAT(SettingsStore::OpenFile(dir_.path(), error, &damaged), IsNull());
+    EXPECT_TRUE(damaged);
+    EXPECT_THAT(error, HasSubstr(File().string() + " is damaged (its values do not match their checksum)"));
+    EXPECT_THAT(SettingsStore::OpenReadOnly(File(), error), IsNull());
+  }
+}
+
+// A store as the previous build wrote it: no seal.
+TEST_F(SettingsStoreFileTest, AStoreOfThePreviousFormatOpensAndIsSealedFromThen) {
+  ExecOutside(File(),
+              "PRAGMA page_size = 1024; PRAGMA journal_mode = WAL;"
+              "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN ('int', "
+              "'float', 'string')), value NOT NULL) WITHOUT ROWID;"
+              "INSERT INTO entries VALUES ('maxid', 'int', 18), ('rovGoldCount', 'string', '6.04K'),"
+              " ('musicVolume', 'float', 0.25);"
+              "PRAGMA application_id = 1380931150; PRAGMA user_version = 1");
+  std::string error;
+  auto backup = SettingsStore::OpenReadOnly(File(), error);
+  ASSERT_THAT(backup, NotNull()) << error;
+  EXPECT_EQ(backup->FormatVersion(), 1);
+  EXPECT_EQ(backup->CheckIntegrity(false), std::nullopt);
+  const std::vector<SettingsStore::Entry> before = backup->Dump();
+  ASSERT_EQ(before.size(), 3u);
+  backup.reset();
+  {
+    auto store = Open();
+    ASSERT_THAT(store, NotNull());
+    EXPECT_EQ(store->FormatVersion(), SettingsStore::kFormatVersion);
+    EXPECT_EQ(store->Dump(), before);
+  }
+  ExecOutside(File(), "UPDATE entries SET value = 13 WHERE key = 'maxid'");
+  bool damaged = false;
+  EXPECT_THAT(SettingsStore::OpenFile(dir_.path(), error, &damaged), IsNull());
+  EXPECT_TRUE(damaged) << "sealed at the first open";
+}
+
+TEST_F(SettingsStoreFileTest, AnotherApplicationsDatabaseIsRefusedNotTakenForDamageAndLeftIntact) {
+  ExecOutside(File(), "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
+  const std::optional<std::string> before = ReadWholeFile(File()).bytes;
   std::string error;
   bool damaged = true;
   EXPECT_THAT(SettingsStore::OpenFile(dir_.path(), error, &damaged), IsNull());
-  EXPECT_FALSE(damaged) << "only our own file is ever moved aside";
+  EXPECT_THAT(error, HasSubstr(File().string() + " is not a Rovane settings database"));
+  EXPECT_FALSE(damaged) << "a readable file of someone else is never moved aside";
+  EXPECT_EQ(ReadWholeFile(File()).bytes, before);
+  EXPECT_THAT(FileNamesIn(dir_.path()), ElementsAre("settings.db"));
 }
 
 TEST_F(SettingsStoreFileTest, ABackupIsAStandAloneCopyOfEveryEntry) {

@@ -127,6 +127,20 @@ INSTANTIATE_TEST_SUITE_P(Presses, ButtonPressTest,
                                          PressCase{"released on nothing", kOnButton, kOnNothing, 0},
                                          PressCase{"pressed elsewhere", kOnOther, kOnButton, 0}));
 
+TEST_F(ButtonPressTest, WidgetAtNamesWhatAPressReachesTheButtonOverItsIconOrWhatSwallowsIt) {
+  const auto widgetAt = [this](const Vector3& at) {
+    const GameObject* widget = ui.runtime.ui().WidgetAt(ui.Screen(at.x, at.y).x, ui.Screen(at.x, at.y).y);
+    return widget == nullptr ? std::string() : widget->name();
+  };
+  EXPECT_EQ(widgetAt(kOnButton), "Ok");
+  EXPECT_EQ(widgetAt(kOnIcon), "Ok");
+  EXPECT_EQ(widgetAt(kOnOther), "Other");
+  EXPECT_EQ(widgetAt(kOnNothing), "");
+  // A backdrop drawn later covers the button: presses go to it.
+  ui.ImageBox("Backdrop", {0, 0, 400, 400});
+  EXPECT_EQ(widgetAt(kOnButton), "Backdrop");
+}
+
 TEST_F(ButtonPressTest, AHeldButtonIsDarkenedUntilReleased) {
   const Color face{0.5f, 1.0f, 0.25f, 0.8f};
   button.targetGraphic->color = face;

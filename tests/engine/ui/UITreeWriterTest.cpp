@@ -12,6 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScene.h"
@@ -79,6 +81,25 @@ TEST_F(UiTreeTest, AnInputFieldShowsItsOwnText) {
   const json tree = UITreeWriter(ui.runtime, "unused").Tree();
   ASSERT_EQ(Paths(tree).at(7), "Game/Canvas/Name");
   EXPECT_EQ(tree[7].at("text"), "ann");
+}
+
+TEST_F(UiTreeTest, APressableEntryNamesWhatAPressAtItsCentreReaches) {
+  ui.ImageBox("Ok", {0, 600, 300, 800}).gameObject().AddComponent<Button>();
+  ui.ImageBox("Go", {400, 600, 700, 800}).gameObject().AddComponent<Button>();
+  ui.ImageBox("Veil", {350, 500, 1080, 900});
+  ui.Box("Bare", {0, 1000, 100, 1100}).AddComponent<Button>();
+  json tree = UITreeWriter(ui.runtime, "unused").Tree();
+  const auto top = [&tree](const std::string& path) {
+    for (const json& entry : tree) {
+      if (entry.at("path") == path) return entry.value("top", json("(none)"));
+    }
+    return json("(not listed)");
+  };
+  EXPECT_EQ(top("Game/Canvas/Ok"), "Game/Canvas/Ok");
+  EXPECT_EQ(top("Game/Canvas/Go"), "Game/Canvas/Veil");
+  EXPECT_EQ(top("Game/Piece"), "Game/Piece") << "no UI is over the world piece";
+  EXPECT_EQ(top("Game/Canvas/Bare"), nullptr) << "a button with nothing to hit is reached by no press";
+  EXPECT_EQ(top("Game/Canvas/Gold"), "(none)") << "a plain text is not pressed";
 }
 
 class UiTreeWriteTest : public UiTreeTest {

@@ -83,14 +83,14 @@ TEST_F(AchievementTest, GoldCountersGrowBeyondSixtyFourBitsWithoutOverflow) {
 TEST_F(AchievementTest, AClaimIsRefusedUntilReachedAndStoredWithItsDiamonds) {
   PlayerPurchases purchases(game.data().profileContext(), game.player());
   AchievementPlayerData& r = record(AchType::MergeItems);
-  EXPECT_EQ(purchases.ClaimAchievement(r), PurchaseResult::TargetNotReached);
+  EXPECT_EQ(purchases.ClaimAchievement(r), PurchaseStatus::TargetNotReached);
   EXPECT_FALSE(r.GetAchReward());
   EXPECT_EQ(r.achGetRewardLevel, 0);
   game.achievements().AddAchValue(10, AchType::MergeItems);
-  EXPECT_EQ(purchases.ClaimAchievement(r), PurchaseResult::Done);
+  EXPECT_EQ(purchases.ClaimAchievement(r), PurchaseStatus::Done);
   EXPECT_EQ(game.store().GetString(PlayerKeys::kDiamondCount), "15.00");
   EXPECT_EQ(game.store().GetInt(PlayerKeys::AchRewardLevel(AchType::MergeItems)), 1);
-  EXPECT_EQ(purchases.ClaimAchievement(r), PurchaseResult::TargetNotReached);  // level 2 counts from 0
+  EXPECT_EQ(purchases.ClaimAchievement(r), PurchaseStatus::TargetNotReached);  // level 2 counts from 0
   EXPECT_EQ(game.player().diamondCount.ToText(), "15.00");
 }
 
@@ -106,7 +106,7 @@ TEST(AchievementRowsTest, ARecordWhoseRowsAreGoneIsFinishedAndPaysNothing) {
   game.achievements().AddAchValue(1, AchType::RebornTimes);
   EXPECT_EQ(r.achState, AchState::Finish);
   PlayerPurchases purchases(game.data().profileContext(), game.player());
-  EXPECT_EQ(purchases.ClaimAchievement(r), PurchaseResult::AlreadyClaimed);
+  EXPECT_EQ(purchases.ClaimAchievement(r), PurchaseStatus::AlreadyClaimed);
   EXPECT_EQ(game.player().diamondCount.ToText(), "10.00");
 }
 

@@ -25,7 +25,7 @@ class GiftCodeRewardTest : public ::testing::Test {
     GCResponseData answer;
     answer.success = true;
     answer.content_obj = std::move(items);
-    PlayerPurchases(game.data().profileContext(), game.player()).RedeemGiftCode(answer);
+    ASSERT_TRUE(PlayerPurchases(game.data().profileContext(), game.player()).RedeemGiftCode(answer).ok());
   }
 
   GameHarness game;

@@ -71,11 +71,11 @@ TEST(PlayerDataTest, SaveAndRestartKeepsEveryStoredValue) {
   p.upgradeStanardDataList[0]->Upgrade();
   p.AddTodayBoxCount(2);
   p.GetBoxCountReward(1);
-  p.OpenClickMerge();
+  ASSERT_TRUE(p.OpenClickMerge().ok());
   p.SaveUITopPos(40);
   p.AddCurPrestigeStoneCount(3);
   p.AddCanGetPrestigeStoneCount(2);
-  p.GetDailyReward(game.data().tables().dailyRewardDB.dataList[0]);
+  ASSERT_TRUE(p.GetDailyReward(game.data().tables().dailyRewardDB.dataList[0]).ok());
   game.achievements().AddAchValue(7, AchType::MergeItems);
   game.game().SaveGame();
 
@@ -122,7 +122,7 @@ TEST(PlayerDataTest, NewDayResetsTheBoxCountAndItsRewardsButNotTheDailyReward) {
   game.Start();
   game.player().AddTodayBoxCount(6);
   game.player().GetBoxCountReward(1);
-  game.player().GetDailyReward(game.data().tables().dailyRewardDB.dataList[0]);
+  ASSERT_TRUE(game.player().GetDailyReward(game.data().tables().dailyRewardDB.dataList[0]).ok());
 
   game.RestartAndStart();
   EXPECT_EQ(game.player().todayBoxCount, 6);
@@ -392,17 +392,17 @@ TEST(PlayerDataTest, DailyRewardsPayByTheirType) {
   PlayerData& p = game.player();
   const auto& days = game.data().tables().dailyRewardDB.dataList;
   EXPECT_FALSE(p.IsGetTodayDailyReward());
-  p.GetDailyReward(days[0]);
+  ASSERT_TRUE(p.GetDailyReward(days[0]).ok());
   EXPECT_EQ(p.diamondCount.ToText(), "30.00");
   EXPECT_TRUE(p.IsGetTodayDailyReward());
   EXPECT_EQ(game.store().GetString(PlayerKeys::kDailyRewardTime), "20261223");
 
-  game.seams.totalOutputSpeed = BigNumber(10.0);
-  p.todayTimeStr = "20261224";  // one claim a day: the next day of the calendar waits for the next day
-  p.GetDailyReward(days[1]);    // two hours of 10/s
-  EXPECT_NEAR(p.goldCount.ToDouble(), 72050.0, 1e-6);
+  game.seams.totalOutputSpeed = BigNumber(1000.0);
+  p.todayTimeStr = "20261224";                  // one claim a day: the next day of the calendar waits for the next day
+  ASSERT_TRUE(p.GetDailyReward(days[1]).ok());  // two hours of 1K/s
+  EXPECT_NEAR(p.goldCount.ToDouble(), 7200050.0, 1e-6);
   p.todayTimeStr = "20261225";
-  p.GetDailyReward(days[2]);
+  ASSERT_TRUE(p.GetDailyReward(days[2]).ok());
   EXPECT_EQ(game.seams.openedBoxes, std::vector<int>{1});
   EXPECT_EQ(p.todayBoxCount, 1);
   EXPECT_EQ(p.dailyRewardGetId, 3);

@@ -46,7 +46,8 @@ TEST_F(ProfileTransferTest, RefusesWhatTheLoaderWouldHaveToMend) {
   } cases[] = {
       {{std::string(PlayerKeys::kMaxId), ValueType::Int, "999"}, "maxid is out of range"},
       {{std::string(PlayerKeys::kGoldCount), ValueType::String, "lots"}, "rovGoldCount is not an amount"},
-      {{std::string(PlayerKeys::kCurEquipmentType), ValueType::Int, "42"}, "curEquipmentType is out of range"},
+      {{std::string(PlayerKeys::kCurEquipmentType), ValueType::Int, "42"},
+       "stored curEquipmentType holds int 42: above"},
       {{std::string(PlayerKeys::kSlotEquInfo), ValueType::String, "0-x|"}, "slot info piece is not two numbers"},
       {{std::string(PlayerKeys::kSlotEquInfo), ValueType::String, "0-2|5-99|"}, "slot 5 saved unknown equipment id 99"},
   };
@@ -55,6 +56,35 @@ TEST_F(ProfileTransferTest, RefusesWhatTheLoaderWouldHaveToMend) {
     EXPECT_EQ(Read({c.entry}, error), std::nullopt) << c.entry.key;
     EXPECT_THAT(error, HasSubstr(c.named));
   }
+}
+
+TEST_F(ProfileTransferTest, RefusesHostileValuesNamingTheKeyAndWhatItHeld) {
+  const struct {
+    Entry entry;
+    const char* named;
+  } cases[] = {
+      {{"curPretigeCount", ValueType::Int, "-100000"}, "stored curPretigeCount holds int -100000: below 0"},
+      {{"rovGoldCount", ValueType::String, "-5.00K"}, "stored rovGoldCount holds string \"-5.00K\": negative"},
+      {{"systemLanguage", ValueType::String, std::string(100000, 'x')}, "stored systemLanguage holds string"},
+      {{"slotRunesSlotCount0", ValueType::Int, "1000"}, "stored slotRunesSlotCount0 holds int 1000: above 3"},
+      {{"slot2index0", ValueType::Int, "999"}, "stored slot2index0 holds int 999: no rune of the tables"},
+      {{"maxid", ValueType::String, "18"}, "stored maxid holds string \"18\": an int was expected"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(Read({c.entry}, error), std::nullopt) << c.entry.key;
+    EXPECT_THAT(error, HasSubstr(c.named));
+  }
+}
+
+TEST_F(ProfileTransferTest, LeavesKeysTheGameDoesNotKnowOut) {
+  std::vector<Entry> entries = {{std::string(PlayerKeys::kCurPrestigeCount), ValueType::Int, "3"}};
+  constexpr int kUnknown = 10000;
+  for (int i = 0; i < kUnknown; ++i) entries.push_back({"junk" + std::to_string(i), ValueType::String, "x"});
+  std::string error;
+  const std::optional<std::vector<Entry>> read = Read(entries, error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_THAT(*read, ::testing::ElementsAre(entries.front()));
 }
 
 TEST_F(ProfileTransferTest, RefusesAKeyNamedTwice) {

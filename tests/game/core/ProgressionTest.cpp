@@ -78,7 +78,7 @@ TEST_F(ProgressionTest, EachPurchasePaysTheCostRaisesTheCeilingOfTheLevelAndStop
   BigNumber gold = player().goldCount;
   for (const int expectedId : expectedIds) {
     const BigNumber cost = forge.upgradeCost;
-    ASSERT_EQ(purchases().BuyUpgrade(forge), PurchaseResult::Done);
+    ASSERT_EQ(purchases().BuyUpgrade(forge), PurchaseStatus::Done);
     gold = gold - cost;
     EXPECT_EQ(player().goldCount.ToText(), gold.ToText());
     EXPECT_EQ(forge.upgradeCost.ToText(), (cost * 2.0).ToText());
@@ -88,7 +88,7 @@ TEST_F(ProgressionTest, EachPurchasePaysTheCostRaisesTheCeilingOfTheLevelAndStop
   EXPECT_EQ(forge.level, 10);
   EXPECT_TRUE(forge.isMaxLevel);
   const BigNumber costAtMax = forge.upgradeCost;
-  EXPECT_EQ(purchases().BuyUpgrade(forge), PurchaseResult::MaxLevel);
+  EXPECT_EQ(purchases().BuyUpgrade(forge), PurchaseStatus::MaxLevel);
   EXPECT_EQ(forge.level, 10);
   EXPECT_EQ(player().goldCount.ToText(), gold.ToText());
   EXPECT_EQ(forge.upgradeCost.ToText(), costAtMax.ToText());
@@ -96,7 +96,7 @@ TEST_F(ProgressionTest, EachPurchasePaysTheCostRaisesTheCeilingOfTheLevelAndStop
 
 TEST_F(ProgressionTest, AnUpgradeThePlayerCannotPayChangesNothing) {
   PlayerUpgradeStanardData& speed = upgrade(UpgradeType::NewEquipmentTIme);
-  EXPECT_EQ(purchases().BuyUpgrade(speed), PurchaseResult::NoGold);  // 50 gold, price 100
+  EXPECT_EQ(purchases().BuyUpgrade(speed), PurchaseStatus::NoGold);  // 50 gold, price 100
   EXPECT_EQ(speed.level, 1);
   EXPECT_EQ(player().goldCount.ToText(), "50.00");
   EXPECT_FALSE(game.store().HasKey(PlayerKeys::UpgradeLevel(2, EquipmentType::Weapon)));
@@ -105,7 +105,7 @@ TEST_F(ProgressionTest, AnUpgradeThePlayerCannotPayChangesNothing) {
 TEST_F(ProgressionTest, AKillRightAfterAPurchaseKeepsBothTheLevelAndThePayment) {
   player().AddGold(BigNumber(150.0), false);
   game.game().SaveGame();
-  ASSERT_EQ(purchases().BuyUpgrade(upgrade(UpgradeType::Diamond)), PurchaseResult::Done);
+  ASSERT_EQ(purchases().BuyUpgrade(upgrade(UpgradeType::Diamond)), PurchaseStatus::Done);
   Kill();
   EXPECT_EQ(upgrade(UpgradeType::Diamond).level, 2);
   EXPECT_EQ(player().goldCount.ToText(), "100.00");
@@ -119,19 +119,19 @@ TEST_F(ProgressionTest, LevelStatesFollowTheCurrentLevel) {
   EXPECT_EQ(buy.GetLevelState(LevelDBData{3, EquipmentType::Helmet, "1M", 9}), LevelState::Lock);
   player().curMaxEquipmentId = 5;
   player().AddGold(BigNumber(1.0e4), false);
-  ASSERT_EQ(buy.BuyNextLevel(EquipmentType::Shield), PurchaseResult::Done);
+  ASSERT_EQ(buy.BuyNextLevel(EquipmentType::Shield), PurchaseStatus::Done);
   EXPECT_EQ(buy.GetLevelState(levels[0]), LevelState::Finish);
   EXPECT_EQ(buy.GetLevelState(levels[1]), LevelState::Cur);
 }
 
 TEST_F(ProgressionTest, TheNextLevelIsRefusedUntilTheHighestPieceAndThePriceAreThere) {
   player().AddGold(BigNumber(1.0e6), false);
-  EXPECT_EQ(purchases().BuyNextLevel(EquipmentType::Shield), PurchaseResult::LevelNotFinished);
+  EXPECT_EQ(purchases().BuyNextLevel(EquipmentType::Shield), PurchaseStatus::LevelNotFinished);
   player().curMaxEquipmentId = 5;
   player().goldCount = BigNumber(9999.0);
-  EXPECT_EQ(purchases().BuyNextLevel(EquipmentType::Shield), PurchaseResult::NoGold);
-  EXPECT_EQ(purchases().BuyNextLevel(EquipmentType::Weapon), PurchaseResult::NotNextLevel);
-  EXPECT_EQ(purchases().BuyNextLevel(EquipmentType::Amulet), PurchaseResult::UnknownItem);
+  EXPECT_EQ(purchases().BuyNextLevel(EquipmentType::Shield), PurchaseStatus::NoGold);
+  EXPECT_EQ(purchases().BuyNextLevel(EquipmentType::Weapon), PurchaseStatus::NotNextLevel);
+  EXPECT_EQ(purchases().BuyNextLevel(EquipmentType::Amulet), PurchaseStatus::UnknownItem);
   EXPECT_EQ(player().curEquipmentType, EquipmentType::Weapon);
   EXPECT_EQ(player().goldCount.ToText(), "9.99K");
   EXPECT_FALSE(BoardCalled("board NextLevel"));
@@ -142,7 +142,7 @@ TEST_F(ProgressionTest, TheAdvanceSetsGoldToFiftyClearsTheBoardAndStoresItAtOnce
   game.game().SaveGame();
   player().curMaxEquipmentId = 5;
   player().goldCount = BigNumber(10000.0);  // exactly the price
-  ASSERT_EQ(purchases().BuyNextLevel(EquipmentType::Shield), PurchaseResult::Done);
+  ASSERT_EQ(purchases().BuyNextLevel(EquipmentType::Shield), PurchaseStatus::Done);
   EXPECT_EQ(player().goldCount.ToText(), "50.00");
   EXPECT_EQ(player().curEquipmentType, EquipmentType::Shield);
   EXPECT_EQ(player().curLevelDBdata->id, 2);
@@ -170,6 +170,20 @@ TEST_F(ProgressionTest, ANewHighestPieceEarnsAStoneThatSurvivesAKill) {
   EXPECT_EQ(player().curMaxEquipmentId, 4);
 }
 
+TEST_F(ProgressionTest, AfterARebirthEveryNewHighestEarnsItsStoneButOnlyAPieceNeverReachedIsAnnounced) {
+  player().UpdateMaxEquipmentId(2, true);
+  player().UpdateMaxEquipmentId(3, true);
+  player().AddCanGetPrestigeStoneCount(PlayerData::kPrestigeMinStones - 2);
+  ASSERT_TRUE(player().Prestige(false).ok());
+  game.seams.newEquipment.clear();
+  player().UpdateMaxEquipmentId(2, true);
+  player().UpdateMaxEquipmentId(3, true);
+  player().UpdateMaxEquipmentId(4, true);
+  EXPECT_EQ(player().canGetPrestigeCount, 3);
+  EXPECT_EQ(game.seams.newEquipment, (std::vector<int>{4}));
+  EXPECT_EQ(player().handBookMaxEquipmentId, 4);
+}
+
 TEST_F(ProgressionTest, RebirthNeedsFiveStonesAndPaysThemOnceOrTwiceAfterAnAd) {
   struct Case {
     int waiting;
@@ -183,7 +197,7 @@ TEST_F(ProgressionTest, RebirthNeedsFiveStonesAndPaysThemOnceOrTwiceAfterAnAd) {
     game.store().DeleteAll();
     Kill();
     player().AddCanGetPrestigeStoneCount(c.waiting);
-    EXPECT_EQ(player().Prestige(c.ad), c.reborn);
+    EXPECT_EQ(player().Prestige(c.ad).ok(), c.reborn);
     EXPECT_EQ(player().curPrestigeCount, c.owned);
     EXPECT_EQ(player().canGetPrestigeCount, c.reborn ? 0 : c.waiting);
     EXPECT_FLOAT_EQ(player().prestigeProfit, 0.01f * static_cast<float>(c.owned));
@@ -193,19 +207,19 @@ TEST_F(ProgressionTest, RebirthNeedsFiveStonesAndPaysThemOnceOrTwiceAfterAnAd) {
 
 TEST_F(ProgressionTest, RebirthResetsTheRunAndKeepsDiamondsRunesSocketsAndTheHandbook) {
   player().AddGold(BigNumber(1.0e6), false);
-  ASSERT_EQ(purchases().BuyUpgrade(upgrade(UpgradeType::Double)), PurchaseResult::Done);
+  ASSERT_EQ(purchases().BuyUpgrade(upgrade(UpgradeType::Double)), PurchaseStatus::Done);
   player().curMaxEquipmentId = 5;
-  ASSERT_EQ(purchases().BuyNextLevel(EquipmentType::Shield), PurchaseResult::Done);
+  ASSERT_EQ(purchases().BuyNextLevel(EquipmentType::Shield), PurchaseStatus::Done);
   player().AddGold(BigNumber(1000.0), false);
-  ASSERT_EQ(purchases().BuyUpgrade(*player().upgradeStanardDataList[0]), PurchaseResult::Done);
+  ASSERT_EQ(purchases().BuyUpgrade(*player().upgradeStanardDataList[0]), PurchaseStatus::Done);
   player().AddDiamond(90, false);
   player().AddRunes(3, 2);
-  ASSERT_EQ(purchases().OpenRunesSlot(*player().GetPlayerSlotInfoData(7)), PurchaseResult::Done);
+  ASSERT_EQ(purchases().OpenRunesSlot(*player().GetPlayerSlotInfoData(7)), PurchaseStatus::Done);
   player().slotListInfoDic = {{2, 3}};
   player().AddCanGetPrestigeStoneCount(6);
   game.game().SaveGame();
 
-  ASSERT_TRUE(player().Prestige(false));
+  ASSERT_TRUE(player().Prestige(false).ok());
   Kill();  // everything of the rebirth is already stored
   PlayerData& p = player();
   EXPECT_EQ(p.goldCount.ToText(), "50.00");
@@ -227,17 +241,17 @@ TEST_F(ProgressionTest, RebirthResetsTheRunAndKeepsDiamondsRunesSocketsAndTheHan
 
 TEST_F(ProgressionTest, SocketsOpenForTwentyFiveThenFiftyDiamondsAndNeverBeyondThree) {
   PlayerSlotInfoData& slot = *player().GetPlayerSlotInfoData(0);
-  EXPECT_EQ(purchases().OpenRunesSlot(slot), PurchaseResult::NoDiamond);  // 10 diamonds
+  EXPECT_EQ(purchases().OpenRunesSlot(slot), PurchaseStatus::NoDiamond);  // 10 diamonds
   EXPECT_EQ(slot.runesSlotCount, 1);
   player().AddDiamond(65, false);
-  ASSERT_EQ(purchases().OpenRunesSlot(slot), PurchaseResult::Done);
+  ASSERT_EQ(purchases().OpenRunesSlot(slot), PurchaseStatus::Done);
   EXPECT_EQ(player().diamondCount.ToText(), "50.00");
   EXPECT_EQ(slot.upgradeCost, 50);
-  ASSERT_EQ(purchases().OpenRunesSlot(slot), PurchaseResult::Done);
+  ASSERT_EQ(purchases().OpenRunesSlot(slot), PurchaseStatus::Done);
   EXPECT_EQ(player().diamondCount.ToText(), "0.00");
   EXPECT_EQ(slot.runesSlotCount, 3);
   player().AddDiamond(100, false);
-  EXPECT_EQ(purchases().OpenRunesSlot(slot), PurchaseResult::MaxLevel);
+  EXPECT_EQ(purchases().OpenRunesSlot(slot), PurchaseStatus::MaxLevel);
   EXPECT_EQ(player().diamondCount.ToText(), "100.00");
   Kill();
   EXPECT_EQ(player().GetPlayerSlotInfoData(0)->runesSlotCount, 3);
@@ -248,20 +262,20 @@ TEST_F(ProgressionTest, SocketingIntoAnOccupiedSocketReturnsTheOldRune) {
   PlayerSlotInfoData& slot = *player().GetPlayerSlotInfoData(5);
   player().AddRunes(1, 2);
   player().AddRunes(11, 1);
-  ASSERT_EQ(purchases().SocketRune(slot, 0, 1), PurchaseResult::Done);
+  ASSERT_EQ(purchases().SocketRune(slot, 0, 1), PurchaseStatus::Done);
   EXPECT_EQ(RuneCount(1), 1);
-  ASSERT_EQ(purchases().SocketRune(slot, 0, 11), PurchaseResult::Done);
+  ASSERT_EQ(purchases().SocketRune(slot, 0, 11), PurchaseStatus::Done);
   EXPECT_EQ(RuneCount(11), 0);  // -1 for the new kind
   EXPECT_EQ(RuneCount(1), 2);   // +1 for the old kind
   EXPECT_EQ(slot.runes1Id, 11);
   // The same kind again, with none left: refused, nothing moves.
-  EXPECT_EQ(purchases().SocketRune(slot, 0, 11), PurchaseResult::NoRunes);
+  EXPECT_EQ(purchases().SocketRune(slot, 0, 11), PurchaseStatus::NoRunes);
   EXPECT_EQ(slot.runes1Id, 11);
   // The same kind with one more owned: the count stays as it is.
   player().AddRunes(11, 1);
-  ASSERT_EQ(purchases().SocketRune(slot, 0, 11), PurchaseResult::Done);
+  ASSERT_EQ(purchases().SocketRune(slot, 0, 11), PurchaseStatus::Done);
   EXPECT_EQ(RuneCount(11), 1);
-  EXPECT_EQ(purchases().SocketRune(slot, 1, 1), PurchaseResult::NoSocket);  // only one socket open
+  EXPECT_EQ(purchases().SocketRune(slot, 1, 1), PurchaseStatus::NoSocket);  // only one socket open
   Kill();
   EXPECT_EQ(player().GetPlayerSlotInfoData(5)->runes1Id, 11);
   EXPECT_EQ(RuneCount(11), 1);
@@ -271,10 +285,10 @@ TEST_F(ProgressionTest, SocketingIntoAnOccupiedSocketReturnsTheOldRune) {
 TEST_F(ProgressionTest, RemovingAReadsTheSocketFromTheRecordAndAnEmptySocketReturnsNothing) {
   PlayerSlotInfoData& slot = *player().GetPlayerSlotInfoData(2);
   player().AddRunes(6, 1);
-  ASSERT_EQ(purchases().SocketRune(slot, 0, 6), PurchaseResult::Done);
-  EXPECT_EQ(purchases().UnsocketRune(slot, 0), 6);
+  ASSERT_EQ(purchases().SocketRune(slot, 0, 6), PurchaseStatus::Done);
+  EXPECT_EQ(purchases().UnsocketRune(slot, 0), PurchaseStatus::Done);
   EXPECT_EQ(RuneCount(6), 1);
-  EXPECT_EQ(purchases().UnsocketRune(slot, 0), 0);  // a stale panel asking twice gains nothing
+  EXPECT_EQ(purchases().UnsocketRune(slot, 0), PurchaseStatus::NoRunes);  // a stale panel asking twice gains nothing
   EXPECT_EQ(RuneCount(6), 1);
   EXPECT_EQ(slot.runes1Id, 0);
 }
@@ -282,7 +296,7 @@ TEST_F(ProgressionTest, RemovingAReadsTheSocketFromTheRecordAndAnEmptySocketRetu
 TEST_F(ProgressionTest, UpgradingAllRunesChainsNineCommonIntoOneRare) {
   player().AddRunes(1, 9);
   player().AddRunes(14, 7);
-  purchases().UpgradeAllRunes();
+  ASSERT_EQ(purchases().UpgradeAllRunes(), PurchaseStatus::Done);
   EXPECT_EQ(RuneCount(1), 0);
   EXPECT_EQ(RuneCount(2), 0);
   EXPECT_EQ(RuneCount(3), 1);
@@ -296,17 +310,17 @@ TEST_F(ProgressionTest, UpgradingAllRunesChainsNineCommonIntoOneRare) {
 TEST_F(ProgressionTest, OneRuneKindUpgradesOnlyWithEnoughAndNeverPastLegendary) {
   player().AddRunes(7, 2);
   player().AddRunes(10, 9);
-  EXPECT_EQ(purchases().UpgradeRunes(*player().GetPlayerRunesData(7)), PurchaseResult::NoRunes);
-  EXPECT_EQ(purchases().UpgradeRunes(*player().GetPlayerRunesData(10)), PurchaseResult::MaxLevel);
+  EXPECT_EQ(purchases().UpgradeRunes(*player().GetPlayerRunesData(7)), PurchaseStatus::NoRunes);
+  EXPECT_EQ(purchases().UpgradeRunes(*player().GetPlayerRunesData(10)), PurchaseStatus::MaxLevel);
   player().AddRunes(7, 5);
-  EXPECT_EQ(purchases().UpgradeRunes(*player().GetPlayerRunesData(7)), PurchaseResult::Done);
+  EXPECT_EQ(purchases().UpgradeRunes(*player().GetPlayerRunesData(7)), PurchaseStatus::Done);
   EXPECT_EQ(RuneCount(7), 1);
   EXPECT_EQ(RuneCount(8), 2);
 }
 
 TEST_F(ProgressionTest, ABoxIsPaidWithDiamondsAndCreditsAllSixRunesAtOnce) {
   player().AddDiamond(5, false);  // 15: one box at 10
-  ASSERT_EQ(purchases().BuyBox(1), PurchaseResult::Done);
+  ASSERT_EQ(purchases().BuyBox(1), PurchaseStatus::Done);
   EXPECT_EQ(player().diamondCount.ToText(), "5.00");
   ASSERT_EQ(game.seams.drawnRunes.size(), 1u);
   const std::vector<int>& drawn = game.seams.drawnRunes[0];
@@ -318,10 +332,10 @@ TEST_F(ProgressionTest, ABoxIsPaidWithDiamondsAndCreditsAllSixRunesAtOnce) {
   EXPECT_EQ(RuneCount(1), static_cast<int>(std::count(drawn.begin(), drawn.end(), 1)));
   EXPECT_EQ(player().todayBoxCount, 1);
 
-  EXPECT_EQ(purchases().BuyBox(1), PurchaseResult::NoDiamond);
+  EXPECT_EQ(purchases().BuyBox(1), PurchaseStatus::NoDiamond);
   EXPECT_EQ(player().diamondCount.ToText(), "5.00");
   EXPECT_EQ(game.seams.openedBoxes.size(), 1u);
-  EXPECT_EQ(purchases().BuyBox(9), PurchaseResult::UnknownItem);
+  EXPECT_EQ(purchases().BuyBox(9), PurchaseStatus::UnknownItem);
 
   Kill();
   EXPECT_EQ(player().diamondCount.ToText(), "5.00");
@@ -331,16 +345,16 @@ TEST_F(ProgressionTest, ABoxIsPaidWithDiamondsAndCreditsAllSixRunesAtOnce) {
 
 TEST_F(ProgressionTest, DailyBoxTargetsPayOnceWhenReachedAndResetOnANewDay) {
   player().AddTodayBoxCount(4);
-  EXPECT_EQ(purchases().ClaimBoxCountReward(1), PurchaseResult::TargetNotReached);
+  EXPECT_EQ(purchases().ClaimBoxCountReward(1), PurchaseStatus::TargetNotReached);
   player().AddTodayBoxCount(1);
-  ASSERT_EQ(purchases().ClaimBoxCountReward(1), PurchaseResult::Done);
+  ASSERT_EQ(purchases().ClaimBoxCountReward(1), PurchaseStatus::Done);
   EXPECT_EQ(player().diamondCount.ToText(), "60.00");
-  EXPECT_EQ(purchases().ClaimBoxCountReward(1), PurchaseResult::AlreadyClaimed);
-  EXPECT_EQ(purchases().ClaimBoxCountReward(2), PurchaseResult::TargetNotReached);
-  EXPECT_EQ(purchases().ClaimBoxCountReward(4), PurchaseResult::UnknownItem);
+  EXPECT_EQ(purchases().ClaimBoxCountReward(1), PurchaseStatus::AlreadyClaimed);
+  EXPECT_EQ(purchases().ClaimBoxCountReward(2), PurchaseStatus::TargetNotReached);
+  EXPECT_EQ(purchases().ClaimBoxCountReward(4), PurchaseStatus::UnknownItem);
   player().AddTodayBoxCount(10);
-  ASSERT_EQ(purchases().ClaimBoxCountReward(2), PurchaseResult::Done);
-  ASSERT_EQ(purchases().ClaimBoxCountReward(3), PurchaseResult::Done);
+  ASSERT_EQ(purchases().ClaimBoxCountReward(2), PurchaseStatus::Done);
+  ASSERT_EQ(purchases().ClaimBoxCountReward(3), PurchaseStatus::Done);
   EXPECT_EQ(player().diamondCount.ToText(), "360.00");
   EXPECT_EQ(player().diamondCount.ToText(),
             BigNumber(10.0 + std::accumulate(kBoxCountTargets.begin(), kBoxCountTargets.end(), 0,
@@ -349,17 +363,40 @@ TEST_F(ProgressionTest, DailyBoxTargetsPayOnceWhenReachedAndResetOnANewDay) {
   Kill();  // the claims and their diamonds were stored together
   EXPECT_EQ(player().diamondCount.ToText(), "360.00");
   EXPECT_TRUE(player().IsBoxCountRewardGet(3));
-  EXPECT_EQ(purchases().ClaimBoxCountReward(3), PurchaseResult::AlreadyClaimed);
+  EXPECT_EQ(purchases().ClaimBoxCountReward(3), PurchaseStatus::AlreadyClaimed);
 
   game.clock().Advance(24LL * 3600);
   Kill();
   EXPECT_EQ(player().todayBoxCount, 0);
   for (const BoxCountTarget& target : kBoxCountTargets) EXPECT_FALSE(player().IsBoxCountRewardGet(target.id));
-  EXPECT_EQ(purchases().ClaimBoxCountReward(1), PurchaseResult::TargetNotReached);
+  EXPECT_EQ(purchases().ClaimBoxCountReward(1), PurchaseStatus::TargetNotReached);
+}
+
+TEST_F(ProgressionTest, DailyBoxTargetsOpenAgainOnlyWhenTheDateMovesForward) {
+  constexpr long long kDay = 24LL * 3600;
+  player().AddTodayBoxCount(kBoxCountTargets[2].targetCount);
+  for (const BoxCountTarget& target : kBoxCountTargets)
+    ASSERT_EQ(purchases().ClaimBoxCountReward(target.id), PurchaseStatus::Done);
+  const std::string paid = player().diamondCount.ToText();
+  // Back a day and forward again, twice over: the claimed day is kept, nothing opens again.
+  const long long moves[] = {-kDay, kDay, -3 * kDay, 3 * kDay};
+  for (const long long move : moves) {
+    SCOPED_TRACE("clock moved by " + std::to_string(move / kDay) + " days");
+    game.clock().Advance(move);
+    Kill();
+    EXPECT_EQ(player().todayBoxCount, kBoxCountTargets[2].targetCount);
+    for (const BoxCountTarget& target : kBoxCountTargets)
+      EXPECT_EQ(purchases().ClaimBoxCountReward(target.id), PurchaseStatus::AlreadyClaimed);
+    EXPECT_EQ(player().diamondCount.ToText(), paid);
+  }
+  game.clock().Advance(kDay);
+  Kill();
+  EXPECT_EQ(player().todayBoxCount, 0);
+  EXPECT_EQ(purchases().ClaimBoxCountReward(1), PurchaseStatus::TargetNotReached);
 }
 
 TEST_F(ProgressionTest, TheAdvertisementsDiamondsAreStoredAtOnce) {
-  purchases().EarnDiamond(PlayerPurchases::kAdDiamondReward);
+  ASSERT_EQ(purchases().EarnDiamond(PlayerPurchases::kAdDiamondReward), PurchaseStatus::Done);
   EXPECT_EQ(game.seams.flyTips.back(), "钻石+100");
   Kill();
   EXPECT_EQ(player().diamondCount.ToText(), "110.00");

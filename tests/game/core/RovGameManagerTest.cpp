@@ -191,8 +191,13 @@ TEST(RovGameManagerTest, ABoxDrawsSixRunesWithAtMostOneFromTheSpecialList) {
   constexpr int kBoxes = 7000;
   int withoutSpecial = 0;
   std::array<int, 6> specialAt{};
-  for (int i = 0; i < kBoxes; ++i) game.game().OpenBox(1);
-  for (const std::vector<int>& runes : game.seams.drawnRunes) {
+  const BoxDBData& box = *game.data().GetBoxDB(1);
+  std::vector<std::vector<int>> draws;
+  for (int i = 0; i < kBoxes; ++i) {
+    draws.push_back(game.game().DrawBox(box));
+    game.game().OpenBox(box, draws.back());
+  }
+  for (const std::vector<int>& runes : draws) {
     ASSERT_EQ(runes.size(), 6u);
     const auto specials = std::count(runes.begin(), runes.end(), 2);
     ASSERT_LE(specials, 1);

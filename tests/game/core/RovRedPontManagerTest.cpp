@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PlayerKeys.h"
+#include "game/core/PlayerUpgradeStanardData.h"
+#include "game/db/UpgradeStanardDBData.h"
 #include "game/support/GameHarness.h"
 #include "game/support/TestTables.h"
 
@@ -40,17 +42,25 @@ TEST_F(RovRedPontManagerTest, TheUpgradeBadgeShowsWhileSomePriceIsWithinTheGold)
   EXPECT_FALSE(badges->redPoint_Upgrade->activeSelf());
 }
 
-TEST(RovRedPontManagerMaxTest, AnUpgradeAtItsMaximumKeepsTheBadgeWithItsLastPrice) {
+TEST(RovRedPontManagerMaxTest, AnUpgradeAtItsMaximumLightsNoBadgeWhateverItsLastPrice) {
+  const GameTables tables = MakeTestTables();
   GameHarness game(MakeTestTables());
-  game.store().SetInt(PlayerKeys::UpgradeLevel(1, EquipmentType::Weapon), 10);
+  for (const UpgradeStanardDBData& row : tables.upgradeStanardDB.dataList) {
+    if (row.equipmenttype == EquipmentType::Weapon) {
+      game.store().SetInt(PlayerKeys::UpgradeLevel(row.id, EquipmentType::Weapon), row.maxlevel);
+    }
+  }
   auto& badges = game.runtime().activeScene().CreateObject("Badges").AddComponent<RovRedPontManager>();
   badges.redPoint_Upgrade = &game.runtime().activeScene().CreateObject("redPoint_Upgrade");
   game.Start();
-  PlayerUpgradeStanardData& top = *game.player().upgradeStanardDataList[0];
-  ASSERT_TRUE(top.isMaxLevel);
-  game.player().goldCount = top.upgradeCost;
+  BigNumber dearest;
+  for (const auto& up : game.player().upgradeStanardDataList) {
+    ASSERT_TRUE(up->isMaxLevel);
+    if (dearest < up->upgradeCost) dearest = up->upgradeCost;
+  }
+  game.player().goldCount = dearest;
   badges.UpdateUpgrade();
-  EXPECT_TRUE(badges.redPoint_Upgrade->activeSelf());
+  EXPECT_FALSE(badges.redPoint_Upgrade->activeSelf());
 }
 
 TEST_F(RovRedPontManagerTest, TheBoxBadgeShowsAtEachUnclaimedTarget) {
@@ -81,12 +91,25 @@ TEST_F(RovRedPontManagerTest, TheAchievementBadgeShowsWhileARewardWaits) {
 
 TEST_F(RovRedPontManagerTest, TheDailyBadgeShowsUntilTodaysClaimAndAgainOnTheNextDay) {
   EXPECT_TRUE(badges->redPoint_DailyReward->activeSelf());
-  ASSERT_TRUE(player().GetDailyReward(game.data().tables().dailyRewardDB.dataList[0]));
+  ASSERT_TRUE(player().GetDailyReward(game.data().tables().dailyRewardDB.dataList[0]).ok());
   badges->UpdateDailyReward();
   EXPECT_FALSE(badges->redPoint_DailyReward->activeSelf());
   player().todayTimeStr = "20261224";
   badges->UpdateAll();
   EXPECT_TRUE(badges->redPoint_DailyReward->activeSelf());
+}
+
+TEST(RovRedPontManagerCalendarTest, AfterTheCalendarsLastDayNoDayLightsTheDailyBadge) {
+  GameHarness game(MakeTestTables());
+  const int days = static_cast<int>(MakeTestTables().dailyRewardDB.dataList.size());
+  game.store().SetInt(PlayerKeys::kDailyRewardId, days);
+  game.store().SetString(PlayerKeys::kDailyRewardTime, "20261201");
+  auto& badges = game.runtime().activeScene().CreateObject("Badges").AddComponent<RovRedPontManager>();
+  badges.redPoint_DailyReward = &game.runtime().activeScene().CreateObject("redPoint_DailyReward");
+  game.Start();
+  ASSERT_FALSE(game.player().IsGetTodayDailyReward());
+  badges.UpdateDailyReward();
+  EXPECT_FALSE(badges.redPoint_DailyReward->activeSelf());
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ TEST_F(RovRewardOfflineManTest, AnAbsenceIsCollectedOnceAcrossFocusGainsAndKills
   ASSERT_EQ(shown().size(), 1u);
   EXPECT_EQ(shown()[0].rewardTime, 11 * kMinute);
 
-  ASSERT_TRUE(man().CollectReward(false));
-  EXPECT_FALSE(man().CollectReward(false));
+  ASSERT_TRUE(man().CollectReward(false).ok());
+  EXPECT_FALSE(man().CollectReward(false).ok());
   const BigNumber paid = game.player().goldCount;
   EXPECT_DOUBLE_EQ(paid.ToDouble(), 50.0 + kOutput * 11 * kMinute);
   EXPECT_EQ(game.player().diamondCount.ToDouble(), 11.0);
@@ -112,8 +112,8 @@ TEST_F(RovRewardOfflineManTest, AnAbsenceIsCollectedOnceAcrossFocusGainsAndKills
 TEST_F(RovRewardOfflineManTest, TheSecondsPaidAreCountedOnceWithThePayout) {
   LeftAgo(11 * kMinute);
   Launch();
-  ASSERT_TRUE(man().CollectReward(true));
-  EXPECT_FALSE(man().CollectReward(true));
+  ASSERT_TRUE(man().CollectReward(true).ok());
+  EXPECT_FALSE(man().CollectReward(true).ok());
   EXPECT_EQ(game.player().statistics.offlineSecondsPaid, 60) << "the time away, however the payout was doubled";
   EXPECT_EQ(game.store().GetInt(PlayerKeys::kStatOfflinePaid), 60);
 }
@@ -121,7 +121,7 @@ TEST_F(RovRewardOfflineManTest, TheSecondsPaidAreCountedOnceWithThePayout) {
 TEST_F(RovRewardOfflineManTest, AfterAnAdTheRewardIsPaidTwice) {
   LeftAgo(3 * kHour);
   Launch();
-  ASSERT_TRUE(man().CollectReward(true));
+  ASSERT_TRUE(man().CollectReward(true).ok());
   EXPECT_DOUBLE_EQ(game.player().goldCount.ToDouble(), 50.0 + 2 * kOutput * 3600);
   EXPECT_EQ(game.player().diamondCount.ToDouble(), 12.0);
   EXPECT_EQ(game.seams.flyTips, (std::vector<std::string>{"金币+72K", "钻石+2"}));

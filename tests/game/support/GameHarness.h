@@ -15,6 +15,7 @@
 #include "game/core/RovDataManager.h"
 #include "game/core/RovGameManager.h"
 #include "game/db/GameTables.h"
+#include "game/support/PurchasePrinting.h"
 #include "game/support/RecordingSeams.h"
 
 namespace rovane {
