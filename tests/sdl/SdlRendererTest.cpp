@@ -297,9 +297,11 @@ TEST_F(SdlRendererTest, ManyChangesApartRedrawOnlyTheirOwnSpots) {
   constexpr int kSpots = 20;
   const auto red = Svg("red", 8, 8, R"(<rect width="8" height="8" fill="#ff0000"/>)");
   std::vector<UIDrawItem> items = {Picture(UIDrawItem::Kind::Image, {0, 0, kWidth, kHeight}, red)};
+  // Four spots a row, 50 pixels apart, in rows 60 pixels apart.
   for (int i = 0; i < kSpots; ++i) {
+    const int row = i / 4;
     const auto x = static_cast<float>(i % 4 * 50);
-    const auto y = static_cast<float>(i / 4 * 60);
+    const auto y = static_cast<float>(row * 60);
     items.push_back(Picture(UIDrawItem::Kind::Image, {x, y, x + 10, y + 10}, nullptr, Color{0, 0, 1, 1}));
   }
   renderer_->Draw(items, 1.0f);
