@@ -43,9 +43,15 @@ int SpriteTextures::RasterSide(const Sprite& sprite, float width, float height) 
   if (entries_.contains(key)) return exact;
   // A size seen in an earlier frame is one the picture rests at; a tween passes through sizes
   // once, and the nearest bucket's raster serves it.
+  const int bucket = BucketOf(std::max(width, height));
   const auto [seen, first] = sizesAsked_.try_emplace(key, frame_);
-  if (!first && seen->second < frame_) return exact;
-  return BucketOf(std::max(width, height));
+  if (first || seen->second == frame_) return bucket;
+  sizesAsked_.erase(seen);
+  // The bucket's raster that stood in goes now unless something else drew it this frame: kept until
+  // unused for a while, it would double what the resting pictures take.
+  const auto twin = entries_.find(KeyOf(sprite.file, bucket, sprite.frame));
+  if (bucket != exact && twin != entries_.end() && twin->second.lastUsed < frame_) entries_.erase(twin);
+  return exact;
 }
 
 SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float width, float height) {

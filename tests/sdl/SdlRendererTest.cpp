@@ -224,6 +224,7 @@ TEST_F(SdlRendererTest, AnSvgDrawnAtOneSizeAgainIsRasterisedAtExactlyThatSize) {
   EXPECT_LT(crispColumns(Shot(items)), 20) << "drawn once: the bucket's raster, scaled";
   window_->RequestRedraw();
   EXPECT_EQ(crispColumns(Shot(items)), 40) << "drawn again at that size: its own raster";
+  EXPECT_EQ(renderer_->sprites().size(), 1u) << "the bucket's raster went";
 }
 
 TEST_F(SdlRendererTest, ChangingTextsDoNotPileUpTextures) {
