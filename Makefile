@@ -4,8 +4,8 @@
 JOBS ?= $(shell nproc)
 DATA_DIR ?=
 
-.PHONY: deps deps-play run test lint bench package fuzz screens build-debug build-release build-asan build-fuzz \
-  clean web-deps web web-serve web-test web-test-run
+.PHONY: deps deps-play run test lint bench package fuzz screens build-debug build-release build-asan build-tsan \
+  build-fuzz clean web-deps web web-serve web-test web-test-run
 
 # What developing needs (compilers' tools, test and benchmark libraries, Xvfb); what playing needs
 # is the smaller set `make run` installs.
@@ -16,7 +16,7 @@ deps-play:
 	@bash scripts/install-deps play
 
 # Explicit targets: make skips pattern rules for phony targets.
-build-debug build-release build-asan build-fuzz: deps
+build-debug build-release build-asan build-tsan build-fuzz: deps
 	@cmake --preset $(@:build-%=%) >/dev/null
 	@cmake --build --preset $(@:build-%=%) -j $(JOBS)
 
@@ -53,7 +53,7 @@ web: web-deps
 
 web-serve: web
 	@echo "web-serve: http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
-	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+	python3 scripts/web-serve build/web $(WEB_PORT)
 
 # The page in headless Chromium (tests/web/page.test.mjs); web-test-run tests the page as built,
 # for `make test` after `make web` has set everything up.
@@ -64,11 +64,12 @@ web-test-run:
 	@mkdir -p build/web-test
 	ROVANE_PLAYWRIGHT="$(WEB_CACHE)/node/node_modules/playwright-core" node --test tests/web/
 
-# The include rules, the house format and the fault-finding checks; clang-tidy reads the debug
-# build's compile database.
+# The include rules, the texts' languages, the house format and the fault-finding checks; clang-tidy
+# reads the debug build's compile database.
 SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
 lint: deps
 	@python3 scripts/check-includes
+	@python3 scripts/check-texts
 	@clang-format --dry-run --Werror $(SOURCES)
 	@cmake --preset debug >/dev/null
 	@run-clang-tidy -quiet -p build/debug -j $(JOBS) -extra-arg=-Wno-unknown-warning-option \

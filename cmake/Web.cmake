@@ -9,14 +9,14 @@ if(NOT EXISTS "${ROVANE_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "no web libraries at '${ROVANE_WEB_PREFIX}': run scripts/build-web-deps first")
 endif()
 
-# The exceptions the parsers (toml++, CLI11) throw are caught: Emscripten's JavaScript-based ones.
+# The exceptions the parsers (toml++) throw are caught: Emscripten's JavaScript-based ones.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 # Only the host's header-only libraries are visible, never its system headers.
 set(host_headers "${CMAKE_BINARY_DIR}/host-headers")
 file(MAKE_DIRECTORY "${host_headers}")
-foreach(folder nlohmann toml++ CLI)
+foreach(folder nlohmann toml++)
   if(NOT EXISTS "${host_headers}/${folder}")
     file(CREATE_LINK "/usr/include/${folder}" "${host_headers}/${folder}" SYMBOLIC)
   endif()
@@ -34,9 +34,9 @@ endfunction()
 
 rovane_web_library(nlohmann_json::nlohmann_json)
 rovane_web_library(PkgConfig::TOMLPP)
+# The browser reads its few arguments without CLI11 (app/web/CommandLine.cpp): the target stands empty.
 rovane_web_library(CLI11::CLI11)
 rovane_web_library(SQLite::SQLite3 sqlite3)
-rovane_web_library(OpenSSL::Crypto crypto)
 rovane_web_library(PkgConfig::SDL2 SDL2)
 target_include_directories(PkgConfig::SDL2 INTERFACE "${ROVANE_WEB_PREFIX}/include/SDL2")
 rovane_web_library(PkgConfig::SDL2_IMAGE SDL2_image)

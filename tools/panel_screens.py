@@ -4,9 +4,10 @@
 Starts the built game under its own Xvfb display on a seeded profile, opens each panel by clicking
 what the --ui-tree view says is on screen, and keeps the frame shown when the run ends.
 
-    tools/panel_screens.py build/debug/src/rovane docs/screens [PANEL ...]
+    tools/panel_screens.py build/debug/src/rovane docs/screens [--lang NAME ...] [--size WxH ...] [PANEL ...]
 
-With panel names, only those panels are shot.
+With panel names, only those panels are shot; --lang and --size (each may be given again) replace
+the languages and sizes shot.
 """
 import json
 import os
@@ -45,6 +46,8 @@ SEED = [
 PANEL_SEED = {
     "new_equipment": [("slotEquInfo", "string", "0-5|1-4|2-4|3-3|4-2|5-6|6-6|")],
     "privacy": [("showPrivacy", "int", 0)],
+    # A Google Play player in the EU whom nobody asked yet: the ad network asks.
+    "ad_consent": [("showPrivacy", "int", 0)],
     # A player some hours in, one rebirth behind them.
     "statistics": [("statPlayTime", "int", 20160), ("statGoldTotal", "string", "3.21M"),
                    ("statGoldRebirth", "string", "812.5K"), ("statMerges", "int", 1234), ("statForged", "int", 2890),
@@ -75,6 +78,7 @@ PANELS = {
     "new_equipment": [("drag", ["/Slot#5"], ["/Slot#6"])],
     "setting": [["/settingBtn"]],
     "gift_code": [["/settingBtn"], ["SettingUI/", "/giftCodeBtn"]],
+    "privacy_choices": [["/settingBtn"], ["SettingUI/", "/privacyChoicesBtn"]],
     "statistics": [["/settingBtn"], ["SettingUI/", "/statisticsBtn"]],
     "export": [["/settingBtn"], ["SettingUI/", "/exportBtn"]],
     "bag": [["/bagBtn"]],
@@ -93,6 +97,10 @@ PANELS = {
     "launch_logo": [],
     "launch_splash": [],
     "launch_intro": [],
+    # TapTap's login panel, shown as a TapTap build starts.
+    "tap_login": [("wait", ["TapLoginUI/", "/tapLoginBtn"])],
+    # The ad network's own consent question to a user in the EU on a store that asks for the game.
+    "ad_consent": [("wait", ["AdConsentDialog/", "/adConsentAgreeBtn"])],
     # The quit-only box of a start without the network.
     "offline_box": [("wait", ["MessageBox", "/okButton"])],
     # The thank-you letter, in place of the merge unlock's ad.
@@ -103,11 +111,13 @@ PANELS = {
 PANEL_SETTINGS = {
     "qd": [('tapTapStore = ""', 'tapTapStore = "https://tap.example/rovane?channel=TapTap"')],
     "thanks": [("thankShowAdCount = 2", "thankShowAdCount = 0")],
+    "tap_login": [("TapTap = false", "TapTap = true")],
+    "ad_consent": [('region = ""', 'region = "DE"')],
 }
 DATA_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "data")
 # Panels shot later than RUN_SECONDS, or with more on the command line.
 PANEL_RUN_SECONDS = {"ad_overlay_rewarded": 36, "launch_logo": 1, "launch_splash": 3, "launch_intro": 5}
-PANEL_ARGS = {"interstitial": ["--debug"], "offline_box": ["--offline"]}
+PANEL_ARGS = {"interstitial": ["--debug"], "offline_box": ["--offline"], "ad_consent": ["--channel", "GooglePlay"]}
 
 
 def seed(game, data_dir, env, panel, extra=()):
@@ -116,6 +126,10 @@ def seed(game, data_dir, env, panel, extra=()):
     db = sqlite3.connect(os.path.join(data_dir, "settings.db"))
     db.executemany("INSERT OR REPLACE INTO entries (key, type, value) VALUES (?, ?, ?)",
                    SEED + PANEL_SEED.get(panel, []) + list(extra))
+    # The entries are sealed by a checksum the game writes: handed back as the unsealed format before
+    # it, the store seals them as it opens instead of setting the seeded profile aside as damaged.
+    db.execute("DROP TABLE IF EXISTS seal")
+    db.execute("PRAGMA user_version = 1")
     db.commit()
     db.close()
 
@@ -209,15 +223,31 @@ def shoot(game, display, lang, size, panel, presses, out, extra_seed=()):
         print(shot)
 
 
+def options(args):
+    """The panels named, and the languages and sizes asked for (the defaults when none are)."""
+    panels, langs, sizes = set(), [], []
+    while args:
+        arg = args.pop(0)
+        if arg == "--lang":
+            langs.append(args.pop(0))
+        elif arg == "--size":
+            width, height = args.pop(0).split("x")
+            sizes.append((int(width), int(height)))
+        else:
+            panels.add(arg)
+    return panels, langs or LANGUAGES, sizes or SIZES
+
+
 def main():
-    game, out, only = sys.argv[1], sys.argv[2], set(sys.argv[3:])
+    game, out = sys.argv[1], sys.argv[2]
+    only, langs, sizes = options(sys.argv[3:])
     display = f":{150 + os.getpid() % 300}"
     xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1200x2000x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(0.5)
     try:
-        for lang in LANGUAGES:
-            for size in SIZES:
+        for lang in langs:
+            for size in sizes:
                 for panel, presses in PANELS.items():
                     if only and panel not in only:
                         continue

@@ -6,4 +6,9 @@ mergeInto(LibraryManager.library, {
   rovane_frame_shown: function () {
     Module.rovaneFrameShown();
   },
+  rovane_on_page_hide: function (callback, data) {
+    addEventListener('pagehide', function () {
+      {{{ makeDynCall('vi', 'callback') }}}(data);
+    });
+  },
 });

@@ -22,6 +22,10 @@ Module.rovaneFrameShown = function () {
 };
 
 Module.preRun = Module.preRun || [];
+// WebGL draws the frames. SDL's software framebuffer in the browser is sized in CSS pixels while
+// the canvas is sized in device pixels, and it would copy every device pixel through JavaScript
+// each frame besides; WebGL's drawable is the canvas itself, CSS size times the pixel ratio.
+Module.preRun.push(function () { ENV.SDL_RENDER_DRIVER = 'opengles2'; });
 Module.preRun.push(function () {
   FS.mkdir(kSaveFolder);
   FS.mount(IDBFS, {}, kSaveFolder);
@@ -50,7 +54,11 @@ Module.rovaneSyncStore = function () {
     }
   });
 };
-addEventListener('pagehide', function () { Module.rovaneSyncStore(); });
+// A browser may clear a site's storage when it runs short of room, unless the site's storage is
+// persistent: asked for once (Chromium grants it to a site the player uses, or installed).
+if (navigator.storage && navigator.storage.persist) {
+  navigator.storage.persist().then(function (granted) { Module.rovaneStoragePersisted = granted; });
+}
 
 // The game's frames run in browser callbacks after main has unwound; the unwinding through the
 // exception-handling wrappers raises the stack pointer above the frames of the game's objects,
@@ -60,4 +68,15 @@ Module.rovaneKeepStack = function (pointer) { keptStack = pointer; };
 Module.postRun = Module.postRun || [];
 Module.postRun.push(function () {
   if (keptStack !== 0) stackRestore(keptStack);
+});
+
+// A browser lets an audio context start only from a user activation: the end of a tap or a click,
+// or a key. Emscripten resumes SDL's context on touchstart, which is none, so a phone played
+// silently; every such event tries again, as the context may be made (or suspended) later.
+function resumeAudio() {
+  var context = Module.SDL2 && Module.SDL2.audioContext;
+  if (context && context.state === 'suspended') context.resume();
+}
+['pointerup', 'touchend', 'click', 'keydown'].forEach(function (type) {
+  addEventListener(type, resumeAudio, true);
 });

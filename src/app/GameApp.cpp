@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 
 #include "app/AssetFolder.h"
 #include "app/DataDirectory.h"
@@ -33,6 +34,7 @@
 #include "engine/time/RealTimeDriver.h"
 #include "engine/time/VirtualTimeDriver.h"
 #include "engine/ui/UITreeWriter.h"
+#include "framework/localization/LanguageFile.h"
 #include "framework/localization/Localization.h"
 #include "game/core/RovDataManager.h"
 #include "game/ui/RovPlayerOptions.h"
@@ -41,7 +43,6 @@
 #include "sdl/SdlBackend.h"
 #include "sdl/SdlClipboard.h"
 #include "sdl/Window.h"
-#include "shell/ads/AdTips.h"
 #include "shell/startup/Main.h"
 
 namespace rovane {
@@ -57,6 +58,24 @@ using SteadyClock = std::chrono::steady_clock;
 
 double SecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+// The texts of the language the game will start in, for the launch scene that plays before the
+// game's localization exists.
+std::map<std::string, std::string> LaunchTexts(const SettingsStore& store, const Resources& resources) {
+  const std::optional<SystemLanguage> language = Localization::StartLanguage(
+      store.GetString(Localization::kSystemLanguageKey, ""), SystemLanguageOf(SystemLocale::FromEnvironment()));
+  std::map<std::string, std::string> texts;
+  if (!language) return texts;
+  const std::string path = "lang/" + Localization::GetLanguageFileName(*language) + ".txt";
+  const std::optional<std::string> content = resources.LoadText(path);
+  if (!content) {
+    Log::Error("the language file " + path + " is missing: the launch scene goes without its captions");
+    return texts;
+  }
+  for (const LanguageFile::Entry& entry : LanguageFile::Parse(*content))
+    texts.emplace(entry.key, Localization::NewLineTrim(entry.text));
+  return texts;
 }
 
 // The data directory's log file, for as long as the game plays.
@@ -319,15 +338,13 @@ int PlayRun(RunContext& c) {
     }
     return PlayScene(runtime, *screen, options, keeper, err, options.headless ? BetweenFrames{} : untilImport);
   }
-  const std::string stored = store->GetString(Localization::kSystemLanguageKey);
-  const bool chinese = stored.empty() ? AdTips::IsChinese(SystemLanguageOf(SystemLocale::FromEnvironment()))
-                                      : stored.starts_with("Chinese");
+  const std::map<std::string, std::string> texts = LaunchTexts(*store, resources);
   const LaunchFlow::LoadGame loadGame = [tablesDir = c.tablesDir] {
     LaunchFlow::GameData data;
     data.tables = GameTables::Load(tablesDir, data.error);
     return data;
   };
-  LaunchFlow launch(runtime, {width, height, chinese, options.offline, settings, &http, {}}, loadGame, buildGame);
+  LaunchFlow launch(runtime, {width, height, texts, options.offline, settings, &http, {}}, loadGame, buildGame);
   if (const std::optional<std::string> broken = launch.Start()) {
     err << "rovane: " << *broken << '\n';
     return GameApp::kExitStartupFailure;

@@ -7,13 +7,15 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformBridge.h"
+#include "sdl/Clipboard.h"
 
 namespace rovane {
 
 void SdlClipboard::Install() {
   PlatformBridge::SetClipboard(
       [](const std::string& text) {
-        if (SDL_SetClipboardText(text.c_str()) != 0) Log::Error(std::string("clipboard: ") + SDL_GetError());
+        std::string error;
+        if (!Clipboard::SetText(text, error)) Log::Error("clipboard: " + error);
       },
       []() -> std::optional<std::string> {
         if (SDL_HasClipboardText() != SDL_TRUE) return std::nullopt;

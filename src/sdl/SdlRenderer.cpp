@@ -10,6 +10,7 @@
 #include "engine/ui/UIHierarchy.h"
 #include "sdl/FontLocator.h"
 #include "sdl/SdlPtr.h"
+#include "sdl/TextFit.h"
 #include "sdl/Window.h"
 
 namespace rovane {
@@ -17,44 +18,8 @@ namespace rovane {
 namespace {
 
 constexpr float kChannelMax = 255.0f;
-constexpr float kHalf = 0.5f;
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * kChannelMax)); }
-
-struct Placement {
-  TextLayout::Align horizontal;
-  float vertical;  // 0 top, 0.5 middle, 1 bottom
-};
-
-Placement PlacementOf(Text::Alignment alignment) {
-  using A = Text::Alignment;
-  using H = TextLayout::Align;
-  switch (alignment) {
-    case A::UpperLeft:
-      return {H::Left, 0.0f};
-    case A::UpperCenter:
-      return {H::Center, 0.0f};
-    case A::UpperRight:
-      return {H::Right, 0.0f};
-    case A::MiddleLeft:
-      return {H::Left, kHalf};
-    case A::MiddleCenter:
-      return {H::Center, kHalf};
-    case A::MiddleRight:
-      return {H::Right, kHalf};
-    case A::LowerLeft:
-      return {H::Left, 1.0f};
-    case A::LowerCenter:
-      return {H::Center, 1.0f};
-    case A::LowerRight:
-      return {H::Right, 1.0f};
-  }
-  return {H::Center, kHalf};
-}
-
-float HorizontalShare(TextLayout::Align align) {
-  return align == TextLayout::Align::Left ? 0.0f : align == TextLayout::Align::Center ? kHalf : 1.0f;
-}
 
 float Width(const Rect2D& rect) { return rect.xMax - rect.xMin; }
 float Height(const Rect2D& rect) { return rect.yMax - rect.yMin; }
@@ -76,8 +41,7 @@ long FilledPixels(const UIDrawItem& item) { return Pixel((item.rect.xMax - item.
 
 // A linearly filtered picture may touch the pixel beyond its rectangle's edge.
 constexpr int kFilterMargin = 1;
-// A caption that shrinks to fit keeps this share of its rectangle's shorter side clear at either end.
-constexpr float kFitMarginShare = 0.08f;
+constexpr float kFitMarginShare = TextFit::kFitMarginShare;
 // More changed regions than this, once overlapping ones are joined, are drawn as the one rectangle
 // around them all: past it, walking the items once per region costs more than the pixels it saves.
 constexpr std::size_t kMostRegions = 64;
@@ -315,7 +279,7 @@ const TextTextures::Block& SdlRenderer::Fitted(TextTextures::Request& request, c
 }
 
 SdlRenderer::PlacedText SdlRenderer::PlaceText(const UIDrawItem& item) {
-  const Placement placement = PlacementOf(item.alignment);
+  const TextFit::Placement placement = TextFit::PlacementOf(item.alignment);
   TextTextures::Request request;
   request.text = item.text;
   // A stretched text is rendered at its unscaled size and drawn scaled.
@@ -333,7 +297,7 @@ SdlRenderer::PlacedText SdlRenderer::PlaceText(const UIDrawItem& item) {
   const float width = static_cast<float>(block.width) * item.stretch;
   const float height = static_cast<float>(block.height) * item.stretch;
   // Whole pixels: glyphs drawn between pixels blur.
-  const float x = item.rect.xMin + (Width(item.rect) - width) * HorizontalShare(placement.horizontal);
+  const float x = item.rect.xMin + (Width(item.rect) - width) * TextFit::HorizontalShare(placement.horizontal);
   const float y = item.rect.yMin + (Height(item.rect) - height) * placement.vertical;
   return {block.texture,
           SDL_Rect{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),

@@ -176,6 +176,7 @@ TEST_F(BoardFeelTest, AHandShowsTheFirstMergeUntilThePlayerMergesByHand) {
   game.Frame();
   ASSERT_TRUE(hint().showing());
   ASSERT_TRUE(hint().hand->activeInHierarchy());
+  EXPECT_TRUE(hint().caption->gameObject().activeInHierarchy());
   EXPECT_EQ(hint().caption->text, Localization::Instance().GetString(FirstMergeHint::kCaptionKey));
   const float from = hint().hand->position().x;
   game.RunFor(FirstMergeHint::kDragSeconds / 2);
@@ -188,6 +189,7 @@ TEST_F(BoardFeelTest, AHandShowsTheFirstMergeUntilThePlayerMergesByHand) {
 
   Hold(0, 3);
   EXPECT_FALSE(hint().hand->activeInHierarchy()) << "the hand steps aside while a piece is held";
+  EXPECT_FALSE(hint().caption->gameObject().activeInHierarchy()) << "and its caption with it";
   LetGo(3);
   game.RunFor(1.0);
   EXPECT_TRUE(hint().done());

@@ -142,6 +142,25 @@ TEST(GameAppTest, AHykbBuildStartsTheComplianceCheckAndHearsItsAnswer) {
             log.errors.end());
 }
 
+// A gift code and its signature are never sent in the clear.
+TEST(GameAppTest, AGiftCodeHostWithoutHttpsStopsStartUpNamingTheSetting) {
+  TempDir dir;
+  const fs::path assets = dir.path() / "assets";
+  fs::copy(ROVANE_DATA_DIR, assets, fs::copy_options::recursive);
+  const fs::path settingsFile = assets / "config" / "settings.toml";
+  std::string settings = ReadWholeFile(settingsFile).bytes.value_or("");
+  const std::string from = "\nhost = \"\"";
+  const std::size_t at = settings.find(from);
+  ASSERT_NE(at, std::string::npos);
+  settings.replace(at, from.size(), "\nhost = \"http://codes.example\"");
+  std::ofstream(settingsFile) << settings;
+
+  const RunResult run = RunApp(FastRun(dir.path() / "save", 1), assets);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("giftcode.host"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("https://"), std::string::npos) << run.err;
+}
+
 TEST(GameAppTest, ABrokenLayoutStopsStartUpAtTheKeyAndLeavesTheProfileAlone) {
   TempDir dir;
   const fs::path save = dir.path() / "save";

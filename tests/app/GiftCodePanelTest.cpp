@@ -112,7 +112,7 @@ TEST_F(GiftCodePanelTest, ARedeemedCodePaysGoldDiamondsAndABoxInTheStoreAndClose
   const int runes = RuneCount();
   OpenGiftCodes();
   EXPECT_EQ(panel().okText->text, "OK");
-  EXPECT_EQ(panel().tipText->text, "Please Enter The Code");
+  EXPECT_EQ(panel().tipText->text, "Enter your gift code");
   EXPECT_TRUE(panel().tipText->gameObject().activeSelf());
 
   Type("  " + std::string(kCode) + " ");

@@ -2,9 +2,18 @@
 
 #include "app/support/HeadlessGame.h"
 #include "engine/input/KeyboardInput.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/BasePanelV2.h"
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/UIManager.h"
+#include "framework/widgets/ScreenShot.h"
+#include "game/ui/RovSettingUI.h"
+#include "shell/ads/SimulatedAdNetwork.h"
+#include "shell/ads/TopOnSDK.h"
+#include "shell/giftcode/GiftCodeUI.h"
+#include "shell/startup/InterstitialKey.h"
+#include "shell/startup/SDKManagerV2.h"
 
 namespace rovane {
 namespace {
@@ -68,6 +77,38 @@ TEST_F(KeyShortcutsTest, SpacePressesTheHourglassAndMTheMergeButton) {
   EXPECT_TRUE(box.IsShow());
   Press(KeyboardInput::kEscape);
   EXPECT_TRUE(box.IsShow()) << "a message box waits for its answer";
+}
+
+// Letters typed into a text field are text: the screenshot key and the debug run's interstitial
+// key, like the main screen's, wait until the field has lost the focus.
+TEST_F(KeyShortcutsTest, NoShortcutTakesAKeyWhileATextFieldHasTheFocus) {
+  auto& shot = game.runtime().activeScene().CreateObject("ScreenShot").AddComponent<ScreenShot>();
+  game.runtime().activeScene().CreateObject("InterstitialKey").AddComponent<InterstitialKey>().manager =
+      &SDKManagerV2::Instance();
+  game.RunFor(3.0);  // the interstitial has loaded
+  const SimulatedAdNetwork& network = *TopOnSDK::Instance().network;
+  ASSERT_TRUE(network.InterReady(TopOnSDK::Instance().interId));
+
+  game.Press(game.mainUI().settingBtn);
+  game.Press(dynamic_cast<RovSettingUI*>(registry().settingUI)->giftCodeBtn);
+  GiftCodeUI& codes = *UIManager::Instance().giftCodeUI;
+  ASSERT_TRUE(codes.IsShow());
+  const Rect2D field = codes.inputField->gameObject().GetComponent<RectTransform>()->ScreenRect();
+  game.runtime().ui().Down((field.xMin + field.xMax) / 2.0f, (field.yMin + field.yMax) / 2.0f);
+  game.runtime().ui().Up((field.xMin + field.xMax) / 2.0f, (field.yMin + field.yMax) / 2.0f);
+  ASSERT_TRUE(codes.inputField->isFocused());
+
+  for (const char key : {ScreenShot::kDefaultKey, InterstitialKey::kKey}) Press(key);
+  EXPECT_EQ(shot.i, 0) << "a screenshot was taken";
+  EXPECT_FALSE(network.showing().active) << "an interstitial was shown";
+
+  game.runtime().ui().Submit();  // the field lets the focus go
+  ASSERT_FALSE(codes.inputField->isFocused());
+  Press(ScreenShot::kDefaultKey);
+  EXPECT_EQ(shot.i, 1);
+  game.runtime().keyboard().Press(InterstitialKey::kKey);
+  game.Frame();
+  EXPECT_TRUE(network.showing().active);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ class LaunchFlowTest : public ::testing::Test {
   Resources resources{ROVANE_DATA_DIR};
   Runtime runtime{RuntimeServices{store.get(), nullptr, nullptr, &resources, nullptr}};
   VirtualTimeDriver driver{runtime};
-  LaunchSceneBuilder::Context context{720, 1280, false, true, nullptr, nullptr, {}};
+  LaunchSceneBuilder::Context context{720, 1280, {}, true, nullptr, nullptr, {}};
   std::promise<void> gate_;
   std::optional<double> builtAt;
   std::size_t builtLevels = 0;

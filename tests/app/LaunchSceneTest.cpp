@@ -35,7 +35,7 @@ class LaunchSceneTest : public ::testing::Test {
   std::unique_ptr<SettingsStore> store = SettingsStore::OpenInMemory();
   Resources resources{ROVANE_DATA_DIR};
   Runtime runtime{RuntimeServices{store.get(), nullptr, nullptr, &resources, nullptr}};
-  LaunchSceneBuilder::Context context{720, 1280, false, true, nullptr, nullptr, {}};
+  LaunchSceneBuilder::Context context{720, 1280, {}, true, nullptr, nullptr, {}};
   bool over = false;
 };
 

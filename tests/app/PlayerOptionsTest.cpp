@@ -11,6 +11,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/UIManager.h"
+#include "framework/util/Util.h"
 #include "game/core/PlayerKeys.h"
 #include "game/core/ProfileTransfer.h"
 #include "game/ui/RovExportUI.h"
@@ -119,6 +120,32 @@ TEST_F(PlayerOptionsTest, TheNotationChangesTheScreenNotTheStore) {
   game.Restart();
   EXPECT_EQ(game.player().display.notation, NumberNotation::Engineering);
   EXPECT_EQ(game.mainUI().goldCountText->text, "12.5e15");
+}
+
+TEST_F(PlayerOptionsTest, TheStatisticsTimesReadInThePlayersLanguage) {
+  RovStatisticsUI& panel = *options().statisticsUI;
+  const auto offlineShown = [&](SystemLanguage language, int seconds) {
+    Localization::Instance().SetLanguage(language);
+    game.player().statistics.offlineSecondsPaid = seconds;
+    options().OpenStatistics();
+    return panel.values[RovStatisticsUI::kCountRows - 1]->text;
+  };
+  const struct {
+    SystemLanguage language;
+    int seconds;
+    const char* shown;
+  } cases[] = {
+      {SystemLanguage::ChineseTraditional, 125, "2分 5秒"},
+      {SystemLanguage::ChineseTraditional, 3725, "1小時 2分 5秒"},
+      {SystemLanguage::Spanish, 59, "0 min 59 s"},
+      {SystemLanguage::Spanish, 90061, "25 h 1 min 1 s"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(offlineShown(c.language, c.seconds), c.shown) << c.seconds;
+  // Chinese and English read as the time utility writes them.
+  for (const int seconds : {0, 125, 3599, 3600, 90061}) {
+    EXPECT_EQ(offlineShown(SystemLanguage::Chinese, seconds), Util::GetStringByTimeCN(seconds));
+    EXPECT_EQ(offlineShown(SystemLanguage::English, seconds), Util::GetStringByTimeEN(seconds));
+  }
 }
 
 TEST_F(PlayerOptionsTest, APiecesPayoutPopUpFollowsTheNotation) {

@@ -5,8 +5,11 @@
 #include "app/support/HeadlessGame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/UIManager.h"
+#include "game/ui/RovSettingUI.h"
+#include "game/ui/RovUIManager.h"
 #include "shell/ads/AdNetworkHost.h"
 #include "shell/ads/SimulatedAdNetwork.h"
 #include "shell/privacy/PrivacyUI.h"
@@ -42,7 +45,8 @@ TEST_F(PrivacyConsentSceneTest, NoSdkStartsBeforeTheAnswerAndAnAgreementIsRememb
   ASSERT_TRUE(Panel().IsShow());
   const DuloGameData* named = game.runtime().FindObjectOfType<Main>()->duloGames.GetCurDuloGameData();
   ASSERT_NE(named, nullptr);
-  EXPECT_NE(Panel().privacyText->text.find(named->name), std::string::npos) << "the consent names the game";
+  EXPECT_NE(Panel().privacyText->text.find(named->GameName(Localization::Instance().curLanguage)), std::string::npos)
+      << "the consent names the game";
   EXPECT_EQ(SdkStarts(), 0);
   EXPECT_TRUE(Network().requests().empty()) << "the scene's first ad request found no SDK started";
 
@@ -75,6 +79,29 @@ TEST_F(PrivacyConsentSceneTest, APlayerWhoDeclinesPlaysOnAndWatchesAdsRequestedW
   game.Restart();
   EXPECT_FALSE(Panel().IsShow()) << "a refusal is not asked again";
   EXPECT_EQ(RequestConsent(), AdConsent::Refused);
+}
+
+TEST_F(PrivacyConsentSceneTest, ADeclinedPlayerChangesTheAnswerInTheSettings) {
+  game.Start();
+  game.RunFor(2.0);
+  Panel().cancelButton->Click();
+  ASSERT_EQ(RequestConsent(), AdConsent::Refused);
+
+  game.Press(game.mainUI().settingBtn);
+  auto* settings = dynamic_cast<RovSettingUI*>(RovUIManager::Instance().settingUI);
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->privacyChoicesText->text, "Privacy choices");
+  game.Press(settings->privacyChoicesBtn);
+  ASSERT_TRUE(Panel().IsShow()) << "the consent panel again";
+  Panel().okButton->Click();
+  EXPECT_FALSE(Panel().IsShow());
+  EXPECT_EQ(game.store().GetInt(PrivacyConsent::kShowPrivacyKey), PrivacyConsent::kAgreed);
+  EXPECT_EQ(SdkStarts(), 1) << "the SDKs are not started again";
+  // The ad already loaded was asked for with the refusal; the next request carries the consent.
+  EXPECT_EQ(Network().consent(), AdConsent::Given);
+
+  game.Restart();
+  EXPECT_EQ(RequestConsent(), AdConsent::Given);
 }
 
 }  // namespace

@@ -116,7 +116,9 @@ TEST_F(ProgressionPanelsTest, TheLevelPanelShowsStatesAndPricesAndEntersTheNextL
   EXPECT_TRUE(panel.itemList[1]->costRoot->activeSelf());
   EXPECT_EQ(panel.itemList[1]->costText->text, "65M");  // as the table writes it
   EXPECT_EQ(panel.itemList[2]->State(), LevelState::Lock);
-  EXPECT_EQ(panel.itemList[2]->icon->color, PanelSupport::kBlack);
+  EXPECT_EQ(panel.itemList[2]->icon->color, PanelSupport::kLocked) << "dimmed";
+  EXPECT_TRUE(panel.itemList[2]->lockMark->activeSelf()) << "under a lock";
+  EXPECT_FALSE(panel.itemList[0]->lockMark->activeSelf());
 
   player().goldCount = BigNumber(1.0e9);
   game.Press(panel.itemList[1]->levelBtn);
@@ -179,9 +181,9 @@ TEST_F(ProgressionPanelsTest, TappingASlotOpensItsPanelWithOrWithoutAPiece) {
   ASSERT_TRUE(panel.IsShow());
   EXPECT_EQ(panel.CurSlotIndex(), 0);
   EXPECT_TRUE(panel.curEquipRoot->activeSelf());
-  EXPECT_EQ(panel.curEquipTypeAndIndexText->text, "武器#1");
+  EXPECT_EQ(panel.curEquipTypeAndIndexText->text, "Weapon#1");
   EXPECT_EQ(panel.goldSpeedText->text, "5.00/s");
-  EXPECT_EQ(panel.effectValueText->text, "没有使用符文");
+  EXPECT_EQ(panel.effectValueText->text, "No runes socketed");
   EXPECT_EQ(panel.upgradeCostText->text, "25");
   EXPECT_EQ(game.board().slotList[0]->equipmentItem->slot, game.board().slotList[0]);  // the piece stayed
 
@@ -199,10 +201,10 @@ TEST_F(ProgressionPanelsTest, TheEffectTextListsFortuneHasteThenProfit) {
     const char* text;
   };
   const Case cases[] = {
-      {{}, "没有使用符文"},
-      {{11, 0, 3}, "产出翻倍概率+3%\n金币产出+25%"},
-      {{11, 12}, "产出翻倍概率+9%\n"},  // two runes of one type add up
-      {{1, 6, 11}, "产出翻倍概率+3%\n高级装备概率+2%\n金币产出+5%"},
+      {{}, "No runes socketed"},
+      {{11, 0, 3}, "Double payout chance +3%\nGold output +25%"},
+      {{11, 12}, "Double payout chance +9%\n"},  // two runes of one type add up
+      {{1, 6, 11}, "Double payout chance +3%\nHigher piece chance +2%\nGold output +5%"},
   };
   for (const Case& c : cases) {
     PlayerSlotInfoData& slot = *player().GetPlayerSlotInfoData(3);
@@ -235,13 +237,13 @@ TEST_F(ProgressionPanelsTest, ASocketIsOpenedAndFilledThroughTheSlotRuneAndDetai
   game.Press(runes.groupProfit->itemList[0]->btn);
   RovRunesInfoUI& info = *registry().runesInfoUI;
   ASSERT_TRUE(info.IsShow());
-  EXPECT_EQ(info.effectText->text, "所在槽位金币产出 +5% ");
+  EXPECT_EQ(info.effectText->text, "Gold from its slot +5%");
   game.Press(info.unassignBtn);
   EXPECT_FALSE(info.IsShow());
   EXPECT_FALSE(runes.IsShow());
   EXPECT_EQ(player().GetPlayerSlotInfoData(4)->runes1Id, 1);
   EXPECT_EQ(RuneCount(1), 0);
-  EXPECT_EQ(slot.effectValueText->text, "金币产出+5%");
+  EXPECT_EQ(slot.effectValueText->text, "Gold output +5%");
   EXPECT_TRUE(game.board().slotList[4]->runeItem1->gameObject().activeSelf());
 
   // Into the occupied socket: the Fortune rune goes in, the Profit rune comes back.
@@ -257,7 +259,7 @@ TEST_F(ProgressionPanelsTest, ASocketIsOpenedAndFilledThroughTheSlotRuneAndDetai
   game.Press(runes.unassignBtn);
   EXPECT_EQ(RuneCount(11), 2);
   EXPECT_EQ(player().GetPlayerSlotInfoData(4)->runes1Id, 0);
-  EXPECT_EQ(slot.effectValueText->text, "没有使用符文");
+  EXPECT_EQ(slot.effectValueText->text, "No runes socketed");
 }
 
 TEST_F(ProgressionPanelsTest, UpgradeAllOnTheRunePanelChainsNineCommonIntoOneRare) {
@@ -282,7 +284,7 @@ TEST_F(ProgressionPanelsTest, ABoxIsBoughtOpenedAndItsSixRunesShownAndCredited) 
   game.Press(panel.itemList[0]->btn);
   RovOpenBoxUI& open = *registry().openBoxUI;
   ASSERT_TRUE(open.IsShow());
-  EXPECT_EQ(open.nameText->text, "普通");
+  EXPECT_EQ(open.nameText->text, "Common");
   int shown = 0;
   for (const RovBoxRuneItem* item : open.runeItemList) shown += item->gameObject().activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 6);
@@ -345,7 +347,7 @@ TEST_F(ProgressionPanelsTest, ADailyBoxTargetTurnsClaimableAtItsCountAndPaysOnce
   player().AddTodayBoxCount(4);
   game.Press(main().boxBtn);
   RovBoxCountItem& first = *dynamic_cast<RovBoxUI&>(*registry().boxUI).countRewardItem1;
-  EXPECT_EQ(first.nameText->text, "开宝箱1(4/5)");
+  EXPECT_EQ(first.nameText->text, "Box goal 1 (4/5)");
   EXPECT_EQ(first.getBtnText->color, PanelSupport::kDimmed);
   game.Press(first.getBtn);
   EXPECT_EQ(player().diamondCount.ToText(), "10.00");
@@ -354,12 +356,12 @@ TEST_F(ProgressionPanelsTest, ADailyBoxTargetTurnsClaimableAtItsCountAndPaysOnce
   game.Press(dynamic_cast<RovBoxUI&>(*registry().boxUI).itemList[0]->btn);  // the 5th box of the day
   ASSERT_TRUE(registry().openBoxUI->IsShow());
   game.Press(registry().openBoxUI->okBtn);  // what came out of it, seen
-  EXPECT_EQ(first.nameText->text, "开宝箱1(5/5)");
+  EXPECT_EQ(first.nameText->text, "Box goal 1 (5/5)");
   EXPECT_EQ(first.getBtnText->color, PanelSupport::kFull);
   game.Press(first.getBtn);
   EXPECT_EQ(player().diamondCount.ToText(), "60.00");
   EXPECT_FALSE(first.getBtn->gameObject().activeSelf());
-  EXPECT_EQ(first.getTipText->text, "已领");
+  EXPECT_EQ(first.getTipText->text, "Claimed");
 }
 
 }  // namespace

@@ -88,13 +88,13 @@ TEST_F(RewardPanelsTest, TheCalendarClaimsTodaysDayOnceAndTheNextDayWaitsForTomo
   EXPECT_EQ(CalendarStates(), "o" + std::string(29, '.'));
   EXPECT_EQ(daily().Items()[0]->countText->text, Localization::Instance().GetFormatString("hour", 1));
   EXPECT_EQ(daily().Items()[1]->countText->text, "20");
-  EXPECT_EQ(daily().Items()[2]->countText->text, "普通");
+  EXPECT_EQ(daily().Items()[2]->countText->text, "Common");
 
   // A waiting day shows its reward without a claim button.
   game.Press(daily().Items()[1]->btn);
   ASSERT_TRUE(claim().IsShow());
   EXPECT_EQ(claim().titleText->text, Localization::Instance().GetFormatString("dayTitle", 2));
-  EXPECT_EQ(claim().tipText->text, PanelSupport::IsChinese() ? "获得20颗钻石" : "20 diamonds");
+  EXPECT_EQ(claim().tipText->text, "20 diamonds");
   EXPECT_FALSE(claim().getBtn->gameObject().activeSelf());
   game.Press(claim().btnClose);
 
@@ -164,8 +164,8 @@ TEST_F(RewardPanelsTest, AchievementsAreClaimedFromTheirPanelWithResetAndAddUpRo
   ASSERT_EQ(items.size(), 6u);
   RovAchievementItem& gold = *items[0];
   RovAchievementItem& merges = *items[1];
-  EXPECT_EQ(merges.achNameText->text, "合成装备20.00次");
-  EXPECT_EQ(merges.achProgressText->text, "(25.00/20.00)");
+  EXPECT_EQ(merges.achNameText->text, "Merge 20 pieces");
+  EXPECT_EQ(merges.achProgressText->text, "(25/20)");
   EXPECT_EQ(merges.rewardText->color, PanelSupport::kAffordable);
   EXPECT_FALSE(merges.maskObj->activeSelf());
   EXPECT_TRUE(items[2]->maskObj->activeSelf());
@@ -173,7 +173,7 @@ TEST_F(RewardPanelsTest, AchievementsAreClaimedFromTheirPanelWithResetAndAddUpRo
   const BigNumber diamonds = player().diamondCount;
   game.Press(merges.getBtn);
   EXPECT_EQ(merges.levelText->text, "2");
-  EXPECT_EQ(merges.achProgressText->text, "(0.00/50.00)");
+  EXPECT_EQ(merges.achProgressText->text, "(0/50)");
   EXPECT_TRUE(merges.maskObj->activeSelf());
   EXPECT_EQ(player().diamondCount.ToText(), (diamonds + BigNumber(10.0)).ToText());
   EXPECT_EQ(game.store().GetString(PlayerKeys::kDiamondCount), player().diamondCount.ToStoredText());
@@ -245,7 +245,7 @@ TEST_F(RewardPanelsTest, ANewHighestPieceIsAnnouncedOnceAndEarnsOneStone) {
   auto& panel = dynamic_cast<RovNewEquipmentUI&>(*registry().newEquipUI);
   game.Drag(0, 1);
   ASSERT_TRUE(panel.IsShow());
-  EXPECT_EQ(panel.newEquipNameText->text, "铁剑");
+  EXPECT_EQ(panel.newEquipNameText->text, "Iron Sword");
   EXPECT_EQ(player().canGetPrestigeCount, stones + 1);  // counted where it was reached, not again here
   EXPECT_EQ(game.store().GetInt(PlayerKeys::kPrestigeCanGet), stones + 1);
   game.Press(panel.btnClose);
@@ -262,7 +262,7 @@ TEST_F(RewardPanelsTest, TheGuideOpensOnMergingAndSwitchesToRunes) {
   ASSERT_TRUE(guide.IsShow());
   EXPECT_TRUE(guide.guide1->activeSelf());
   EXPECT_FALSE(guide.guide2->activeSelf());
-  EXPECT_EQ(guide.btn1->btnText->text, "装备合成");
+  EXPECT_EQ(guide.btn1->btnText->text, "Merging");
   EXPECT_TRUE(guide.btn1->isCur);
   game.Press(guide.btn2->btn);
   EXPECT_EQ(guide.curSelect, 2);

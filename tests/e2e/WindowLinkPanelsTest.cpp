@@ -79,6 +79,8 @@ bool NewScreenshot(LinkPanelsWindow& window, std::vector<fs::path>& known) {
 struct LanguageCase {
   const char* lang;
   const char* rateEntry;
+  const char* rateContent;
+  const char* freePlay;
 };
 
 class WindowLinkPanelsTest : public ::testing::TestWithParam<LanguageCase> {};
@@ -95,7 +97,7 @@ TEST_P(WindowLinkPanelsTest, TheRatingAndPromotionPanelsOpenTheirLinksAndTheScre
   EXPECT_EQ(window.WaitFor("rateUsEntryText", true)->text, GetParam().rateEntry);
   window.Click(*rateEntry);
   ASSERT_TRUE(window.WaitFor("RateUsRoot", true)) << GameLog(dir);
-  EXPECT_EQ(window.WaitFor("rateUsContent", true)->text, "留下你的宝贵意见");
+  EXPECT_EQ(window.WaitFor("rateUsContent", true)->text, GetParam().rateContent);
   window.PressKey("s");
   ASSERT_TRUE(NewScreenshot(window, shots)) << GameLog(dir);
   window.Click(*window.WaitFor("rateButton", true));
@@ -105,16 +107,16 @@ TEST_P(WindowLinkPanelsTest, TheRatingAndPromotionPanelsOpenTheirLinksAndTheScre
   window.Click(*window.WaitFor("moreGamesEntry", true));
   std::optional<Widget> label = window.WaitFor("freeButtonText", true);
   ASSERT_TRUE(label) << GameLog(dir);
-  if (label->text != "免费玩") {
+  if (label->text != GetParam().freePlay) {
     window.Click(*window.WaitFor("rightButton", true));
     const auto deadline = Clock::now() + kPatience;
-    while (label && label->text != "免费玩" && Clock::now() < deadline) {
+    while (label && label->text != GetParam().freePlay && Clock::now() < deadline) {
       std::this_thread::sleep_for(kPoll);
       label = window.WaitFor("freeButtonText", true);
     }
   }
   ASSERT_TRUE(label) << GameLog(dir);
-  EXPECT_EQ(label->text, "免费玩");
+  EXPECT_EQ(label->text, GetParam().freePlay);
   window.PressKey("s");
   ASSERT_TRUE(NewScreenshot(window, shots)) << GameLog(dir);
   window.Click(*window.WaitFor("freePlayButton", true));
@@ -152,7 +154,8 @@ TEST_P(WindowLinkPanelsTest, TheRatingAndPromotionPanelsOpenTheirLinksAndTheScre
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLinkPanelsTest,
-                         ::testing::Values(LanguageCase{"English", "Rate us"}, LanguageCase{"Chinese", "给我们评分"}),
+                         ::testing::Values(LanguageCase{"English", "Rate us", "Tell us what you think", "Play free"},
+                                           LanguageCase{"Chinese", "给我们评分", "留下你的宝贵意见", "免费玩"}),
                          [](const auto& info) { return std::string(info.param.lang); });
 
 }  // namespace

@@ -233,11 +233,12 @@ void AddBoardFeedback(Scene& scene, Resources& resources, RovGamePlay& board) {
   hint.hand = &scene.CreateObject("HintHand", &root);
   hint.picture = &HiddenSprite(*hint.hand, "HandPicture", resources.LoadSprite(kHintHand), kHintOrder);
   hint.picture->gameObject().SetActive(true);
-  GameObject& caption = scene.CreateObject("HandCaption", &hint.picture->gameObject());
+  GameObject& caption = scene.CreateObject("HandCaption", &root);
   hint.caption = &caption.AddComponent<TextMesh>();
   hint.caption->fontSize = kHintFontSize;
   hint.caption->outline = kTextOutline;
   hint.hand->SetActive(false);
+  caption.SetActive(false);
   board.mergeHint = &root.AddComponent<FirstMergeHint>(hint);
 }
 

@@ -40,9 +40,10 @@ AnimatedImage* Animate(Runtime& runtime, const UiLayout& layout, const char* nam
   return &player;
 }
 
-void SetCaption(const UiLayout& layout, const char* name, const char* chinese, const char* english, bool zh,
+void SetCaption(const UiLayout& layout, const char* name, const LaunchSceneBuilder::Context& context, const char* key,
                 std::string& missing) {
-  if (Text* text = layout.Get<Text>(name, missing)) text->text = zh ? chinese : english;
+  const auto found = context.texts.find(key);
+  if (Text* text = layout.Get<Text>(name, missing)) text->text = found == context.texts.end() ? "" : found->second;
 }
 
 void ConfigureLauncher(HYKBManager& launcher, const LaunchSceneBuilder::Context& context) {
@@ -55,6 +56,7 @@ void ConfigureLauncher(HYKBManager& launcher, const LaunchSceneBuilder::Context&
   launcher.gameIds[launcher.gameType] = settings.GetString("hykb.gameId");
   launcher.signKey = settings.GetSecret("hykb.signKey");
   launcher.caFile = settings.GetString("hykb.caFile");
+  launcher.timeoutMs = settings.GetTimeoutMs("hykb.timeoutMs", static_cast<int>(launcher.timeoutMs));
   launcher.gamePage = settings.GetString("hykb.gamePage");
   launcher.isDebug = settings.GetBool("app.debug");
   launcher.http = context.http;
@@ -82,9 +84,9 @@ std::optional<std::string> LaunchSceneBuilder::Build(Runtime& runtime, Phase pha
   logo->SetActive(phase == Phase::Logo);
   splash->SetActive(phase == Phase::Splash);
   intro->SetActive(phase == Phase::Intro);
-  SetCaption(*layout, "logoCaption", "DuloGame 工作室出品", "A DuloGame Studio game", context.chinese, missing);
-  SetCaption(*layout, "splashCaption", "点击任意处跳过", "Tap anywhere to skip", context.chinese, missing);
-  SetCaption(*layout, "introCaption", "熔炉点火中……", "Lighting the forge…", context.chinese, missing);
+  SetCaption(*layout, "logoCaption", context, "launchStudio", missing);
+  SetCaption(*layout, "splashCaption", context, "launchSkip", missing);
+  SetCaption(*layout, "introCaption", context, "launchIntro", missing);
   if (!missing.empty()) return missing;
 
   switch (phase) {

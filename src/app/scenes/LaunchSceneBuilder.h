@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -20,7 +21,8 @@ class LaunchSceneBuilder {
   struct Context {
     int screenWidth = 0;
     int screenHeight = 0;
-    bool chinese = false;
+    // The texts of the player's language (key to text): the game's own localization starts later.
+    std::map<std::string, std::string> texts;
     bool offline = false;
     const Settings* settings = nullptr;
     Http* http = nullptr;

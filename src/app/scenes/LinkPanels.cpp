@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedText.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UiLayout.h"
 #include "framework/util/Util.h"
@@ -48,7 +48,7 @@ void RouteLinks() {
 }
 
 void SetLabel(const UiLayout& layout, const char* widget, const char* key, std::string& missing) {
-  if (Text* text = layout.Get<Text>(widget, missing)) text->text = Localization::Instance().GetString(key);
+  if (Text* text = layout.Get<Text>(widget, missing)) LocalizedText::Attach(*text, key);
 }
 
 template <typename Panel>

@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/UiLayout.h"
-#include "shell/ads/AdTips.h"
 #include "shell/privacy/PrivacyConsent.h"
 #include "shell/privacy/PrivacyHyperText.h"
 #include "shell/privacy/PrivacyUI.h"
@@ -52,20 +51,22 @@ std::optional<std::string> PrivacyPanels::Build(Runtime& runtime, Canvas& common
   SetLabel(panel.cancelText, "privacyRefuse");
   if (!missing.empty()) return missing;
 
-  // The consent's own labels are Chinese; other languages keep the panel's translated ones. A
-  // refusal lets the player play on, so it closes the panel as agreeing does.
+  // A refusal lets the player play on, so it closes the panel as agreeing does.
   auto consent =
       std::make_shared<PrivacyConsent>(runtime.store(), channel,
                                        [&panel](const std::string& ok, const std::string& cancel,
                                                 PrivacyConsent::Answer agree, PrivacyConsent::Answer refuse) {
-                                         const bool chinese = AdTips::IsChinese(Localization::Instance().curLanguage);
-                                         panel.ShowPrivacyUI(chinese ? ok : "", chinese ? cancel : "", std::move(agree),
-                                                             [&panel, refuse = std::move(refuse)] {
+                                         const Localization& texts = Localization::Instance();
+                                         panel.ShowPrivacyUI(texts.GetString(ok), texts.GetString(cancel),
+                                                             std::move(agree), [&panel, refuse = std::move(refuse)] {
                                                                refuse();
                                                                panel.Hide();
                                                              });
                                        });
   sdk.consentGate = [consent](const StartSdks& start) { consent->Gate(start); };
+  // A new answer holds from the next ad request on.
+  sdk.privacyChoices = [consent, &sdk] { consent->Ask([&sdk](AdConsent answer) { sdk.ApplyConsent(answer); }); };
+  sdk.consentAnswered = [consent](AdConsent answer) { consent->Remember(answer); };
   return std::nullopt;
 }
 

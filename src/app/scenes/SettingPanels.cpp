@@ -27,9 +27,11 @@ constexpr const char* kSpanishShowName = "Español";
 constexpr std::array kLanguages = {SystemLanguage::Chinese, SystemLanguage::ChineseTraditional, SystemLanguage::English,
                                    SystemLanguage::Spanish};
 
-// A slider's fill is the widget named after it with "Fill".
+// A slider's fill and knob are the widgets named after it with "Fill" and "Knob".
 void BindSliderFill(PanelBuilder& b, const UiLayout& layout, Slider* slider, const char* name) {
-  if (slider != nullptr) slider->fillRect = layout.Get<RectTransform>(std::string(name) + "Fill", b.missing);
+  if (slider == nullptr) return;
+  slider->fillRect = layout.Get<RectTransform>(std::string(name) + "Fill", b.missing);
+  slider->handleRect = layout.Get<RectTransform>(std::string(name) + "Knob", b.missing);
 }
 
 void BindLanguageButtons(PanelBuilder& b, const UiLayout& layout, RovSettingUI& panel) {

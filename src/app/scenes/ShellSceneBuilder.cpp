@@ -20,6 +20,7 @@
 #include "framework/util/Util.h"
 #include "sdl/Clipboard.h"
 #include "sdl/ScreenSaver.h"
+#include "shell/ads/AdConsentDialog.h"
 #include "shell/ads/AdNetworkHost.h"
 #include "shell/ads/AdOverlay.h"
 #include "shell/ads/AdTips.h"
@@ -39,6 +40,8 @@
 #include "shell/startup/Main.h"
 #include "shell/startup/SDKManagerV2.h"
 #include "shell/taptap/DuloTapSDK.h"
+#include "shell/taptap/TapLoginUI.h"
+#include "shell/taptap/TapStartup.h"
 #include "shell/thanks/ThanksUI.h"
 
 namespace rovane {
@@ -50,6 +53,7 @@ constexpr int kAdCanvasOrder = 100;
 // Room for more than the longest accepted code, so that a paste of one too long is still
 // refused with the wrong-code tip instead of being cut to an accepted length.
 constexpr int kGiftCodeInputLimit = 40;
+constexpr const char* kHttpsScheme = "https://";
 
 template <typename T>
 T& Adapter(Scene& scene, const char* name, GameObject* parent = nullptr) {
@@ -101,7 +105,6 @@ void ConfigureMain(Main& main, const Settings& settings, const ShellOptions& opt
       options.networkReachable ? options.networkReachable : std::function<bool()>(&NetworkReachability::Reachable);
   main.networkReachable = [offline, reachable] { return !offline && reachable(); };
   main.keepAwake = [](bool awake) { ScreenSaver::SetAllowed(!awake); };
-  main.systemLanguageIsChinese = [] { return AdTips::IsChinese(Localization::Instance().systemLanguage()); };
   main.quitApplication = [&runtime] { runtime.Quit(); };
   if (options.windowed) {
     main.shareText = [](const std::string& text) {
@@ -127,14 +130,19 @@ std::optional<std::string> ConfigureGames(Main& main, Runtime& runtime, ThanksUI
   return std::nullopt;
 }
 
-void ConfigureGiftCodes(GiftCodeManager& codes, const Settings& settings, Http* http) {
+// A code and its signature are never sent in the clear: a host that is not https:// stops start-up.
+std::optional<std::string> ConfigureGiftCodes(GiftCodeManager& codes, const Settings& settings, Http* http) {
   const std::string host = settings.GetString("giftcode.host");
+  if (!host.empty() && !host.starts_with(kHttpsScheme))
+    return "the setting giftcode.host (\"" + host + "\") must start with " + kHttpsScheme;
   if (!host.empty()) codes.SetHost(host);
   codes.nonceStr = settings.GetString("giftcode.nonceStr");
   codes.caFile = settings.GetString("giftcode.caFile");
-  codes.timeoutMs = settings.GetInt("giftcode.timeoutMs", static_cast<int>(codes.timeoutMs));
+  codes.timeoutMs = settings.GetTimeoutMs("giftcode.timeoutMs", static_cast<int>(codes.timeoutMs));
   codes.maxNumber = settings.GetInt("giftcode.maxNumber", codes.maxNumber);
+  codes.maxBoxes = settings.GetInt("giftcode.maxBoxes", codes.maxBoxes);
   codes.http = http;
+  return std::nullopt;
 }
 
 std::optional<std::string> BuildThanks(Runtime& runtime, Canvas& common, UIManager& manager) {
@@ -186,6 +194,53 @@ std::optional<std::string> BuildGiftCode(Runtime& runtime, Canvas& common, UIMan
   return std::nullopt;
 }
 
+// Above the advert: the network may ask while an ad loads.
+std::optional<std::string> BuildConsentDialog(Runtime& runtime, GameObject& canvas, SimulatedAdNetwork& network) {
+  std::string error;
+  const std::optional<UiLayout> layout =
+      SceneParts::LoadLayout(runtime, ShellSceneBuilder::kAdConsentLayout, canvas, error);
+  if (!layout) return error;
+  std::string missing;
+  GameObject* host = layout->Object("AdConsentDialog", missing);
+  if (host == nullptr) return missing;
+  host->SetActive(false);
+  auto& dialog = host->AddComponent<AdConsentDialog>();
+  dialog.root = layout->Object("AdConsentRoot", missing);
+  dialog.title = layout->Get<Text>("adConsentTitle", missing);
+  dialog.body = layout->Get<Text>("adConsentBody", missing);
+  dialog.agreeBtn = layout->Get<Button>("adConsentAgreeBtn", missing);
+  dialog.agreeText = layout->Get<Text>("adConsentAgreeText", missing);
+  dialog.refuseBtn = layout->Get<Button>("adConsentRefuseBtn", missing);
+  dialog.refuseText = layout->Get<Text>("adConsentRefuseText", missing);
+  dialog.network = &network;
+  if (!missing.empty()) return missing;
+  host->SetActive(true);
+  return std::nullopt;
+}
+
+std::optional<std::string> BuildTapLogin(Runtime& runtime, Canvas& common, UIManager& manager) {
+  std::string error;
+  const std::optional<UiLayout> layout =
+      SceneParts::LoadLayout(runtime, ShellSceneBuilder::kTapLoginLayout, common.gameObject(), error);
+  if (!layout) return error;
+  std::string missing;
+  GameObject* object = layout->Object("TapLoginUI", missing);
+  if (object == nullptr) return missing;
+  auto& panel = object->AddComponent<TapLoginUI>();
+  panel.rootRect = layout->Get<RectTransform>("TapLoginRoot", missing);
+  panel.closeBtn = layout->Get<Button>("tapLoginCloseBtn", missing);
+  panel.tapLoginBtn = layout->Get<Button>("tapLoginBtn", missing);
+  const Localization& texts = Localization::Instance();
+  for (const auto& [widget, key] :
+       {std::pair{"tapLoginTitle", "tapLoginTitle"}, std::pair{"tapLoginContent", "tapLoginContent"},
+        std::pair{"tapLoginText", "tapLoginButton"}}) {
+    if (Text* text = layout->Get<Text>(widget, missing)) text->text = texts.GetString(key);
+  }
+  if (!missing.empty()) return missing;
+  manager.tapLoginPanel = &panel;
+  return std::nullopt;
+}
+
 std::optional<std::string> BuildOverlay(Runtime& runtime, Canvas& common, SimulatedAdNetwork& network) {
   Canvas& canvas =
       SceneParts::AddCanvas(runtime.activeScene(), "AdCanvas", kAdCanvasOrder, common.screenWidth, common.screenHeight);
@@ -209,7 +264,7 @@ std::optional<std::string> BuildOverlay(Runtime& runtime, Canvas& common, Simula
   overlay.bannerBtn = layout->Get<Button>("adBanner", missing);
   overlay.network = &network;
   if (!missing.empty()) return missing;
-  return std::nullopt;
+  return BuildConsentDialog(runtime, object, network);
 }
 
 }  // namespace
@@ -242,22 +297,26 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   sdk.game4399SDK = &Adapter<Game4399SDK>(scene, "Game4399SDK");
   const SimulatedComplianceService::Clock complianceClock =
       ownThreads ? SimulatedComplianceService::Clock::OwnThread : SimulatedComplianceService::Clock::GameTime;
-  sdk.hykbStart = [&scene, settings = *settings, complianceClock] {
+  sdk.hykbStart = [&scene, &sdk, settings = *settings, complianceClock] {
     std::string startError;
-    if (ComplianceStartup::StartHykb(scene, settings, complianceClock, startError) == nullptr)
+    if (ComplianceStartup::StartHykb(scene, settings, sdk.SdkData(), complianceClock, startError) == nullptr)
       Log::Error("HYKB: " + startError);
   };
-  sdk.tapStart = [&sdk] {
-    const SDKDataV2& data = sdk.SdkData();
-    DuloTapSDK::Instance().InitTap(data.tapClientId, data.tapClientToken, data.tapServerUrl);
+  sdk.tapStart = [&scene, &sdk, settings = *settings, complianceClock] {
+    std::string startError;
+    if (TapStartup::StartTap(scene, settings, sdk.SdkData(), complianceClock, startError) == nullptr)
+      Log::Error("TapTap: " + startError);
   };
 
-  ConfigureGiftCodes(scene.CreateObject("GiftCodeManager").AddComponent<GiftCodeManager>(), *settings, options.http);
+  if (std::optional<std::string> broken = ConfigureGiftCodes(
+          scene.CreateObject("GiftCodeManager").AddComponent<GiftCodeManager>(), *settings, options.http))
+    return broken;
   if (std::optional<std::string> broken = PrivacyPanels::Build(runtime, common, sdk, ChannelOf(*settings, options)))
     return broken;
 
   if (std::optional<std::string> broken = BuildThanks(runtime, common, manager)) return broken;
   if (std::optional<std::string> broken = BuildGiftCode(runtime, common, manager)) return broken;
+  if (std::optional<std::string> broken = BuildTapLogin(runtime, common, manager)) return broken;
   if (options.windowed) {
     if (std::optional<std::string> broken = BuildOverlay(runtime, common, network)) return broken;
   }

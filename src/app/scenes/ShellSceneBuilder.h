@@ -17,7 +17,9 @@ class ShellSceneBuilder {
  public:
   static constexpr const char* kThanksLayout = "ui/thanks.toml";
   static constexpr const char* kGiftCodeLayout = "ui/giftcode.toml";
+  static constexpr const char* kTapLoginLayout = "ui/taplogin.toml";
   static constexpr const char* kAdOverlayLayout = "ui/adoverlay.toml";
+  static constexpr const char* kAdConsentLayout = "ui/adconsent.toml";
 
   // On failure (a broken layout or settings file) the one line that says what is wrong.
   static std::optional<std::string> Build(Runtime& runtime, Canvas& common, UIManager& manager,

@@ -1,5 +1,7 @@
 #include "engine/config/Settings.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <cstdlib>
 #include <limits>
@@ -102,6 +104,17 @@ double Settings::GetNumber(std::string_view path, double defaultValue) const {
   }
   LogWrongType(path, "a number");
   return defaultValue;
+}
+
+int Settings::GetTimeoutMs(std::string_view path, int defaultMs) const {
+  const int value = GetInt(path, defaultMs);
+  const int held = std::clamp(value, kMinTimeoutMs, kMaxTimeoutMs);
+  if (held != value) {
+    Log::Error("Settings: \"" + std::string(path) + "\" = " + std::to_string(value) + " ms is outside " +
+               std::to_string(kMinTimeoutMs) + ".." + std::to_string(kMaxTimeoutMs) + " ms; using " +
+               std::to_string(held));
+  }
+  return held;
 }
 
 std::string Settings::GetSecret(std::string_view path, std::string_view defaultValue) const {

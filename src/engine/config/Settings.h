@@ -32,6 +32,12 @@ class Settings {
   // A whole number or one with a fraction.
   double GetNumber(std::string_view path, double defaultValue = 0.0) const;
   std::string GetSecret(std::string_view path, std::string_view defaultValue = "") const;
+  // A waiting time in milliseconds, held to kMinTimeoutMs..kMaxTimeoutMs: a value outside is logged
+  // as an error naming the path and the nearest bound is used (0 would wait for ever).
+  int GetTimeoutMs(std::string_view path, int defaultMs) const;
+
+  static constexpr int kMinTimeoutMs = 1000;
+  static constexpr int kMaxTimeoutMs = 60000;
 
   // "ads.key" -> "ROVANE_ADS_KEY".
   static std::string SecretVariableName(std::string_view path);

@@ -58,6 +58,9 @@ class Runtime {
   Physics2D& physics2D() { return physics2D_; }
   PointerInput& pointer() { return pointer_; }
   KeyboardInput& keyboard() { return keyboard_; }
+  // Whether a shortcut's key went down in this frame: never while a text field has the focus, whose
+  // keys are the text being typed.
+  bool ShortcutKeyDown(char key) const { return ui_.focused() == nullptr && keyboard_.GetKeyDown(key); }
   UIEventSystem& ui() { return ui_; }
   const UIEventSystem& ui() const { return ui_; }
   // What other threads hand to the main loop; run at the start of every frame.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -16,6 +17,9 @@ namespace fs = std::filesystem;
 constexpr std::size_t kTimeCapacity = 32;
 
 struct LogState {
+  // Lines come from any thread (web workers, the outside services' threads); one at a time, so
+  // neither the file nor a sink sees two interleaved. Recursive: a sink may log.
+  std::recursive_mutex mutex;
   bool enabled = false;
   Log::Sink sink;
   Log::Sink diversion;
@@ -24,9 +28,10 @@ struct LogState {
   std::uintmax_t fileBytes = 0;
 };
 
+// Never destroyed: a thread still running as the process exits may log a last line.
 LogState& State() {
-  static LogState state;
-  return state;
+  static auto* state = new LogState();
+  return *state;
 }
 
 const char* Prefix(Log::Level level) {
@@ -82,6 +87,7 @@ void WriteToFile(LogState& state, Log::Level level, std::string_view message) {
 
 void Write(Log::Level level, std::string_view message) {
   LogState& state = State();
+  const std::scoped_lock lock(state.mutex);
   if (state.diversion) {
     if (level != Log::Level::Info) state.diversion(level, message);
     return;
@@ -99,9 +105,17 @@ void Write(Log::Level level, std::string_view message) {
 
 }  // namespace
 
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
+void Log::SetEnabled(bool enabled) {
+  LogState& state = State();
+  const std::scoped_lock lock(state.mutex);
+  state.enabled = enabled;
+}
 
-bool Log::Enabled() { return State().enabled; }
+bool Log::Enabled() {
+  LogState& state = State();
+  const std::scoped_lock lock(state.mutex);
+  return state.enabled;
+}
 
 void Log::Info(std::string_view message) { Write(Level::Info, message); }
 
@@ -109,17 +123,27 @@ void Log::Warning(std::string_view message) { Write(Level::Warning, message); }
 
 void Log::Error(std::string_view message) { Write(Level::Error, message); }
 
-void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+void Log::SetSink(Sink sink) {
+  LogState& state = State();
+  const std::scoped_lock lock(state.mutex);
+  state.sink = std::move(sink);
+}
 
 void Log::Record(std::string_view message) {
   LogState& state = State();
+  const std::scoped_lock lock(state.mutex);
   if (!state.diversion) WriteToFile(state, Level::Error, message);
 }
 
-Log::Sink Log::Divert(Sink diversion) { return std::exchange(State().diversion, std::move(diversion)); }
+Log::Sink Log::Divert(Sink diversion) {
+  LogState& state = State();
+  const std::scoped_lock lock(state.mutex);
+  return std::exchange(state.diversion, std::move(diversion));
+}
 
 void Log::SetFile(const std::filesystem::path& file) {
   LogState& state = State();
+  const std::scoped_lock lock(state.mutex);
   state.stream.close();
   state.file = file;
   if (!file.empty()) OpenFile(state);
@@ -128,6 +152,7 @@ void Log::SetFile(const std::filesystem::path& file) {
 void Log::Reset() {
   SetFile({});
   LogState& state = State();
+  const std::scoped_lock lock(state.mutex);
   state.enabled = false;
   state.sink = nullptr;
   state.diversion = nullptr;

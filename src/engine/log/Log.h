@@ -8,7 +8,8 @@
 namespace rovane {
 
 // The engine's log: warnings and errors always reach stderr and, once a file is set, the log file;
-// information (debug) lines only when enabled (the game's debug flag). Main thread only.
+// information (debug) lines only when enabled (the game's debug flag). Any thread may log; lines are
+// written whole, one at a time.
 class Log {
  public:
   enum class Level { Info, Warning, Error };

@@ -9,6 +9,7 @@ namespace rovane {
 namespace {
 
 using CurlPtr = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using MultiPtr = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
 
 struct BodySink {
   std::string& body;
@@ -40,6 +41,33 @@ void InitCurlOnce() {
   (void)initialised;
 }
 
+// The multi interface waits in short polls, so a cancel is seen while the server is silent too (a
+// progress callback may be called only once a second then).
+CURLcode Perform(CURL* curl, const std::atomic<bool>* cancel) {
+  if (cancel == nullptr) return curl_easy_perform(curl);
+  const MultiPtr multi(curl_multi_init(), &curl_multi_cleanup);
+  if (!multi || curl_multi_add_handle(multi.get(), curl) != CURLM_OK) return CURLE_FAILED_INIT;
+  CURLcode result = CURLE_OK;
+  int running = 1;
+  while (running > 0) {
+    if (cancel->load()) {
+      result = CURLE_ABORTED_BY_CALLBACK;
+      break;
+    }
+    if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+      result = CURLE_FAILED_INIT;
+      break;
+    }
+    if (running > 0) curl_multi_poll(multi.get(), nullptr, 0, Http::kCancelPollMs, nullptr);
+  }
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+    if (message->msg == CURLMSG_DONE && result == CURLE_OK) result = message->data.result;
+  }
+  curl_multi_remove_handle(multi.get(), curl);
+  return result;
+}
+
 }  // namespace
 
 Http::Http(MainThreadQueue& mainThread) : mainThread_(mainThread) { InitCurlOnce(); }
@@ -47,6 +75,7 @@ Http::Http(MainThreadQueue& mainThread) : mainThread_(mainThread) { InitCurlOnce
 Http::~Http() {
   *alive_ = false;
   const std::scoped_lock lock(mutex_);
+  for (Worker& worker : workers_) worker.cancel->store(true);
   for (Worker& worker : workers_) worker.thread.join();
 }
 
@@ -54,21 +83,22 @@ void Http::Post(FormPost request, Callback done) {
   const std::scoped_lock lock(mutex_);
   JoinFinished();
   auto finished = std::make_shared<std::atomic<bool>>(false);
-  std::thread thread(
-      [this, finished, request = std::move(request), done = std::move(done), alive = std::weak_ptr<bool>(alive_)] {
-        Response response = PostNow(request);
-        mainThread_.Post([this, alive, done, response = std::move(response)] {
-          const std::shared_ptr<bool> live = alive.lock();
-          if (!live || !*live) return;
-          {
-            const std::scoped_lock lock(mutex_);
-            JoinFinished();
-          }
-          done(response);
-        });
-        finished->store(true);
-      });
-  workers_.push_back(Worker{std::move(thread), std::move(finished)});
+  auto cancel = std::make_shared<std::atomic<bool>>(false);
+  std::thread thread([this, finished, cancel, request = std::move(request), done = std::move(done),
+                      alive = std::weak_ptr<bool>(alive_)] {
+    Response response = PostNow(request, cancel.get());
+    mainThread_.Post([this, alive, done, response = std::move(response)] {
+      const std::shared_ptr<bool> live = alive.lock();
+      if (!live || !*live) return;
+      {
+        const std::scoped_lock lock(mutex_);
+        JoinFinished();
+      }
+      done(response);
+    });
+    finished->store(true);
+  });
+  workers_.push_back(Worker{std::move(thread), std::move(finished), std::move(cancel)});
 }
 
 std::size_t Http::workerCount() const {
@@ -84,7 +114,7 @@ void Http::JoinFinished() {
   });
 }
 
-Http::Response Http::PostNow(const FormPost& request) {
+Http::Response Http::PostNow(const FormPost& request, const std::atomic<bool>* cancel) {
   InitCurlOnce();
   Response response;
   const CurlPtr curl(curl_easy_init(), &curl_easy_cleanup);
@@ -108,7 +138,12 @@ Http::Response Http::PostNow(const FormPost& request) {
   curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &Append);
   BodySink sink{response.body, request.maxBodyBytes};
   curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
-  const CURLcode code = curl_easy_perform(curl.get());
+  const CURLcode code = Perform(curl.get(), cancel);
+  if (code == CURLE_ABORTED_BY_CALLBACK) {
+    response.transportError = "cancelled";
+    response.body.clear();
+    return response;
+  }
   if (code != CURLE_OK) {
     response.transportError = sink.overflowed ? "answer over " + std::to_string(request.maxBodyBytes) + " bytes"
                                               : std::string(curl_easy_strerror(code));

@@ -16,10 +16,13 @@ class MainThreadQueue;
 
 // Web requests: a form POST through libcurl on a worker thread, its answer handed to the main loop.
 // TLS peers are verified. A worker is joined once its request is over (at the next request or
-// answer), the rest when the object goes, so keep it for the run.
+// answer); when the object goes, the requests still under way are cancelled and their workers
+// joined within a poll interval, so quitting never waits on a server. Keep it for the run.
 class Http {
  public:
   static constexpr long kDefaultTimeoutMs = 10000;
+  // How long a cancelled request may go on before its worker sees the cancel.
+  static constexpr int kCancelPollMs = 20;
 
   struct FormPost {
     std::string url;
@@ -48,8 +51,9 @@ class Http {
   // this object has gone by then.
   void Post(FormPost request, Callback done);
 
-  // Runs the request on the calling thread.
-  static Response PostNow(const FormPost& request);
+  // Runs the request on the calling thread; when `cancel` turns true it ends within kCancelPollMs
+  // with a transport error.
+  static Response PostNow(const FormPost& request, const std::atomic<bool>* cancel = nullptr);
 
   // Threads started and not yet joined: the requests under way and those just over.
   std::size_t workerCount() const;
@@ -58,6 +62,7 @@ class Http {
   struct Worker {
     std::thread thread;
     std::shared_ptr<std::atomic<bool>> finished;
+    std::shared_ptr<std::atomic<bool>> cancel;
   };
 
   // Joins the workers whose request is over; the caller holds `mutex_`.

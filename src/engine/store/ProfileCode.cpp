@@ -1,11 +1,6 @@
 #include "engine/store/ProfileCode.h"
 
-#include <openssl/evp.h>
-#include <openssl/sha.h>
-
-#include <array>
-#include <cstdio>
-
+#include "engine/text/Digest.h"
 #include "engine/text/ParseNumber.h"
 #include "engine/text/Trim.h"
 
@@ -19,46 +14,10 @@ constexpr char kFieldSeparator = ':';
 constexpr char kColumnSeparator = '\t';
 constexpr char kLineEnd = '\n';
 constexpr char kEscape = '\\';
-constexpr std::size_t kChecksumHexLength = std::size_t{SHA256_DIGEST_LENGTH} * 2;
-// Base64 turns every 3 bytes into 4 characters.
-constexpr std::size_t kBase64InBytes = 3;
-constexpr std::size_t kBase64OutChars = 4;
+// A SHA-256 digest in hexadecimal.
+constexpr std::size_t kChecksumHexLength = 64;
 
-std::string ChecksumOf(std::string_view text) {
-  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-  SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
-  std::string hex;
-  constexpr std::size_t kHexDigitsPerByte = 3;  // two digits and the terminator snprintf writes
-  for (const unsigned char byte : digest) {
-    std::array<char, kHexDigitsPerByte> digits{};
-    std::snprintf(digits.data(), digits.size(), "%02x", byte);
-    hex += digits.data();
-  }
-  return hex;
-}
-
-std::string ToBase64(std::string_view bytes) {
-  std::string out((bytes.size() + kBase64InBytes - 1) / kBase64InBytes * kBase64OutChars + 1, '\0');
-  const int written =
-      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                      reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-  out.resize(static_cast<std::size_t>(written));
-  return out;
-}
-
-std::optional<std::string> FromBase64(std::string_view text) {
-  if (text.size() % kBase64OutChars != 0) return std::nullopt;
-  std::string out(text.size() / kBase64OutChars * kBase64InBytes, '\0');
-  const int written =
-      EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()), reinterpret_cast<const unsigned char*>(text.data()),
-                      static_cast<int>(text.size()));
-  if (written < 0) return std::nullopt;
-  // The decoder counts the padding as zero bytes.
-  std::size_t padding = 0;
-  while (padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
-  out.resize(static_cast<std::size_t>(written) - padding);
-  return out;
-}
+std::string ChecksumOf(std::string_view text) { return Digest::HexOf(Digest::Kind::kSha256, text); }
 
 // Keys and values may hold any character; tabs, line ends and the escape itself are escaped.
 std::string Escaped(std::string_view text) {

@@ -12,7 +12,7 @@ void VirtualTimeDriver::Step(int frames) {
 
 void VirtualTimeDriver::RunFor(double seconds) {
   const double end = runtime_.time().time() + seconds;
-  while (!runtime_.quitRequested() && !runtime_.time().paused() && runtime_.time().time() < end) {
+  while (!runtime_.quitRequested() && !runtime_.time().stopped() && runtime_.time().time() < end) {
     runtime_.FrameAt(std::min(end, runtime_.time().time() + step_));
   }
 }
@@ -21,7 +21,7 @@ void VirtualTimeDriver::RunFastFor(double seconds) {
   const double end = runtime_.time().time() + seconds;
   // A first frame runs the Start hooks of whatever was created since the last frame.
   runtime_.UnseenFrameAt(runtime_.time().time());
-  while (!runtime_.quitRequested() && !runtime_.time().paused() && runtime_.time().time() < end) {
+  while (!runtime_.quitRequested() && !runtime_.time().stopped() && runtime_.time().time() < end) {
     const double next = runtime_.NextEventTime().value_or(end);
     runtime_.UnseenFrameAt(std::clamp(next, runtime_.time().time(), end));
   }

@@ -16,7 +16,7 @@ class VirtualTimeDriver {
   // Fixed-delta frames until `seconds` more of game time have passed (or the run quits).
   void RunFor(double seconds);
   // Frames only at the moments something is due, until `seconds` more of game time have passed,
-  // the run quits or the application is paused; only the last is presented.
+  // the run quits or game time stops (a pause, a hold); only the last is presented.
   void RunFastFor(double seconds);
 
  private:

@@ -33,9 +33,14 @@ void Slider::SetFromScreenX(float screenX) {
 }
 
 void Slider::ShowFill() {
-  if (fillRect == nullptr) return;
-  fillRect->anchorMin.x = 0.0f;
-  fillRect->anchorMax.x = normalizedValue();
+  if (fillRect != nullptr) {
+    fillRect->anchorMin.x = 0.0f;
+    fillRect->anchorMax.x = normalizedValue();
+  }
+  if (handleRect != nullptr) {
+    handleRect->anchorMin.x = normalizedValue();
+    handleRect->anchorMax.x = normalizedValue();
+  }
 }
 
 }  // namespace rovane

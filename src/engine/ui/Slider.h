@@ -8,13 +8,15 @@ namespace rovane {
 class RectTransform;
 
 // A horizontal value between a minimum and a maximum, set by pressing or dragging along its rectangle;
-// `fillRect` (if set) is resized to show the value: its anchors span the left part of its parent.
+// `fillRect` (if set) is resized to show the value: its anchors span the left part of its parent;
+// `handleRect` (if set), the knob, is anchored at the value along its parent.
 class Slider : public Component {
  public:
   float minValue = 0.0f;
   float maxValue = 1.0f;
   Event<float> onValueChanged;
   RectTransform* fillRect = nullptr;
+  RectTransform* handleRect = nullptr;
 
   float value() const { return value_; }
   // Clamps; fires onValueChanged when the value changes.

@@ -47,6 +47,8 @@ class Text : public Graphic {
   // rectangle less a margin: a caption stays inside its button in every language.
   bool shrinkToFit = false;
   static constexpr float kSmallestFitShare = 0.4f;
+  // Drawn over other texts on purpose (a badge, a pop-up): the screen checks let it overlap them.
+  bool overlay = false;
 };
 
 }  // namespace rovane

@@ -10,6 +10,8 @@
 
 namespace rovane {
 
+class GameObject;
+
 // One thing a renderer draws this frame, with everything already placed in window pixels.
 struct UIDrawItem {
   // A world SpriteRenderer, a UI Image, or a text (UI Text or world TextMesh).
@@ -42,6 +44,10 @@ struct UIDrawItem {
   const Text* source = nullptr;
   // The text is drawn smaller where it would not fit inside its rectangle (Text::shrinkToFit).
   bool shrinkToFit = false;
+  // The text lies over others on purpose (Text::overlay).
+  bool overlay = false;
+  // The object drawn, for checks that name what they found.
+  const GameObject* object = nullptr;
 };
 
 }  // namespace rovane

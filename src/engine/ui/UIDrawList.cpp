@@ -38,6 +38,7 @@ UIDrawItem WorldSprite(const SpriteRenderer& renderer, const Camera& camera) {
   item.rect = WorldItemPlacement::SpriteRect(renderer, camera);
   item.sprite = renderer.sprite;
   item.color = renderer.color;
+  item.object = &renderer.gameObject();
   return item;
 }
 
@@ -54,6 +55,7 @@ UIDrawItem WorldText(const TextMesh& text, const Camera& camera) {
   item.outline = static_cast<float>(text.outline) * item.fontScale;
   item.outlineColor = text.outlineColor;
   item.richText = true;
+  item.object = &text.gameObject();
   return item;
 }
 
@@ -93,6 +95,7 @@ Rect2D FitAspect(const Rect2D& rect, const Sprite& sprite) {
 UIDrawItem UiImage(const Image& image, const RectTransform& rect) {
   UIDrawItem item;
   item.kind = UIDrawItem::Kind::Image;
+  item.object = &image.gameObject();
   item.rect = rect.ScreenRect();
   if (image.preserveAspect && image.sprite != nullptr) item.rect = FitAspect(item.rect, *image.sprite);
   item.sprite = image.sprite;
@@ -117,6 +120,8 @@ UIDrawItem UiText(const Text& text, const RectTransform& rect, const Canvas& can
   item.richText = text.richText;
   item.bold = text.bold;
   item.shrinkToFit = text.shrinkToFit;
+  item.overlay = text.overlay;
+  item.object = &text.gameObject();
   return item;
 }
 

@@ -56,9 +56,16 @@ void ActList::RemoveChildAct(const std::vector<Act*>* listAct) {
 
 void ActList::OnChildActFinishCallBack(Act& /*act*/) {}
 
+bool ActList::IsChild(const Act& act) const {
+  return std::find(m_childAct.begin(), m_childAct.end(), &act) != m_childAct.end();
+}
+
 void ActList::Add(Act& act) {
-  if (std::find(m_childAct.begin(), m_childAct.end(), &act) != m_childAct.end()) return;
-  act.SetFinishCallBack([this](Act& finished) { OnChildActFinishCallBack(finished); });
+  if (IsChild(act)) return;
+  act.SetFinishCallBack([self = std::weak_ptr<ActList*>(m_self)](Act& finished) {
+    const std::shared_ptr<ActList*> list = self.lock();
+    if (list && (*list)->IsChild(finished)) (*list)->OnChildActFinishCallBack(finished);
+  });
   m_childAct.push_back(&act);
   Log::Info("新增行为节点");
 }

@@ -110,13 +110,16 @@ void Localization::UpdateSystemLanguage(SystemLanguage sl) {
 void Localization::InitSystemLanguage() {
   if (miniGameChannel) return;
   const std::string stored = runtime().store().GetString(kSystemLanguageKey, "");
-  if (stored.empty()) {
-    const SystemLanguage chosen = StartLanguageOf(systemLanguage ? systemLanguage() : SystemLanguage::Unknown);
-    UpdateSystemLanguage(chosen);
-    SetLanguage(chosen);
-    return;
-  }
-  if (const std::optional<SystemLanguage> language = LanguageOfStoredName(stored)) SetLanguage(*language);
+  const std::optional<SystemLanguage> language =
+      StartLanguage(stored, stored.empty() && systemLanguage ? systemLanguage() : SystemLanguage::Unknown);
+  if (!language) return;
+  if (stored.empty()) UpdateSystemLanguage(*language);
+  SetLanguage(*language);
+}
+
+std::optional<SystemLanguage> Localization::StartLanguage(std::string_view stored, SystemLanguage device) {
+  if (stored.empty()) return StartLanguageOf(device);
+  return LanguageOfStoredName(stored);
 }
 
 void Localization::InitSystemLanguage(SystemLanguage sl) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,9 @@ class Localization : public Singleton<Localization> {
   // Chinese for any Chinese, Spanish for Spanish, else English; nothing is stored.
   void InitSystemLanguage(SystemLanguage sl);
 
+  // The language start-up loads for a stored name (empty: none stored yet) on a device of `device`;
+  // nothing for a stored name that is not one of the four.
+  static std::optional<SystemLanguage> StartLanguage(std::string_view stored, SystemLanguage device);
   static std::string GetLanguageFileName(SystemLanguage sl);
   static std::string GetLanguageShowName(SystemLanguage sl);
   // Every backslash followed by n becomes a line break.

@@ -13,21 +13,17 @@ void PoolManager::Init() {
     Log::Error("object pool scene object \"PoolManager\" not found: no pools made");
     return;
   }
-  m_model = MakeCtrl("Model");
-  m_effect = MakeCtrl("Effect");
-  m_ui = MakeCtrl("UI");
+  // Only the missing ones: a second Init keeps the pools, and the objects, already made.
+  if (!m_model) m_model = std::make_unique<SceneObjectPoolCtrl>("Model", *m_root);
+  if (!m_effect) m_effect = std::make_unique<SceneObjectPoolCtrl>("Effect", *m_root);
+  if (!m_ui) m_ui = std::make_unique<SceneObjectPoolCtrl>("UI", *m_root);
 }
 
 void PoolManager::Release() {
   for (auto* ctrl : {&m_model, &m_effect, &m_ui}) {
-    if (*ctrl) (*ctrl)->ReleaseAll();
+    if (*ctrl) (*ctrl)->Destroy();
     ctrl->reset();
   }
-}
-
-std::unique_ptr<SceneObjectPoolCtrl> PoolManager::MakeCtrl(const char* name) {
-  GameObject& root = m_root->scene().CreateObject(name, m_root);
-  return std::make_unique<SceneObjectPoolCtrl>(name, root);
 }
 
 }  // namespace rovane

@@ -13,9 +13,10 @@ class PoolManager : public Singleton<PoolManager> {
   static constexpr int SceneObjectPoolSize = 10;
   static constexpr const char* kRootName = "PoolManager";
 
-  // Makes the three controllers under "PoolManager"; without that object, logs an error and makes none.
+  // Makes those of the three controllers under "PoolManager" that do not exist yet; without that
+  // object, logs an error and makes none.
   void Init();
-  // Releases every pool and forgets the controllers.
+  // Destroys every controller (its pools and its container) and forgets it.
   void Release();
 
   SceneObjectPoolCtrl* ModelControler() const { return m_model.get(); }
@@ -23,8 +24,6 @@ class PoolManager : public Singleton<PoolManager> {
   SceneObjectPoolCtrl* UIControler() const { return m_ui.get(); }
 
  private:
-  std::unique_ptr<SceneObjectPoolCtrl> MakeCtrl(const char* name);
-
   GameObject* m_root = nullptr;
   std::unique_ptr<SceneObjectPoolCtrl> m_model;
   std::unique_ptr<SceneObjectPoolCtrl> m_effect;

@@ -15,17 +15,25 @@ class GameObject;
 // a container object named after the family.
 class SceneObjectPoolCtrl {
  public:
-  SceneObjectPoolCtrl(std::string name, GameObject& root);
+  // Makes the family's empty container under `parent`, at its origin.
+  SceneObjectPoolCtrl(std::string name, GameObject& parent);
+  SceneObjectPoolCtrl(const SceneObjectPoolCtrl&) = delete;
+  SceneObjectPoolCtrl& operator=(const SceneObjectPoolCtrl&) = delete;
 
   const std::string& Name() const { return m_name; }
-  GameObject& Root() const { return *m_root; }
+  // The container; nullptr once Destroy has run.
+  GameObject* Root() const { return m_root; }
 
   // The pool of that name, made on first request; nullptr for an empty name.
   SceneObjectPool* GetPool(std::string_view name);
-  // Releases and forgets every pool.
+  // Empties `pool`, which stays registered under its name.
+  void ReleasePool(SceneObjectPool* pool);
+  // Empties the pool registered as `resource` and forgets it; an unknown name does nothing.
+  void ReleasePool(std::string_view resource);
+  // Empties and forgets every pool.
   void ReleaseAll();
-  // Releases and forgets one pool; an unknown name does nothing.
-  void Destroy(std::string_view name);
+  // ReleaseAll, then the container goes too.
+  void Destroy();
 
  private:
   std::string m_name;

@@ -1,7 +1,11 @@
 #include "framework/ui/MessageTipUI.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/TweenPosition.h"
 
@@ -17,6 +21,14 @@ void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBa
   content->text = tip;
   CancelInvoke();
   Invoke([this] { Hide(); }, _hideTime);
+}
+
+float MessageTipUI::SecondsToClear() const {
+  const auto* rect = gameObject().GetComponent<RectTransform>();
+  if (tweenPos == nullptr || rect == nullptr) return 0.0f;
+  const float rise = std::abs(tweenPos->to.y - tweenPos->from.y);
+  if (rise <= 0.0f) return 0.0f;
+  return tweenPos->duration * std::min(rect->size().y / rise, 1.0f);
 }
 
 }  // namespace rovane

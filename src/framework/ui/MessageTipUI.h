@@ -21,6 +21,9 @@ class MessageTipUI : public BasePanelUI {
   // Shows `tip` for `_hideTime` seconds, moving all that time; then hides and calls onHideCallBack.
   // A new tip while one is shown starts over.
   void ShowTip(const std::string& tip, BtnEventCallBack onHideCallBack, float _hideTime);
+  // How long the tip takes to rise by its own height, so that the next one, starting where this one
+  // started, lies clear below it; 0 for a tip that does not move.
+  float SecondsToClear() const;
 };
 
 }  // namespace rovane

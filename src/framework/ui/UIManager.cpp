@@ -1,5 +1,6 @@
 #include "framework/ui/UIManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -41,12 +42,15 @@ void UIManager::ShowFlyTipRepeat() {
   isShowFlyTip = true;
   const FlyTipData data = std::move(tipDataQueue.front());
   tipDataQueue.pop_front();
+  float next = kFlyTipInterval;
   if (MessageTipUI* widget = TakeTipWidget()) {
     widget->ShowTip(
         data.tip, [this, widget] { messageTipList.push_back(widget); }, data.duration);
     SiblingOrder::MoveToLast(widget->gameObject());
+    // The next tip starts where this one did: it waits until this one has risen clear of it.
+    next = std::max(next, widget->SecondsToClear());
   }
-  Invoke([this] { ShowFlyTipRepeat(); }, kFlyTipInterval);
+  Invoke([this] { ShowFlyTipRepeat(); }, next);
 }
 
 MessageTipUI* UIManager::TakeTipWidget() {

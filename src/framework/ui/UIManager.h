@@ -32,7 +32,8 @@ class UIManager : public Singleton<UIManager> {
  public:
   static constexpr int kScreenBig = 1920;
   static constexpr int kScreenSmall = 1080;
-  // Fly tips appear at least this far apart, in seconds.
+  // Fly tips appear at least this far apart, in seconds, and later when the last one shown has not
+  // yet risen clear of where the next appears.
   static constexpr float kFlyTipInterval = 0.3f;
   static constexpr const char* kIconFolder = "UI/Art/ICON/";
   static constexpr std::size_t kAdsEntryCount = 2;

@@ -104,6 +104,8 @@ constexpr std::array kWidgetKeys = {
     WidgetKey{Part::Text, "bold", Type::Bool, Presence::Optional, false, "true: bold text"},
     WidgetKey{Part::Text, "shrink_to_fit", Type::Bool, Presence::Optional, false,
               "true: the text shrinks until it fits inside its rectangle (captions, in every language)"},
+    WidgetKey{Part::Text, "overlay", Type::Bool, Presence::Optional, false,
+              "true: the text lies over other texts on purpose (a badge, a pop-up)"},
 
     WidgetKey{Part::Button, "button", Type::Bool, Presence::Optional, false,
               "true: a button over the widget's image, which it needs"},
@@ -401,6 +403,7 @@ void AddParts(const WidgetReader& read, GameObject& object, std::shared_ptr<cons
     text.alignment = read.Alignment(Key("align"));
     text.bold = read.Bool(Key("bold"));
     text.shrinkToFit = read.Bool(Key("shrink_to_fit"));
+    text.overlay = read.Bool(Key("overlay"));
   }
   if (read.Bool(Key("button"))) object.AddComponent<Button>().targetGraphic = image;
   if (read.Bool(Key("slider"))) object.AddComponent<Slider>();
@@ -464,6 +467,12 @@ std::optional<UiLayout> UiLayout::BuildWidgets(std::string_view text, std::strin
     const std::string name = read.String(Key("name"));
     const std::uint32_t nameLine = LineOf(*read.Node(Key("name")));
     if (name.empty()) return fail(nameLine, "the name is empty");
+    if (const toml::node* size = read.Node(Key("font_size"));
+        size != nullptr && size->is_integer() && size->as_integer()->get() < kMinFontSize) {
+      return fail(LineOf(*size), "font_size " + std::to_string(size->as_integer()->get()) +
+                                     " is below the smallest readable size, " + std::to_string(kMinFontSize) +
+                                     " (12 pixels on a 540 x 960 screen)");
+    }
     if (layout.widgets_.count(name) != 0) return fail(nameLine, "the name is used twice");
     const std::string parentName = read.String(Key("parent"));
     GameObject* parent = parentName.empty() ? &root : layout.Find(parentName);

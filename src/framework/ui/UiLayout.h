@@ -18,6 +18,10 @@ class Resources;
 // UiLayout.cpp, which the loader checks every entry against.
 class UiLayout {
  public:
+  // The smallest font size a layout may give, in canvas units: 12 pixels on a 540 x 960 screen,
+  // the smallest a player reads without strain on a phone.
+  static constexpr int kMinFontSize = 24;
+
   // Builds the widgets of the layout text under `root`; on failure nullopt and one line
   // "source:line: widget 'name': problem" (or "widget #N" before the entry has a name).
   static std::optional<UiLayout> Build(std::string_view text, std::string_view sourceName, GameObject& root,

@@ -6,13 +6,12 @@
 #include <fstream>
 #include <memory>
 
-#include <openssl/evp.h>
-
 #include "engine/config/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformBridge.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/text/Digest.h"
 #include "engine/text/ParseNumber.h"
 #include "engine/text/Trim.h"
 
@@ -238,45 +237,21 @@ std::string Util::GetMD5HashFromFile(const std::filesystem::path& filePath) {
     Log::Error("cannot read " + filePath.string() + " for its MD5 digest");
     return "";
   }
-  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr);
+  Digest digest(Digest::Kind::kMd5);
   constexpr std::size_t kChunk = std::size_t{64} * 1024;
   std::vector<char> buffer(kChunk);
   while (file.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || file.gcount() > 0) {
-    EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(file.gcount()));
+    digest.Add(std::string_view(buffer.data(), static_cast<std::size_t>(file.gcount())));
   }
   if (file.bad()) {
     Log::Error("reading " + filePath.string() + " failed while taking its MD5 digest");
     return "";
   }
-  return FinalHex(context.get());
+  return digest.Hex();
 }
 
-std::string Util::GetMD5HashFromText(std::string_view text) {
-  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr);
-  EVP_DigestUpdate(context.get(), text.data(), text.size());
-  return FinalHex(context.get());
-}
+std::string Util::GetMD5HashFromText(std::string_view text) { return Digest::HexOf(Digest::Kind::kMd5, text); }
 
-std::string Util::GetSHA1HashFromText(std::string_view text) {
-  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  EVP_DigestInit_ex(context.get(), EVP_sha1(), nullptr);
-  EVP_DigestUpdate(context.get(), text.data(), text.size());
-  return FinalHex(context.get());
-}
-
-std::string Util::FinalHex(EVP_MD_CTX* context) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_DigestFinal_ex(context, digest, &length);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned int i = 0; i < length; ++i) {
-    text += kHex[digest[i] >> 4];
-    text += kHex[digest[i] & 0xF];
-  }
-  return text;
-}
+std::string Util::GetSHA1HashFromText(std::string_view text) { return Digest::HexOf(Digest::Kind::kSha1, text); }
 
 }  // namespace rovane

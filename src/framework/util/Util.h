@@ -18,9 +18,6 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
 
-// OpenSSL's digest context, kept out of this header.
-struct evp_md_ctx_st;
-
 namespace rovane {
 
 class Resources;
@@ -130,8 +127,6 @@ class Util {
   static float Vector3ListDistance(std::span<const Vector3> vList, const Vector3& currentPos);
 
  private:
-  // Ends `context`'s digest and writes it in lower-case hexadecimal.
-  static std::string FinalHex(evp_md_ctx_st* context);
   static constexpr float kUnitScale = 1.0f;
 };
 

@@ -24,7 +24,7 @@ void Fail(const std::string& message) {
 void ScreenShot::Awake() { runtime().DontDestroyOnLoad(gameObject()); }
 
 void ScreenShot::Update() {
-  if (runtime().keyboard().GetKeyDown(kc)) ScreenShotEvent();
+  if (runtime().ShortcutKeyDown(kc)) ScreenShotEvent();
 }
 
 std::string ScreenShot::FileName(int width, int height, int hour, int minute, int second) const {

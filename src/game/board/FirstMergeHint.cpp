@@ -51,9 +51,11 @@ void FirstMergeHint::Show(EquipmentItem& from, EquipmentItem& to) {
   picture->size = Vector3{kHandShare * cell, kHandShare * cell, 0.0f};
   picture->gameObject().transform().localPosition =
       Vector3{kFingertipRightShare * cell, -kFingertipDownShare * cell, 0.0f};
-  caption->gameObject().transform().localPosition =
-      Vector3{-kFingertipRightShare * cell, (kFingertipDownShare - kCaptionDropShare) * cell, 0.0f};
+  const SlotPosCtrl& board = SlotPosCtrl::Instance();
+  const float bottomRow = board.firstPos.y - cell * static_cast<float>(SlotPosCtrl::yCount - 1);
+  caption->gameObject().SetPosition(Vector3{board.centerPos.x, bottomRow - kCaptionBelowBoardShare * cell, 0.0f});
   caption->text = Localization::Instance().GetString(kCaptionKey);
+  caption->gameObject().SetActive(true);
   hand->SetPosition(from.gameObject().position());
   hand->SetActive(true);
   runtime().tweens().DoMove(*hand, to.gameObject().position(), kDragSeconds).OnComplete([this] {
@@ -75,6 +77,7 @@ void FirstMergeHint::Hide() {
   CancelInvoke();
   runtime().tweens().Kill(*hand);
   hand->SetActive(false);
+  caption->gameObject().SetActive(false);
   showing_ = false;
   look_ = true;
 }

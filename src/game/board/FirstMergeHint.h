@@ -11,8 +11,9 @@ class SpriteRenderer;
 class TextMesh;
 
 // Shows a new player how to merge: until their first merge by hand, whenever the board holds two
-// equal pieces that can merge and no piece is held, a hand drags from one onto the other, with a
-// caption, over and over. The first merge is stored, so the hint never comes back.
+// equal pieces that can merge and no piece is held, a hand drags from one onto the other, over and
+// over, with a caption under the board, where no piece, label or payout pop-up is. The first merge
+// is stored, so the hint never comes back.
 class FirstMergeHint : public Component {
  public:
   static constexpr std::string_view kDoneKey = PlayerKeys::kFirstMergeHintDone;
@@ -20,13 +21,13 @@ class FirstMergeHint : public Component {
   static constexpr float kDragSeconds = 1.0f;
   static constexpr float kRestSeconds = 0.6f;
   // Of a cell: the hand's size, where its fingertip sits from the picture's centre, and how far
-  // below the fingertip the caption is.
+  // below the bottom row's centre the caption is: past the tiles (0.47), clear of the panel below.
   static constexpr float kHandShare = 0.55f;
   static constexpr float kFingertipRightShare = 0.14f;
   static constexpr float kFingertipDownShare = 0.24f;
-  static constexpr float kCaptionDropShare = 0.62f;
+  static constexpr float kCaptionBelowBoardShare = 0.66f;
 
-  // `hand` moves; `picture`, a child of it, carries the drawing and `caption`, its child, the words.
+  // `hand` moves; `picture`, a child of it, carries the drawing; `caption`, the words, stays put.
   struct Parts {
     GameObject* hand = nullptr;
     SpriteRenderer* picture = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/text/ParseNumber.h"
 #include "engine/text/Trim.h"
+#include "framework/localization/Localization.h"
 #include "framework/util/Util.h"
 #include "game/core/BoardSeam.h"
 #include "game/core/PlayerKeys.h"
@@ -183,7 +184,9 @@ void PlayerData::AddGold(const BigNumber& addCount, bool showFlyTip) {
   statistics.AddGoldEarned(addCount);
   context_.screens->UpdateGoldCount();
   context_.achievements->AddAchValue(addCount, AchType::EarnGold);
-  if (showFlyTip) context_.screens->ShowFlyTip("金币+" + display.Shown(addCount), kFlyTipSeconds);
+  if (showFlyTip)
+    context_.screens->ShowFlyTip(Localization::Instance().GetFormatString("goldPlus", display.Shown(addCount)),
+                                 kFlyTipSeconds);
 }
 
 void PlayerData::AddGold(int addCount, bool showFlyTip) {
@@ -191,19 +194,23 @@ void PlayerData::AddGold(int addCount, bool showFlyTip) {
   statistics.AddGoldEarned(static_cast<double>(addCount));
   context_.achievements->AddAchValue(addCount, AchType::EarnGold);
   context_.screens->UpdateGoldCount();
-  if (showFlyTip) context_.screens->ShowFlyTip("金币+" + std::to_string(addCount), kFlyTipSeconds);
+  if (showFlyTip)
+    context_.screens->ShowFlyTip(Localization::Instance().GetFormatString("goldPlus", addCount), kFlyTipSeconds);
 }
 
 void PlayerData::AddDiamond(const BigNumber& addCount, bool showFlyTip) {
   diamondCount = diamondCount + addCount;
   context_.screens->UpdateDiamondCount();
-  if (showFlyTip) context_.screens->ShowFlyTip("钻石+" + display.Shown(addCount), kFlyTipSeconds);
+  if (showFlyTip)
+    context_.screens->ShowFlyTip(Localization::Instance().GetFormatString("diamondPlus", display.Shown(addCount)),
+                                 kFlyTipSeconds);
 }
 
 void PlayerData::AddDiamond(int addCount, bool showFlyTip) {
   diamondCount = diamondCount + static_cast<double>(addCount);
   context_.screens->UpdateDiamondCount();
-  if (showFlyTip) context_.screens->ShowFlyTip("钻石+" + std::to_string(addCount), kFlyTipSeconds);
+  if (showFlyTip)
+    context_.screens->ShowFlyTip(Localization::Instance().GetFormatString("diamondPlus", addCount), kFlyTipSeconds);
 }
 
 bool PlayerData::UseGold(const BigNumber& useCount) {
@@ -315,7 +322,7 @@ void PlayerData::AddCurPrestigeStoneCount(int count) {
   curPrestigeCount += count;
   context_.store->SetInt(PlayerKeys::kCurPrestigeCount, curPrestigeCount);
   prestigeProfit = static_cast<float>(curPrestigeCount) * kPrestigeProfitPerStone;
-  context_.screens->ShowFlyTip("重生石+" + std::to_string(count), kFlyTipSeconds);
+  context_.screens->ShowFlyTip(Localization::Instance().GetFormatString("stonePlus", count), kFlyTipSeconds);
 }
 
 void PlayerData::InitUpgradeData() {

@@ -5,6 +5,8 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoreJournal.h"
+#include "framework/localization/Localization.h"
 #include "framework/util/Util.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovDataManager.h"
@@ -42,7 +44,8 @@ void RovGameManager::RovTimeTick() {
   const double now = runtime().time().time();
   data.playerData->statistics.AddPlayTime(now - playTimeCountedAt_.value_or(now));
   playTimeCountedAt_ = now;
-  if (++ticksSinceSave_ >= kAutoSaveTicks) Save(Checkpoint::WhenDue);
+  // Ticks are a second apart: a crash or a killed process loses at most the platform's unsaved play.
+  if (++ticksSinceSave_ >= StoreJournal::UnsavedPlaySeconds()) Save(Checkpoint::WhenDue);
 }
 
 void RovGameManager::SaveGame() { Save(Checkpoint::Always); }
@@ -91,7 +94,8 @@ void RovGameManager::ReportSaveFailure(const std::string& reason) {
   const long long now = runtime().clock().Now().SecondsSinceEpoch();
   if (lastFailureTipAt_ && now - *lastFailureTipAt_ < kSaveFailureTipSeconds) return;
   lastFailureTipAt_ = now;
-  RovDataManager::Instance().screens().ShowFlyTip(std::string(kSaveFailureTip) + reason, kFlyTipSeconds);
+  RovDataManager::Instance().screens().ShowFlyTip(Localization::Instance().GetFormatString(kSaveFailureTipKey, reason),
+                                                  kFlyTipSeconds);
 }
 
 void RovGameManager::OnApplicationPause(bool paused) {

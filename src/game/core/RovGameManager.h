@@ -18,11 +18,9 @@ class RovGameManager : public Singleton<RovGameManager> {
   static constexpr int kBoxDrawCount = 6;
   // One extra index beyond the six draws: then no draw comes from the special list.
   static constexpr int kSpecialDrawSlots = kBoxDrawCount + 1;
-  // Play between two saves, so a crash or a killed process loses at most this much.
-  static constexpr int kAutoSaveTicks = 60;
   // A failing save tells the player at most this often (wall-clock seconds), not at every retry.
   static constexpr long long kSaveFailureTipSeconds = 60;
-  static constexpr std::string_view kSaveFailureTip = "could not save: ";
+  static constexpr const char* kSaveFailureTipKey = "saveFailed";
   // The auto-save empties the journal at most this often (seconds of the monotonic clock). In play
   // at game speed every auto-save is a minute apart and empties it; a fast run saves hundreds of
   // times a second and would spend its time syncing the disk.

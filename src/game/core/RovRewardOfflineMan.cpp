@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/platform/WallClock.h"
 #include "engine/store/SettingsStore.h"
@@ -27,6 +28,10 @@ int DiamondsFor(int rewardTime) {
 }
 
 bool Ready() { return RovDataManager::Instance().initFinish; }
+
+// While the game is held (a box that only quits) the player is not away: a focus change then
+// neither starts nor ends an absence.
+bool Held(const Runtime& runtime) { return runtime.time().held(); }
 
 }  // namespace
 
@@ -135,7 +140,7 @@ PurchaseResult RovRewardOfflineMan::CollectReward(bool doubled) {
 }
 
 void RovRewardOfflineMan::OnApplicationFocus(bool focused) {
-  if (!Ready()) return;
+  if (!Ready() || Held(runtime())) return;
   if (focused) {
     RewardOfflineCheck();
     return;
@@ -144,7 +149,7 @@ void RovRewardOfflineMan::OnApplicationFocus(bool focused) {
 }
 
 void RovRewardOfflineMan::OnApplicationPause(bool paused) {
-  if (paused) SetBeginTime();
+  if (paused && !Held(runtime())) SetBeginTime();
 }
 
 void RovRewardOfflineMan::OnApplicationQuit() { SetBeginTime(); }

@@ -22,12 +22,17 @@ void RovAchievementItem::Init(AchievementPlayerData& record) {
 
 void RovAchievementItem::UpdateItem() {
   const AchievementPlayerData& record = *achPlayerData_;
-  clearText->text = "MAX";
-  getBtnText->text = "领取";
+  clearText->text = PanelSupport::Localized("maxLevel");
+  getBtnText->text = PanelSupport::Localized("achGet");
   levelText->text = std::to_string(record.achCurLevel);
-  const std::string target = PanelSupport::Amount(record.valueAchTarget);
-  achNameText->text = CompositeFormat::Format(record.dataBase->achname, {target});
-  achProgressText->text = CompositeFormat::Format("({1}/{0})", {target, PanelSupport::Amount(record.valueAchCur)});
+  // Gold earned is an amount; the other targets count merges, boxes, rebirths ...
+  const bool amount = record.dataBase->achtype == AchType::EarnGold;
+  const auto shown = [amount](const BigNumber& value) {
+    return amount ? PanelSupport::Amount(value) : PanelSupport::Count(value.ToDouble());
+  };
+  const std::string target = shown(record.valueAchTarget);
+  achNameText->text = CompositeFormat::Format(PanelSupport::TableText(record.dataBase->achname), {target});
+  achProgressText->text = CompositeFormat::Format("({1}/{0})", {target, shown(record.valueAchCur)});
   const PurchaseResult check = PanelSupport::Purchases().CheckClaimAchievement(record);
   const bool finished = check == PurchaseStatus::AlreadyClaimed;
   rewardRoot->SetActive(!finished);

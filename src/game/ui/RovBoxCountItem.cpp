@@ -21,7 +21,7 @@ void RovBoxCountItem::Init(int id) {
     id_ = id;
     targetCount_ = target->targetCount;
     rewardCount_ = target->rewardCount;
-    descText->text = CompositeFormat::Format("今日累计开启{0}个宝箱,即可领取钻石奖励", {std::to_string(targetCount_)});
+    descText->text = PanelSupport::LocalizedFormat("boxTargetDesc", {PanelSupport::Count(targetCount_)});
     countText->text = std::to_string(rewardCount_);
     getBtnText->text = PanelSupport::Localized("boxGet");
     if (getBtnImage != nullptr) getBtnColor_ = getBtnImage->color;
@@ -34,11 +34,11 @@ void RovBoxCountItem::Init(int id) {
 void RovBoxCountItem::UpdateNameAndBtn() {
   PlayerData& player = PanelSupport::Player();
   todayCount_ = std::min(player.todayBoxCount, targetCount_);
-  nameText->text = CompositeFormat::Format(
-      "开宝箱{0}({1}/{2})", {std::to_string(id_), std::to_string(todayCount_), std::to_string(targetCount_)});
+  nameText->text = PanelSupport::LocalizedFormat(
+      "boxTargetName", {std::to_string(id_), PanelSupport::Count(todayCount_), PanelSupport::Count(targetCount_)});
   const PurchaseResult check = PanelSupport::Purchases().CheckClaimBoxCountReward(id_);
   if (check == PurchaseStatus::AlreadyClaimed) {
-    getTipText->text = "已领";
+    getTipText->text = PanelSupport::Localized("boxTargetGot");
     getBtn->gameObject().SetActive(false);
     return;
   }

@@ -20,7 +20,7 @@ void RovBoxUIItem::Init(int id, RovBoxUI& panel) {
     btn->onClick.Subscribe([this] { BoxPress(); });
   }
   if (dbData_ == nullptr) return;
-  boxName->text = RovTool::GetBoxName(dbData_->runeslevel);
+  boxName->text = PanelSupport::TableText(RovTool::GetBoxName(dbData_->runeslevel));
   boxIcon->sprite = RovTool::Instance().GetBoxIcon(dbData_->runeslevel);
   UpdateCost();
 }

@@ -39,7 +39,7 @@ void RovDailyRewardUIItem::InitIcon() {
     case RewardType::Box:
       // The tables are checked at load: every box reward names a box.
       iconImage->sprite = tool.GetBoxIcon(boxDB_->runeslevel);
-      countText->text = RovTool::GetBoxName(boxDB_->runeslevel);
+      countText->text = PanelSupport::TableText(RovTool::GetBoxName(boxDB_->runeslevel));
       break;
     case RewardType::Diamond:
       iconImage->sprite = tool.Icon_Res_Diamond;

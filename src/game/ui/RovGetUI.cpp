@@ -32,7 +32,7 @@ void RovGetUI::Show(const DailyRewardDBData& row, std::shared_ptr<const Sprite> 
   Show();
 }
 
-std::string RovGetUI::GetDesc() const { return PanelSupport::IsChinese() ? db_->desc : db_->descen; }
+std::string RovGetUI::GetDesc() const { return PanelSupport::TableText(db_->desc); }
 
 void RovGetUI::GetPress() {
   // The claim checks the day itself: a stale panel or a second press pays nothing.

@@ -10,20 +10,21 @@ namespace rovane {
 void RovGuideUI::BtnEvent() {
   WireCloseButton(btnClose);
   WireCloseButton(bgClose);
-  btn1->Init("装备合成", [this] {
-    SelectPage(kMergePage);
-    PanelSupport::PlayAudio("UIClick");
-  });
-  btn2->Init("符文使用", [this] {
-    SelectPage(kRunesPage);
-    PanelSupport::PlayAudio("UIClick");
-  });
 }
 
 void RovGuideUI::Show() { ShowGuide(kMergePage); }
 
 void RovGuideUI::ShowGuide(int guide) {
   BasePanelV2::Show();
+  // The tabs' captions are set at each show: the language may have changed since.
+  btn1->Init(PanelSupport::Localized("guideTabMerge"), [this] {
+    SelectPage(kMergePage);
+    PanelSupport::PlayAudio("UIClick");
+  });
+  btn2->Init(PanelSupport::Localized("guideTabRunes"), [this] {
+    SelectPage(kRunesPage);
+    PanelSupport::PlayAudio("UIClick");
+  });
   titleText->text = PanelSupport::Localized("guideTitle");
   guide1Text->text = PanelSupport::Localized("guide1Text");
   guide2Text->text = PanelSupport::Localized("guide2Text");

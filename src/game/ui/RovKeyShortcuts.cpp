@@ -28,17 +28,15 @@ bool IsAtOrBelow(const GameObject* object, const GameObject& root) {
 }  // namespace
 
 void RovKeyShortcuts::Update() {
-  Runtime& run = runtime();
-  if (run.ui().focused() != nullptr) return;
-  const KeyboardInput& keys = run.keyboard();
-  if (keys.GetKeyDown(KeyboardInput::kEscape)) CloseTopPanel();
+  const Runtime& run = runtime();
+  if (run.ShortcutKeyDown(KeyboardInput::kEscape)) CloseTopPanel();
   const RovMainUI* main = RovUIManager::Instance().mainUI;
   if (main == nullptr) return;
-  if (keys.GetKeyDown(kHourglassKey)) PressIfUncovered(main->addTimeBtn);
-  if (keys.GetKeyDown(kMergeKey)) PressIfUncovered(main->autoMergeBtn);
+  if (run.ShortcutKeyDown(kHourglassKey)) PressIfUncovered(main->addTimeBtn);
+  if (run.ShortcutKeyDown(kMergeKey)) PressIfUncovered(main->autoMergeBtn);
   const std::array<Button*, kBottomButtonCount> bottom = BottomButtons(*main);
   for (int i = 0; i < kBottomButtonCount; ++i) {
-    if (keys.GetKeyDown(static_cast<char>(kFirstDigit + i))) PressIfUncovered(bottom[static_cast<std::size_t>(i)]);
+    if (run.ShortcutKeyDown(static_cast<char>(kFirstDigit + i))) PressIfUncovered(bottom[static_cast<std::size_t>(i)]);
   }
 }
 

@@ -25,7 +25,9 @@ void RovLevelUIItem::UpdateItem() {
   const bool next = levelState_ == LevelState::NextLevel;
   costRoot->SetActive(next);
   const bool open = levelState_ == LevelState::Cur || levelState_ == LevelState::Finish;
-  icon->color = open ? PanelSupport::kFull : PanelSupport::kBlack;
+  // A level not reached shows its piece dimmed under a lock: a black shape tells a player nothing.
+  icon->color = open ? PanelSupport::kFull : PanelSupport::kLocked;
+  lockMark->SetActive(!open);
   // In the game's letters the table's own text, as it always was; else the price in the chosen form.
   const bool letters = PanelSupport::Player().display.notation == NumberNotation::Letters;
   if (next) costText->text = letters ? dbData_->unlockcost : PanelSupport::Amount(unLockCost_);
@@ -44,7 +46,7 @@ void RovLevelUIItem::LevelBtnPress() {
     return;
   }
   if (panel != nullptr) panel->Hide();
-  PanelSupport::FlyTip("消耗金币，进入下一关");
+  PanelSupport::FlyTip(PanelSupport::Localized("levelEntered"));
 }
 
 }  // namespace rovane

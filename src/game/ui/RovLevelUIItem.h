@@ -25,6 +25,8 @@ class RovLevelUIItem : public Component, public BoundWidgets {
   Widget<Image> icon{this, "icon"};
   EquipmentType equipmentType = EquipmentType::None;
   Widget<GameObject> costRoot{this, "costRoot"};
+  // Over the dimmed piece of a level not yet reached.
+  Widget<GameObject> lockMark{this, "lockMark"};
   Widget<Text> costText{this, "costText"};
   Widget<Text> progressText{this, "progressText"};
   Widget<Button> levelBtn{this, "levelBtn"};

@@ -153,7 +153,8 @@ void RovMainUI::UpdateTotalOutputSpeed() {
 
 void RovMainUI::UpdateBonusTime() {
   const PlayerData& player = Player();
-  bonusGoldx2Text->text = player.isBonusX2 ? Util::GetStringByTime(player.bonusX2Time) : "Bonus*2";
+  bonusGoldx2Text->text =
+      player.isBonusX2 ? Util::GetStringByTime(player.bonusX2Time) : Localization::Instance().GetString("bonusX2Idle");
 }
 
 void RovMainUI::ShowBonusCD() {

@@ -26,7 +26,7 @@ void RovNewEquipmentUI::Show(int id) {
   Show();
   PanelSupport::PlayAudio("NewEquipment");
   titleText->text = PanelSupport::Localized("newEquipTitle");
-  newEquipNameText->text = row->equipmentname;
+  newEquipNameText->text = PanelSupport::TableText(row->equipmentname);
   newEquipIcon->sprite = RovTool::Instance().GetEquipmentIcon(*row);
   newEquipIcon->SetNativeSize();
 }

@@ -32,10 +32,10 @@ void RovOpenBoxUI::BtnEvent() {
 
 void RovOpenBoxUI::Show(const BoxDBData& dbData, const std::vector<int>& runeList) {
   BasePanelV2::Show();
-  titleText->text = "幸运宝箱";
+  titleText->text = PanelSupport::Localized("openBoxTitle");
   okText->text = PanelSupport::Localized("boxOk");
   guideText->text = PanelSupport::Localized("guideTitle");
-  nameText->text = RovTool::GetBoxName(dbData.runeslevel);
+  nameText->text = PanelSupport::TableText(RovTool::GetBoxName(dbData.runeslevel));
   iconImage->sprite = RovTool::Instance().GetBoxIcon(dbData.runeslevel);
   UpdateList(runeList);
   PanelSupport::PlayAudio("OpenChest");

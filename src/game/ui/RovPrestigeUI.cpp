@@ -63,9 +63,10 @@ void RovPrestigeUI::Reborn(bool ad) {
 void RovPrestigeUI::PrestigePress() {
   if (!CheckStones()) return;
   PanelSupport::PlayAudio(kClickSound);
-  PanelSupport::FlyTip("可以重生");
+  PanelSupport::FlyTip(PanelSupport::Localized("prestigeCan"));
   UIManager::Instance().ShowTwoBtnBox(
-      "确定要重生吗", "确定", "不了",
+      PanelSupport::Localized("prestigeConfirm"), PanelSupport::Localized("confirmYes"),
+      PanelSupport::Localized("confirmNo"),
       [this] {
         PanelSupport::PlayAudio(kClickSound);
         Reborn(false);
@@ -77,7 +78,8 @@ void RovPrestigeUI::PrestigeAdPress() {
   if (!CheckStones()) return;
   PanelSupport::PlayAudio(kClickSound);
   UIManager::Instance().ShowTwoBtnBox(
-      "确定要重生吗，观看广告使用高级重生，获得重生石*2", "确定", "不了",
+      PanelSupport::Localized("prestigeConfirmAd"), PanelSupport::Localized("confirmYes"),
+      PanelSupport::Localized("confirmNo"),
       [this] { RovUIManager::Instance().rewardedAds().ShowRewardVideo([this] { Reborn(true); }); },
       [] { PanelSupport::PlayAudio(kClickSound); });
 }

@@ -25,13 +25,13 @@ struct KindTexts {
 KindTexts TextsOf(RunesType type) {
   switch (type) {
     case RunesType::Fortune:
-      return {"暴击", "暴击收益翻倍概率 +{0}% "};
+      return {"runeNameFortune", "runeEffectFortune"};
     case RunesType::Haste:
-      return {"强化", "槽位产出高一级装备概率 +{0}% "};
+      return {"runeNameHaste", "runeEffectHaste"};
     case RunesType::Profit:
       break;
   }
-  return {"收益", "所在槽位金币产出 +{0}% "};
+  return {"runeNameProfit", "runeEffectProfit"};
 }
 
 }  // namespace
@@ -48,11 +48,11 @@ void RovRunesInfoUI::Show(PlayerRunesData& prd) {
   playerRunesData = &prd;
   const RunesDBData& row = *prd.dbData;
   const KindTexts texts = TextsOf(row.runestype);
-  runesNameText->text = texts.name;
+  runesNameText->text = PanelSupport::Localized(texts.name);
   iconImage->sprite = RovTool::Instance().GetRuneIcon(row.id);
   icon2Image->sprite = iconImage->sprite;
   countText->text = std::to_string(prd.count);
-  effectText->text = CompositeFormat::Format(texts.effect, {std::to_string(row.effectvalue)});
+  effectText->text = PanelSupport::LocalizedFormat(texts.effect, {std::to_string(row.effectvalue)});
   unassignBtnText->text = PanelSupport::Localized("useRune");
   upgradeBtnText->text = PanelSupport::Localized("runeUpgrade");
   upgradeTipText->text = PanelSupport::Localized("runeUpgradeTip");

@@ -29,10 +29,10 @@ void RovRunesUI::Show(int rIndex, int rId) {
   } else {
     UpdateGroup();
   }
-  titleText->text = "符文";
-  descText->text = "把符文放入槽位即可生效，大幅提升战力。开启幸运宝箱，收集更多强力符文吧!";
-  upgradeAllBtnText->text = "升级所有";
-  unassignBtnText->text = "卸下";
+  titleText->text = PanelSupport::Localized("runesTitle");
+  descText->text = PanelSupport::Localized("runesDesc");
+  upgradeAllBtnText->text = PanelSupport::Localized("runesUpgradeAll");
+  unassignBtnText->text = PanelSupport::Localized("runesUnassign");
   unassignBtn->gameObject().SetActive(curRuneId > 0);
 }
 

@@ -18,6 +18,7 @@
 #include "game/ui/RovUIManager.h"
 #include "shell/giftcode/GiftCodeUI.h"
 #include "shell/startup/Main.h"
+#include "shell/startup/SDKManagerV2.h"
 
 namespace rovane {
 
@@ -25,8 +26,8 @@ namespace {
 
 using DuloEvent::EventManager;
 
-constexpr const char* kOnText = "ON";
-constexpr const char* kOffText = "OFF";
+constexpr const char* kOnText = "switchOn";
+constexpr const char* kOffText = "switchOff";
 constexpr float kTopPosScale = 100.0f;
 // A stored offset shown on the slider and read back must give the same whole number: 0.24f * 100
 // lies a hair above 24, which rounding up would make 25.
@@ -35,7 +36,7 @@ constexpr float kRoundingSlack = 1e-4f;
 void ShowSwitch(bool open, GameObject* on, GameObject* off, Text* label) {
   if (on != nullptr) on->SetActive(open);
   if (off != nullptr) off->SetActive(!open);
-  if (label != nullptr) label->text = open ? kOnText : kOffText;
+  if (label != nullptr) label->text = PanelSupport::Localized(open ? kOnText : kOffText);
 }
 
 void SetCaption(Text* text, const char* key) {
@@ -64,6 +65,7 @@ void RovSettingUI::BtnEvent() {
   ysBtn->onClick.Subscribe([this] { PrivacyPress(); });
   yhBtn->onClick.Subscribe([this] { AgreementPress(); });
   giftCodeBtn->onClick.Subscribe([this] { GiftCodePress(); });
+  privacyChoicesBtn->onClick.Subscribe([this] { PrivacyChoicesPress(); });
   topUIPosSlider->onValueChanged.Subscribe([this](float v) { OnTopPosChanged(v); });
   soundVolumeSlider->onValueChanged.Subscribe([](float v) {
     SoundManager& sound = SoundManager::Instance();
@@ -110,10 +112,13 @@ void RovSettingUI::UpdateText() {
   SetCaption(ysText, "settingPrivacy");
   SetCaption(yhText, "settingAgreement");
   SetCaption(giftCodeText, "settingGiftCode");
+  SetCaption(privacyChoicesText, "settingPrivacyChoices");
 }
 
 void RovSettingUI::OnLanguageChange(const std::any& /*sender*/, DuloEvent::Event& /*e*/) {
   UpdateText();
+  RefreshSound();
+  RefreshMusic();
   // The main screen is always in view: its captions follow the choice at once.
   if (RovMainUI* main = RovUIManager::Instance().mainUI) main->UpdateText();
 }
@@ -168,6 +173,11 @@ void RovSettingUI::GiftCodePress() {
     return;
   }
   panel->Show(&RovSettingUI::GiftCodeReward);
+}
+
+void RovSettingUI::PrivacyChoicesPress() {
+  PanelSupport::PlayAudio(kClickSound);
+  SDKManagerV2::Instance().ShowPrivacyChoices();
 }
 
 void RovSettingUI::GiftCodeReward(const GCResponseData& answer) {

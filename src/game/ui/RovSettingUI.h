@@ -50,6 +50,8 @@ class RovSettingUI : public BasePanelV2 {
   Widget<Button> giftCodeBtn{this, "giftCodeBtn"};
   Widget<Button> ysBtn{this, "ysBtn"};
   Widget<Button> yhBtn{this, "yhBtn"};
+  // Shows the privacy consent again, so that a player can change the answer.
+  Widget<Button> privacyChoicesBtn{this, "privacyChoicesBtn"};
   int topPos = 0;
 
   // The volumes of the effects and the music, 0..1.
@@ -65,6 +67,7 @@ class RovSettingUI : public BasePanelV2 {
   Widget<Text> ysText{this, "ysText"};
   Widget<Text> yhText{this, "yhText"};
   Widget<Text> giftCodeText{this, "giftCodeText"};
+  Widget<Text> privacyChoicesText{this, "privacyChoicesText"};
 
  private:
   void OnLanguageChange(const std::any& sender, DuloEvent::Event& e);
@@ -73,6 +76,7 @@ class RovSettingUI : public BasePanelV2 {
   void PrivacyPress();
   void AgreementPress();
   void GiftCodePress();
+  void PrivacyChoicesPress();
 };
 
 }  // namespace rovane

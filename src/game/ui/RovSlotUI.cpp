@@ -48,18 +48,18 @@ void RovSlotUI::UpdatePiece() {
   }
   const EquipmentDBData& row = *piece->dbData;
   curEquipTypeIcon->sprite = RovTool::Instance().GetEquipTypeIcon(row.equipmenttype);
-  curEquipTypeAndIndexText->text =
-      CompositeFormat::Format("{0}#{1}", {RovTool::GetEquipTypeName(row.equipmenttype), std::to_string(row.id)});
-  equipNameText->text = row.equipmentname;
+  curEquipTypeAndIndexText->text = CompositeFormat::Format(
+      "{0}#{1}", {PanelSupport::TableText(RovTool::GetEquipTypeName(row.equipmenttype)), std::to_string(row.id)});
+  equipNameText->text = PanelSupport::TableText(row.equipmentname);
   equipImage->gameObject().SetActive(true);
   equipImage->sprite = RovTool::Instance().GetEquipmentIcon(row);
   UpdateGoldSpeed();
 }
 
 void RovSlotUI::UpdateText() {
-  titleText->text = "槽位";
-  upgradeBtnText->text = "升级";
-  upgradeTipText->text = "升级后符文槽位+1";
+  titleText->text = PanelSupport::Localized("slotTitle");
+  upgradeBtnText->text = PanelSupport::Localized("upgrade");
+  upgradeTipText->text = PanelSupport::Localized("slotUpgradeTip");
 }
 
 void RovSlotUI::UpdateRunesItemList() {
@@ -71,14 +71,14 @@ void RovSlotUI::UpdateRunesItemList() {
 
 std::string RovSlotUI::EffectText(const PlayerSlotInfoData& slot) {
   if (slot.effectValue_Profit == 0.0f && slot.effectValue_Haste == 0.0f && slot.effectValue_Fortune == 0.0f)
-    return "没有使用符文";
+    return PanelSupport::Localized("slotNoRunes");
   std::string text;
   if (slot.effectValue_Fortune > 0.0f)
-    text += CompositeFormat::Format("产出翻倍概率+{0}%", {CompositeFormat::ToText(slot.effectValue_Fortune)}) + "\n";
+    text += PanelSupport::LocalizedFormat("slotFortune", {CompositeFormat::ToText(slot.effectValue_Fortune)}) + "\n";
   if (slot.effectValue_Haste > 0.0f)
-    text += CompositeFormat::Format("高级装备概率+{0}%", {CompositeFormat::ToText(slot.effectValue_Haste)}) + "\n";
+    text += PanelSupport::LocalizedFormat("slotHaste", {CompositeFormat::ToText(slot.effectValue_Haste)}) + "\n";
   if (slot.effectValue_Profit > 0.0f)
-    text += CompositeFormat::Format("金币产出+{0}%", {CompositeFormat::ToText(slot.effectValue_Profit)});
+    text += PanelSupport::LocalizedFormat("slotProfit", {CompositeFormat::ToText(slot.effectValue_Profit)});
   return text;
 }
 

@@ -40,7 +40,7 @@ class RovSlotUI : public BasePanelV2 {
   void RefreshRunes();
   int CurSlotIndex() const;
 
-  // "没有使用符文", or one line per rune type present: Fortune, Haste, then Profit.
+  // No runes, or one line per rune type present: Fortune, Haste, then Profit.
   static std::string EffectText(const PlayerSlotInfoData& slot);
 
   SlotItem* curSlotItem = nullptr;

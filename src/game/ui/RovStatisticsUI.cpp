@@ -4,7 +4,6 @@
 
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
-#include "framework/util/Util.h"
 #include "game/core/PlayerData.h"
 #include "game/ui/PanelSupport.h"
 
@@ -13,8 +12,15 @@ namespace {
 
 constexpr int kFirstType = static_cast<int>(EquipmentType::Weapon);
 
+constexpr long long kSecondsPerMinute = 60;
+constexpr long long kSecondsPerHour = 60 * kSecondsPerMinute;
+
+// "2m 5s" under an hour, "1h 2m 5s" from one on, in the player's words for the units.
 std::string TimeText(long long seconds) {
-  return PanelSupport::IsChinese() ? Util::GetStringByTimeCN(seconds) : Util::GetStringByTimeEN(seconds);
+  const std::string minutes = std::to_string(seconds % kSecondsPerHour / kSecondsPerMinute);
+  const std::string rest = std::to_string(seconds % kSecondsPerMinute);
+  if (seconds < kSecondsPerHour) return PanelSupport::LocalizedFormat("statMinutes", {minutes, rest});
+  return PanelSupport::LocalizedFormat("statHours", {std::to_string(seconds / kSecondsPerHour), minutes, rest});
 }
 
 }  // namespace

@@ -28,13 +28,9 @@ void RovUpgradeUIItem::Init(PlayerUpgradeStanardData& up, RovUpgradeUI& panel) {
   UpdateAttri();
 }
 
-std::string RovUpgradeUIItem::GetName() const {
-  return PanelSupport::IsChinese() ? upgradeData_->dbData->upgradename : upgradeData_->dbData->upgradenameen;
-}
+std::string RovUpgradeUIItem::GetName() const { return PanelSupport::TableText(upgradeData_->dbData->upgradename); }
 
-std::string RovUpgradeUIItem::GetDesc() const {
-  return PanelSupport::IsChinese() ? upgradeData_->dbData->upgradedes : upgradeData_->dbData->upgradedesen;
-}
+std::string RovUpgradeUIItem::GetDesc() const { return PanelSupport::TableText(upgradeData_->dbData->upgradedes); }
 
 void RovUpgradeUIItem::UpdateAttri() {
   levelText->text = std::to_string(upgradeData_->level);

@@ -17,13 +17,13 @@ struct FamilyTexts {
 FamilyTexts TextsOf(RunesType type) {
   switch (type) {
     case RunesType::Haste:
-      return {"强化", "<强化>符文所在槽位产出的装备概率等级+1"};
+      return {"runeNameHaste", "runeGroupHaste"};
     case RunesType::Fortune:
-      return {"暴击", "<暴击>符文有概率使得收益翻倍"};
+      return {"runeNameFortune", "runeGroupFortune"};
     case RunesType::Profit:
       break;
   }
-  return {"收益", "<收益>符文可产出更多金币"};
+  return {"runeNameProfit", "runeGroupProfit"};
 }
 
 }  // namespace
@@ -31,8 +31,8 @@ FamilyTexts TextsOf(RunesType type) {
 void RunesUIGroupItem::Init(RunesType type, int firstId) {
   runesType = type;
   const FamilyTexts texts = TextsOf(type);
-  runesNameText->text = texts.name;
-  runesDescText->text = texts.desc;
+  runesNameText->text = PanelSupport::Localized(texts.name);
+  runesDescText->text = PanelSupport::Localized(texts.desc);
   for (int k = 0; k < kKinds; ++k) {
     PlayerRunesData* runes = PanelSupport::Player().GetPlayerRunesData(firstId + k);
     if (runes != nullptr) itemList[static_cast<std::size_t>(k)]->Init(*runes);

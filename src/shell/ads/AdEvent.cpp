@@ -26,6 +26,8 @@ const char* AdEventName(AdEventKind kind) {
       return "clicked";
     case AdEventKind::Location:
       return "location";
+    case AdEventKind::ConsentAnswered:
+      return "consent answered";
     case AdEventKind::DownloadStarted:
       return "download started";
     case AdEventKind::DownloadProgress:

@@ -18,6 +18,8 @@ enum class AdEventKind {
   Clicked,
   // The user's location, asked once at start: `value` is the location code, `message` the region.
   Location,
+  // The user answered the network's own consent question: `value` 1 agreed, 0 declined.
+  ConsentAnswered,
   // An app advertised by a clicked ad, downloading and installing: `value` is the percent done.
   DownloadStarted,
   DownloadProgress,

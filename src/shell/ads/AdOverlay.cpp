@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
-#include "shell/ads/AdTips.h"
 #include "shell/ads/SimulatedAdNetwork.h"
 
 namespace rovane {
@@ -50,27 +49,26 @@ void AdOverlay::OnDestroy() {
 
 void AdOverlay::Present() {
   rewarded_ = network == nullptr || network->showing().rewarded;
-  SetAdvert(rewarded_, AdTips::IsChinese(Localization::Instance().curLanguage));
+  SetAdvert(rewarded_);
   if (closeBtn != nullptr) closeBtn->gameObject().SetActive(!rewarded_);
   if (skipBtn != nullptr) skipBtn->gameObject().SetActive(rewarded_);
   if (root != nullptr) root->SetActive(true);
   Update();
 }
 
-void AdOverlay::SetAdvert(bool rewarded, bool zh) {
+void AdOverlay::SetAdvert(bool rewarded) {
+  const Localization& texts = Localization::Instance();
   if (bannerImage_ != nullptr) bannerImage_->color = rewarded ? rewardedBanner_ : InterstitialBanner();
   if (!rewarded) {
-    SetText(headline, zh ? "月影铁匠铺" : "Moonlit Smithy");
-    SetText(tagline, zh ? "夜色中的炉火，等你来点燃。\n（Rovane 模拟广告网络 · 插屏）"
-                        : "A forge by moonlight, waiting for you.\n(Rovane simulated ad network, interstitial)");
-    SetText(closeText, zh ? "关闭" : "Close");
+    SetText(headline, texts.GetString("adInterHeadline"));
+    SetText(tagline, texts.GetString("adInterTagline"));
+    SetText(closeText, texts.GetString("adClose"));
     return;
   }
-  SetText(headline, zh ? "星辉锻造坊" : "Starforge Workshop");
-  SetText(tagline, zh ? "一锤一火，锻出传说装备！\n（Rovane 模拟广告网络）"
-                      : "Hammer, fire and legends forged!\n(Rovane simulated ad network)");
-  SetText(skipText, zh ? "跳过（无奖励）" : "Skip (no reward)");
-  SetText(closeText, zh ? "关闭并领取" : "Close and collect");
+  SetText(headline, texts.GetString("adRewardHeadline"));
+  SetText(tagline, texts.GetString("adRewardTagline"));
+  SetText(skipText, texts.GetString("adSkip"));
+  SetText(closeText, texts.GetString("adCloseCollect"));
 }
 
 void AdOverlay::Dismiss() {
@@ -80,12 +78,11 @@ void AdOverlay::Dismiss() {
 void AdOverlay::Update() {
   if (network == nullptr || root == nullptr || !root->activeSelf()) return;
   const SimulatedAdNetwork::Showing showing = network->showing();
-  const bool zh = AdTips::IsChinese(Localization::Instance().curLanguage);
+  const Localization& texts = Localization::Instance();
   if (showing.granted && rewarded_) {
-    SetText(countdown, zh ? "奖励已获得" : "Reward granted");
+    SetText(countdown, texts.GetString("adGranted"));
   } else {
-    const int seconds = static_cast<int>(std::ceil(showing.secondsLeft));
-    SetText(countdown, (zh ? "广告 " : "Ad ") + std::to_string(seconds) + (zh ? " 秒" : " s"));
+    SetText(countdown, texts.GetFormatString("adCountdown", static_cast<int>(std::ceil(showing.secondsLeft))));
   }
   if (!rewarded_ || !showing.granted) return;
   if (closeBtn != nullptr) closeBtn->gameObject().SetActive(true);

@@ -38,7 +38,7 @@ class AdOverlay : public Component, public AdPresenter {
   void Dismiss() override;
 
  private:
-  void SetAdvert(bool rewarded, bool zh);
+  void SetAdvert(bool rewarded);
 
   bool rewarded_ = true;
   // The banner's colour as laid out is the rewarded advert's; the interstitial's is its own.

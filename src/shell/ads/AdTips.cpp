@@ -1,5 +1,7 @@
 #include "shell/ads/AdTips.h"
 
+#include "framework/localization/Localization.h"
+
 namespace rovane {
 
 bool AdTips::IsChinese(SystemLanguage language) {
@@ -7,16 +9,10 @@ bool AdTips::IsChinese(SystemLanguage language) {
          language == SystemLanguage::ChineseTraditional;
 }
 
-std::string AdTips::NotReady(SystemLanguage language) {
-  return IsChinese(language) ? "广告加载中......" : "Ad is not ready";
-}
+std::string AdTips::NotReady() { return Localization::Instance().GetString("adNotReady"); }
 
-std::string AdTips::ClosedEarly(SystemLanguage language) {
-  return IsChinese(language) ? "广告未看完，没有奖励" : "The ad was closed early: no reward";
-}
+std::string AdTips::ClosedEarly() { return Localization::Instance().GetString("adClosedEarly"); }
 
-std::string AdTips::ShowFailed(SystemLanguage language) {
-  return IsChinese(language) ? "广告播放失败，没有奖励" : "The ad could not be shown: no reward";
-}
+std::string AdTips::ShowFailed() { return Localization::Instance().GetString("adShowFailed"); }
 
 }  // namespace rovane

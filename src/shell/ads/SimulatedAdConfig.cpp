@@ -38,6 +38,7 @@ SimulatedAdConfig SimulatedAdConfig::FromSettings(const Settings& settings) {
   config.repeatCloseEvent = settings.GetBool("ads.network.repeatCloseEvent", config.repeatCloseEvent);
   config.region = settings.GetString("ads.network.region");
   if (config.region.empty()) config.region = SystemLocale::FromEnvironment().territory;
+  config.viewerConsents = settings.GetBool("ads.network.viewerConsents", config.viewerConsents);
   config.downloadMs = Held("downloadMs", settings.GetInt("ads.network.downloadMs", config.downloadMs), 0, kLongest);
   config.downloadFails = settings.GetBool("ads.network.downloadFails", config.downloadFails);
   config.downloadFailCode = settings.GetInt("ads.network.downloadFailCode", config.downloadFailCode);

@@ -32,6 +32,8 @@ struct SimulatedAdConfig {
   bool repeatCloseEvent = false;
   // The ISO 3166 region the network locates the user in; empty: the desktop locale's territory.
   std::string region;
+  // Without a window, what the simulated viewer answers the network's own consent question.
+  bool viewerConsents = true;
   // How long the app of a clicked ad takes to download; whether the download fails half-way.
   int downloadMs = kDefaultDownloadMs;
   bool downloadFails = false;

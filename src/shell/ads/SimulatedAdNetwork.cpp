@@ -8,6 +8,7 @@
 #include "engine/platform/Random.h"
 #include "shell/ads/AdEventClock.h"
 #include "shell/ads/AdPresenter.h"
+#include "shell/ads/ConsentPresenter.h"
 
 namespace rovane {
 
@@ -288,6 +289,50 @@ void SimulatedAdNetwork::RequestLocation(Listener listener) {
   clock_.At(clock_.Now(), [listener = std::move(listener), event = std::move(event)] {
     if (listener) listener(event);
   });
+}
+
+void SimulatedAdNetwork::ShowConsentDialog(Listener listener) {
+  ConsentPresenter* presenter = nullptr;
+  {
+    const std::scoped_lock lock(mutex_);
+    if (consentAsking_) return;
+    consentAsking_ = true;
+    consentListener_ = std::move(listener);
+    presenter = consentPresenter_;
+  }
+  Log::Info("ad network: asking the user for consent");
+  if (presenter != nullptr) {
+    presenter->PresentConsent();
+    return;
+  }
+  const bool agreed = config_.viewerConsents;
+  clock_.At(clock_.Now() + config_.viewerCloseMs * kSecondsPerMs, [this, agreed] { AnswerConsent(agreed); });
+}
+
+void SimulatedAdNetwork::SetConsentPresenter(ConsentPresenter* presenter) {
+  const std::scoped_lock lock(mutex_);
+  consentPresenter_ = presenter;
+}
+
+void SimulatedAdNetwork::AnswerConsent(bool agreed) {
+  Listener listener;
+  {
+    const std::scoped_lock lock(mutex_);
+    if (!consentAsking_) return;
+    consentAsking_ = false;
+    consent_ = agreed ? AdConsent::Given : AdConsent::Refused;
+    listener = std::move(consentListener_);
+    consentListener_ = nullptr;
+  }
+  AdEvent event{AdEventKind::ConsentAnswered, "", 0, "", agreed ? 1 : 0};
+  clock_.At(clock_.Now(), [listener = std::move(listener), event = std::move(event)] {
+    if (listener) listener(event);
+  });
+}
+
+bool SimulatedAdNetwork::consentAsking() const {
+  const std::scoped_lock lock(mutex_);
+  return consentAsking_;
 }
 
 void SimulatedAdNetwork::SetDownloadListener(Listener listener) {

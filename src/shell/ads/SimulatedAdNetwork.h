@@ -16,6 +16,7 @@ namespace rovane {
 
 class AdEventClock;
 class AdPresenter;
+class ConsentPresenter;
 class Random;
 
 // Our stand-in for the outside mediation SDK: channel and consent records, init, load, readiness and
@@ -89,6 +90,13 @@ class SimulatedAdNetwork {
 
   // Answers once, through `listener`, with the location of the configured region.
   void RequestLocation(Listener listener);
+  // The network's own consent dialog: the presenter shows it (a window), else the simulated viewer
+  // answers. The answer becomes the consent of every request from then on and is told to `listener`.
+  void ShowConsentDialog(Listener listener);
+  void SetConsentPresenter(ConsentPresenter* presenter);
+  // The user's answer to the dialog being shown; nothing when none is.
+  void AnswerConsent(bool agreed);
+  bool consentAsking() const;
   static int LocationOf(const std::string& region);
   // The viewer clicks the ad being shown: a click event, and the advertised app downloads and
   // installs, its progress told to the download listener.
@@ -137,6 +145,9 @@ class SimulatedAdNetwork {
   std::uint64_t showSerial_ = 0;
   Listener downloadListener_;
   bool downloading_ = false;
+  ConsentPresenter* consentPresenter_ = nullptr;
+  Listener consentListener_;
+  bool consentAsking_ = false;
   std::deque<Impression> impressions_;
 };
 

@@ -83,13 +83,13 @@ void TopOnRewardVideo::OnClosed() {
     callBack();
     return;
   }
-  UIManager::Instance().ShowFlyTip(AdTips::ClosedEarly(Localization::Instance().curLanguage), AdTips::kSeconds);
+  UIManager::Instance().ShowFlyTip(AdTips::ClosedEarly(), AdTips::kSeconds);
 }
 
 void TopOnRewardVideo::OnShowFailed() {
   isPlaying = false;
   if (!std::exchange(rewardCallBack, nullptr)) return;
-  UIManager::Instance().ShowFlyTip(AdTips::ShowFailed(Localization::Instance().curLanguage), AdTips::kSeconds);
+  UIManager::Instance().ShowFlyTip(AdTips::ShowFailed(), AdTips::kSeconds);
 }
 
 }  // namespace rovane

@@ -33,13 +33,7 @@ void TopOnSDK::InitTopOn(const SDKDataV2& data, const std::string& channel, bool
   handoff_ = std::make_unique<MainThreadHandoff>(runtime().mainThread());
   network->RequestLocation(handoff_->Wrap([this](const AdEvent& event) { OnLocation(event); }));
   network->SetDownloadListener(handoff_->Wrap(&TopOnSDK::OnDownload));
-  network->Init(appId, appKey, [](const AdEvent& event) {
-    if (event.kind == AdEventKind::InitSucceeded) {
-      Log::Info("TopOn init succeeded");
-    } else {
-      Log::Error("TopOn init failed: " + event.message);
-    }
-  });
+  network->Init(appId, appKey, handoff_->Wrap(&TopOnSDK::OnInit));
   if (inter != nullptr) inter->Init(interId, scenarioId);
   if (rewardVideo != nullptr) rewardVideo->Init(rewardVideoId, scenarioId);
 }
@@ -49,12 +43,31 @@ void TopOnSDK::OnDestroy() {
   handoff_.reset();
 }
 
+void TopOnSDK::OnInit(const AdEvent& event) {
+  if (event.kind == AdEventKind::InitSucceeded) {
+    Log::Info("TopOn init succeeded");
+  } else {
+    Log::Error("TopOn init failed: " + event.message);
+  }
+}
+
 void TopOnSDK::OnLocation(const AdEvent& event) {
   const char* where = event.value == SimulatedAdNetwork::kLocationInEU      ? "in the EU"
                       : event.value == SimulatedAdNetwork::kLocationOutOfEU ? "outside the EU"
                                                                             : "unknown";
   Log::Info("TopOn user location " + std::to_string(event.value) + " (" + where + ", region \"" + event.message +
             "\")");
+  // The game asked nobody (the store asks on this channel): the network asks a user in the EU itself.
+  if (event.value != SimulatedAdNetwork::kLocationInEU || network == nullptr ||
+      network->consent() != AdConsent::Unknown || !handoff_)
+    return;
+  network->ShowConsentDialog(handoff_->Wrap([this](const AdEvent& answer) { OnConsentAnswered(answer); }));
+}
+
+void TopOnSDK::OnConsentAnswered(const AdEvent& event) {
+  const AdConsent consent = event.value != 0 ? AdConsent::Given : AdConsent::Refused;
+  Log::Info(std::string("TopOn consent answered: ") + AdConsentName(consent));
+  if (consentAnswered) consentAnswered(consent);
 }
 
 // The downloads of clicked ads are the network's own business: the adapter only tells the log.
@@ -79,7 +92,7 @@ void TopOnSDK::ShowRewardVideo(RewardVideoCallBack callBack) {
     return;
   }
   LoadRewardVideo();
-  UIManager::Instance().ShowFlyTip(AdTips::NotReady(Localization::Instance().curLanguage), AdTips::kSeconds);
+  UIManager::Instance().ShowFlyTip(AdTips::NotReady(), AdTips::kSeconds);
 }
 
 void TopOnSDK::LoadInter() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,8 @@ class TopOnSDK : public Singleton<TopOnSDK> {
   TopOnInter* inter = nullptr;
   TopOnRewardVideo* rewardVideo = nullptr;
   SimulatedAdNetwork* network = nullptr;
+  // Told the answer a user in the EU gave the network's own consent question.
+  std::function<void(AdConsent)> consentAnswered;
 
   // `channel` is the store channel's name, `debug` the build's debug flag, `consent` the player's
   // answer, which the network is given before its first request.
@@ -45,7 +48,9 @@ class TopOnSDK : public Singleton<TopOnSDK> {
   void OnDestroy() override;
 
  private:
+  static void OnInit(const AdEvent& event);
   void OnLocation(const AdEvent& event);
+  void OnConsentAnswered(const AdEvent& event);
   static void OnDownload(const AdEvent& event);
 
   std::unique_ptr<MainThreadHandoff> handoff_;

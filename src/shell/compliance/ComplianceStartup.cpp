@@ -4,18 +4,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "shell/compliance/HykbSDK.h"
+#include "shell/config/SDKDataV2.h"
 
 namespace rovane {
 
-HykbSDK* ComplianceStartup::StartHykb(Scene& scene, const Settings& settings, SimulatedComplianceService::Clock clock,
-                                      std::string& error) {
+HykbSDK* ComplianceStartup::StartHykb(Scene& scene, const Settings& settings, const SDKDataV2& data,
+                                      SimulatedComplianceService::Clock clock, std::string& error) {
   std::optional<SimulatedComplianceService::Config> config = SimulatedComplianceService::ReadConfig(settings, error);
   if (!config) return nullptr;
   GameObject& object = scene.CreateObject("HykbSDK");
   auto& service = object.AddComponent<SimulatedComplianceService>();
   service.Configure(std::move(*config), clock);
   auto& sdk = object.AddComponent<HykbSDK>();
-  sdk.InitSDK(service, settings.GetString("compliance.hykbGameId"), kPortrait);
+  sdk.InitSDK(service, data.hykbGameId, data.appOri);
   return &sdk;
 }
 

@@ -2,10 +2,11 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
-#include "framework/ui/UIManager.h"
+#include "framework/localization/Localization.h"
 #include "shell/compliance/AuxInitListener.h"
 #include "shell/compliance/ComplianceService.h"
 #include "shell/compliance/UnionFcmListenerProxy.h"
+#include "shell/startup/QuitOnlyBox.h"
 
 namespace rovane {
 
@@ -52,7 +53,8 @@ void HykbSDK::OnAuxFailed(int code, const std::string& message) {
 
 void HykbSDK::DoExitGame() {
   Log::Info("do exit game");
-  UIManager::Instance().ShowOneBtnBox(kExitText, kExitButton, [this] { ExitGame(); });
+  QuitOnlyBox::Show(runtime(), Localization::Instance().GetString(kExitText),
+                    Localization::Instance().GetString(kExitButton), [this] { ExitGame(); });
 }
 
 void HykbSDK::ExitGame() {

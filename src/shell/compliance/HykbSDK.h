@@ -16,8 +16,9 @@ class HykbSDK : public Singleton<HykbSDK> {
  public:
   static constexpr int kCodeRefused = 2003;
   static constexpr int kCodeUnverified = 2005;
-  static constexpr const char* kExitText = "\n\n防沉迷认证失败\n无法进入游戏\n\n";
-  static constexpr const char* kExitButton = "确定";
+  // The keys of the message that ends the game and of its button.
+  static constexpr const char* kExitText = "complianceExit";
+  static constexpr const char* kExitButton = "complianceExitOk";
 
   enum class State { NotStarted, Checking, Admitted, Failed, FailedContinuing };
 

@@ -23,30 +23,31 @@ std::optional<SimulatedComplianceService::Result> ParseResult(const std::string&
 }  // namespace
 
 std::optional<SimulatedComplianceService::Config> SimulatedComplianceService::ReadConfig(const Settings& settings,
-                                                                                         std::string& error) {
+                                                                                         std::string& error,
+                                                                                         const std::string& table) {
+  const auto key = [&table](const char* name) { return table + "." + name; };
   Config config;
-  const std::string fcm = settings.GetString("compliance.result", "success");
-  const std::string aux = settings.GetString("compliance.auxResult", "success");
+  const std::string fcm = settings.GetString(key("result"), "success");
+  const std::string aux = settings.GetString(key("auxResult"), "success");
   const std::optional<Result> fcmResult = ParseResult(fcm);
   const std::optional<Result> auxResult = ParseResult(aux);
   if (!fcmResult || !auxResult) {
-    error = "compliance.result and compliance.auxResult are \"success\", \"failure\" or \"none\", not \"" +
+    error = key("result") + " and " + key("auxResult") + " are \"success\", \"failure\" or \"none\", not \"" +
             (fcmResult ? aux : fcm) + "\"";
     return std::nullopt;
   }
-  config.fcm = Answer{*fcmResult, settings.GetString("compliance.userId"), settings.GetInt("compliance.code"),
-                      settings.GetString("compliance.message")};
-  config.aux =
-      Answer{*auxResult, {}, settings.GetInt("compliance.auxCode"), settings.GetString("compliance.auxMessage")};
-  const int delay = settings.GetInt("compliance.delayMilliseconds");
+  config.fcm = Answer{*fcmResult, settings.GetString(key("userId")), settings.GetInt(key("code")),
+                      settings.GetString(key("message"))};
+  config.aux = Answer{*auxResult, {}, settings.GetInt(key("auxCode")), settings.GetString(key("auxMessage"))};
+  const int delay = settings.GetInt(key("delayMilliseconds"));
   if (delay < 0 || delay > kMaxDelayMilliseconds) {
-    error = "compliance.delayMilliseconds must be between 0 and " + std::to_string(kMaxDelayMilliseconds) + ", not " +
+    error = key("delayMilliseconds") + " must be between 0 and " + std::to_string(kMaxDelayMilliseconds) + ", not " +
             std::to_string(delay);
     return std::nullopt;
   }
   config.delaySeconds = delay / kMillisecondsPerSecond;
   if (config.fcm.result == Result::Success && config.fcm.userId.empty()) {
-    Log::Info("compliance: a success without a user record");
+    Log::Info(table + ": a success without a user record");
   }
   return config;
 }

@@ -38,10 +38,11 @@ class SimulatedComplianceService : public Component, public ComplianceService {
     double delaySeconds = 0.0;
   };
 
-  // The [compliance] settings: result ("success", "failure", "none"), userId, code, message,
-  // delayMilliseconds, and auxResult, auxCode, auxMessage for the update prompt. Nullopt (error set) for
-  // a value outside what they allow.
-  static std::optional<Config> ReadConfig(const Settings& settings, std::string& error);
+  // The settings of `table` ([compliance] for HYKB, [taptap] for TapTap's login): result ("success",
+  // "failure", "none"), userId, code, message, delayMilliseconds, and auxResult, auxCode, auxMessage
+  // for the update prompt. Nullopt (error set) for a value outside what they allow.
+  static std::optional<Config> ReadConfig(const Settings& settings, std::string& error,
+                                          const std::string& table = "compliance");
 
   void Configure(Config config, Clock clock) {
     config_ = std::move(config);

@@ -21,8 +21,9 @@ std::int32_t Int32(const nlohmann::json& object, const char* name) {
 }
 
 // An item as it may be paid: a name, and for the currencies, which pay their number, a whole amount
-// in 1..maxNumber. Any other item pays the same whatever its number, so a number there refuses nothing.
-std::optional<GCResponseContent> Item(const nlohmann::json& item, std::int32_t maxNumber) {
+// from 1 (the answer's total is held to the limits after). Any other item pays the same whatever its
+// number, so a number there refuses nothing.
+std::optional<GCResponseContent> Item(const nlohmann::json& item) {
   if (!item.is_object()) return std::nullopt;
   const auto name = item.find("name");
   if (name == item.end() || !name->is_string()) return std::nullopt;
@@ -33,13 +34,30 @@ std::optional<GCResponseContent> Item(const nlohmann::json& item, std::int32_t m
   if (!counted) return GCResponseContent{text, whole ? Int32(item, "number") : 0};
   if (!whole) return std::nullopt;
   const auto amount = number->get<std::int64_t>();
-  if (amount < 1 || amount > maxNumber) return std::nullopt;
+  if (amount < 1 || amount > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
   return GCResponseContent{text, static_cast<std::int32_t>(amount)};
+}
+
+// What the items pay in all, kind by kind, against the limits: a reason when one is passed.
+std::optional<std::string> OverLimits(const std::vector<GCResponseContent>& items, GCResponseData::Limits limits) {
+  std::int64_t gold = 0;
+  std::int64_t diamonds = 0;
+  std::int64_t boxes = 0;
+  for (const GCResponseContent& item : items) {
+    if (item.name == GCResponseContent::kGold) gold += item.number;
+    if (item.name == GCResponseContent::kDiamonds) diamonds += item.number;
+    if (item.name == GCResponseContent::kLegendBox) ++boxes;
+  }
+  if (gold > limits.maxNumber) return "gold " + std::to_string(gold) + " over " + std::to_string(limits.maxNumber);
+  if (diamonds > limits.maxNumber)
+    return "diamonds " + std::to_string(diamonds) + " over " + std::to_string(limits.maxNumber);
+  if (boxes > limits.maxBoxes) return "boxes " + std::to_string(boxes) + " over " + std::to_string(limits.maxBoxes);
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<GCResponseData> GCResponseData::Parse(std::string_view body, std::int32_t maxNumber, std::string& why) {
+std::optional<GCResponseData> GCResponseData::Parse(std::string_view body, Limits limits, std::string& why) {
   if (body.size() > kMaxBodyBytes) {
     why = "answer over " + std::to_string(kMaxBodyBytes) + " bytes";
     return std::nullopt;
@@ -63,12 +81,16 @@ std::optional<GCResponseData> GCResponseData::Parse(std::string_view body, std::
     return std::nullopt;
   }
   for (const nlohmann::json& item : *items) {
-    std::optional<GCResponseContent> paid = Item(item, maxNumber);
+    std::optional<GCResponseContent> paid = Item(item);
     if (!paid) {
       why = "reward item out of bounds: " + item.dump();
       return std::nullopt;
     }
     data.content_obj.push_back(std::move(*paid));
+  }
+  if (const std::optional<std::string> over = OverLimits(data.content_obj, limits)) {
+    why = "answer pays more than one code may: " + *over;
+    return std::nullopt;
   }
   data.activity_id = Text(parsed, "activity_id");
   data.nonce_str = Text(parsed, "nonce_str");
@@ -81,6 +103,13 @@ std::optional<GCResponseData> GCResponseData::Parse(std::string_view body, std::
     data.content.number = Int32(*content, "number");
   }
   return data;
+}
+
+std::string GCResponseData::ForLog(std::string_view body) {
+  nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+  if (!parsed.is_object()) return std::string(body);
+  for (const char* secret : {"sign", "c_sign", "nonce_str"}) parsed.erase(secret);
+  return parsed.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace rovane

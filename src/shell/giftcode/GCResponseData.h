@@ -16,6 +16,13 @@ namespace rovane {
 struct GCResponseData {
   static constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024;
 
+  // The most one answer may pay: of gold and of diamonds in all (each item a whole amount from 1),
+  // and of boxes (one per item).
+  struct Limits {
+    std::int32_t maxNumber = 0;
+    std::int32_t maxBoxes = 0;
+  };
+
   std::string activity_id;
   std::string nonce_str;
   std::int32_t timestamp = 0;
@@ -27,8 +34,12 @@ struct GCResponseData {
   bool success = false;
 
   // The answer when `body` is a JSON object saying success (`success` true, `error` 0) with at least
-  // one item, each a name and a whole `number` in 1..maxNumber; else nothing, with the reason in `why`.
-  static std::optional<GCResponseData> Parse(std::string_view body, std::int32_t maxNumber, std::string& why);
+  // one item, each a name and, for the currencies, a whole `number` from 1, within `limits` for each
+  // kind in all; else nothing, with the reason in `why`.
+  static std::optional<GCResponseData> Parse(std::string_view body, Limits limits, std::string& why);
+  // `body` as it may be logged: a JSON object without its signatures and nonce ("sign", "c_sign",
+  // "nonce_str"); any other body as it came.
+  static std::string ForLog(std::string_view body);
 };
 
 }  // namespace rovane

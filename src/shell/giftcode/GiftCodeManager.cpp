@@ -98,37 +98,38 @@ void GiftCodeManager::ChooseCharacterId() {
 void GiftCodeManager::OnAnswer(const Http::Response& response) {
   busy_ = false;
   ShowLoading(false);
-  Log::Info("gift code: status " + std::to_string(response.status) + " body " + response.body);
   if (!response.transportError.empty()) {
     Log::Error("gift code: " + response.transportError);
     ShowFailed("");
     return;
   }
+  // The answer's signatures and nonce stay out of the log.
+  const std::string logged = GCResponseData::ForLog(response.body);
   if (response.status != kStatusOk) {
-    Log::Info("兑换失败： " + response.body);
+    Log::Info("兑换失败： " + std::to_string(response.status) + " " + logged);
     const std::optional<GCErrorData> refusal = GCErrorData::Parse(response.body);
     const std::string message = refusal ? refusal->message : std::string();
     Log::Info("errordData message : " + message);
     ShowFailed(message);
     return;
   }
-  Log::Info("兑换成功：" + response.body);
   std::string why;
-  const std::optional<GCResponseData> answer = GCResponseData::Parse(response.body, maxNumber, why);
+  const std::optional<GCResponseData> answer = GCResponseData::Parse(response.body, {maxNumber, maxBoxes}, why);
   if (!answer) {
-    Log::Error("gift code: nothing paid, " + why);
+    Log::Error("gift code: nothing paid, " + why + ": " + logged);
     ShowFailed("");
     return;
   }
-  Log::Info("兑换成功：" + answer->content.name + " 数量" + std::to_string(answer->content.number));
   if (giftCodeCallback) giftCodeCallback(*answer);
+  Log::Info("兑换成功：" + logged);
+  Log::Info("兑换成功：" + answer->content.name + " 数量" + std::to_string(answer->content.number));
 }
 
 void GiftCodeManager::ShowLoading(bool shown) const {
   LoadingPanel* loading = UIManager::Instance().loadingPanel;
   if (loading == nullptr) return;
   if (shown) {
-    loading->Show(kLoadingTip);
+    loading->Show(Localization::Instance().GetString(kLoadingTipKey));
     return;
   }
   loading->Hide();

@@ -16,10 +16,11 @@ namespace rovane {
 class GiftCodeManager : public Singleton<GiftCodeManager> {
  public:
   static constexpr const char* kSubmitPath = "/api/v1.0/cdk/game/submit-simple";
-  static constexpr const char* kLoadingTip = "兑换中……";
+  static constexpr const char* kLoadingTipKey = "giftCodeLoading";
   static constexpr const char* kFailedTipKey = "giftCodeFailed";
   static constexpr float kTipSeconds = 2.0f;
   static constexpr std::int32_t kDefaultMaxNumber = 1000000;
+  static constexpr std::int32_t kDefaultMaxBoxes = 5;
 
   std::string characterId;
   std::string giftUrl;
@@ -35,8 +36,9 @@ class GiftCodeManager : public Singleton<GiftCodeManager> {
   long timeoutMs = Http::kDefaultTimeoutMs;
   // The certificates the service's TLS is checked against; empty: the system's.
   std::string caFile;
-  // The largest amount one reward item may carry.
+  // The most gold, and the most diamonds, one answer may pay in all; the most boxes it may open.
   std::int32_t maxNumber = kDefaultMaxNumber;
+  std::int32_t maxBoxes = kDefaultMaxBoxes;
   // Seconds since 1970-01-01 00:00:00 UTC.
   std::function<std::int64_t()> unixTime;
   // Tells the player a line for some seconds; the UI manager's fly tip unless a test replaces it.

@@ -25,15 +25,7 @@ std::size_t CharacterCount(std::string_view utf8) {
 
 }  // namespace
 
-bool GiftCodeUI::ChineseShown() {
-  const SystemLanguage language = Localization::Instance().curLanguage;
-  return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
-         language == SystemLanguage::ChineseTraditional;
-}
-
-std::string GiftCodeUI::CodeErrorTip() {
-  return ChineseShown() ? "请输入正确的兑换码" : "Please Enter The Correct Code";
-}
+std::string GiftCodeUI::CodeErrorTip() { return Localization::Instance().GetString("giftCodeError"); }
 
 std::string GiftCodeUI::AcceptedCode(std::string_view typed) {
   const std::string_view code = Trim(typed);
@@ -46,11 +38,11 @@ void GiftCodeUI::Show(GiftCodeCallBack cb) {
   if (inputField != nullptr) inputField->SetText("");
   Show();
   gcCallBack = std::move(cb);
-  const bool chinese = ChineseShown();
-  if (okText != nullptr) okText->text = chinese ? "确定" : "OK";
-  if (tipText != nullptr) tipText->text = chinese ? "请输入兑换码" : "Please Enter The Code";
-  if (titleText != nullptr) titleText->text = chinese ? "兑换码" : "Gift Code";
-  if (backText != nullptr) backText->text = chinese ? "返回" : "Back";
+  const Localization& texts = Localization::Instance();
+  if (okText != nullptr) okText->text = texts.GetString("giftCodeOk");
+  if (tipText != nullptr) tipText->text = texts.GetString("giftCodeTip");
+  if (titleText != nullptr) titleText->text = texts.GetString("giftCodeTitle");
+  if (backText != nullptr) backText->text = texts.GetString("giftCodeBack");
 }
 
 void GiftCodeUI::BtnEvent() {

@@ -40,7 +40,6 @@ class GiftCodeUI : public BasePanelUI {
   static std::string AcceptedCode(std::string_view typed);
 
  private:
-  static bool ChineseShown();
   void OnOk();
 };
 

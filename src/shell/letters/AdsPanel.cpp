@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
 #include "framework/util/Util.h"
 #include "framework/widgets/BackgroundFitter.h"
@@ -50,7 +51,8 @@ void AdsPanel::ShowEntry(std::int32_t i) {
   if (background != nullptr)
     background->SetImageSize(resources == nullptr ? nullptr : resources->LoadSprite(entry.imagePath));
   curIndex = i;
-  if (freeButtonText != nullptr) freeButtonText->text = entry.tipType == ETipType::QUN ? kJoinGroup : kFreePlay;
+  if (freeButtonText != nullptr)
+    freeButtonText->text = Localization::Instance().GetString(entry.tipType == ETipType::QUN ? kJoinGroup : kFreePlay);
 }
 
 void AdsPanel::FreePlayBtnClick() {

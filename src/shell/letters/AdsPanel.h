@@ -18,8 +18,9 @@ class Text;
 // free-play button opens the one shown. It hides when done and can be shown again.
 class AdsPanel : public BasePanelUI {
  public:
-  static constexpr const char* kJoinGroup = "加群";
-  static constexpr const char* kFreePlay = "免费玩";
+  // The keys of the button's two captions.
+  static constexpr const char* kJoinGroup = "adsJoinGroup";
+  static constexpr const char* kFreePlay = "adsFreePlay";
 
   Button* leftButton = nullptr;
   Button* rightButton = nullptr;

@@ -21,7 +21,7 @@ void CuruePanel::Start() {
 }
 
 void CuruePanel::Update() {
-  if (!runtime().keyboard().GetKeyDown(kRefreshKey)) return;
+  if (!runtime().ShortcutKeyDown(kRefreshKey)) return;
   Fill(0, kRefreshNoiseEnd);
   UpdateItems(valueList);
 }

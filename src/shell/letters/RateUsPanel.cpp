@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
 #include "shell/promo/DuloGames.h"
 
 namespace rovane {
@@ -13,7 +14,7 @@ void RateUsPanel::BtnEvent() {
 }
 
 void RateUsPanel::Show() {
-  if (contentText != nullptr) contentText->text = kContent;
+  if (contentText != nullptr) contentText->text = Localization::Instance().GetString(kContentKey);
   BasePanelUI::Show();
 }
 

@@ -11,7 +11,7 @@ class Text;
 // Asks the player to rate the game; its button opens this game's page in the build's store.
 class RateUsPanel : public BasePanelUI {
  public:
-  static constexpr const char* kContent = "留下你的宝贵意见";
+  static constexpr const char* kContentKey = "rateUsContent";
 
   Button* rateButton = nullptr;
   Text* contentText = nullptr;

@@ -44,7 +44,14 @@ void DesktopUrlHandler::Open(const std::string& url) {
     return;
   }
   std::string error;
-  if (!BrowserLauncher::Launch(Command(address), error)) {
+  // A failure after the start is told from the thread that waited for the opener: the log and
+  // stderr take lines from any thread, a toast is the main thread's.
+  const BrowserLauncher::Ended ended = [address](const std::string& failure) {
+    if (failure.empty()) return;
+    Log::Error("cannot open " + address + ": " + failure);
+    std::cerr << "rovane: cannot open " << address << ": " << failure << '\n';
+  };
+  if (!BrowserLauncher::Launch(Command(address), error, ended)) {
     Fail("cannot open " + address + ": " + error);
     return;
   }

@@ -16,10 +16,23 @@ bool PrivacyConsent::AsksOn(EChannelType channel) {
   return channel != EChannelType::GooglePlay && channel != EChannelType::TapIO;
 }
 
+AdConsent PrivacyConsent::Stored() const {
+  const int answer = store_.GetInt(kShowPrivacyKey);
+  if (answer == kAgreed) return AdConsent::Given;
+  if (answer == kRefused) return AdConsent::Refused;
+  return AdConsent::Unknown;
+}
+
+void PrivacyConsent::Remember(AdConsent consent) {
+  if (consent == AdConsent::Unknown) return;
+  store_.SetInt(kShowPrivacyKey, consent == AdConsent::Given ? kAgreed : kRefused);
+  if (consent == AdConsent::Refused) Log::Info("privacy consent refused: ads are requested without personal data");
+}
+
 void PrivacyConsent::Gate(const StartSdks& start) {
   const int answer = store_.GetInt(kShowPrivacyKey);
   if (!AsksOn(channel_) || !ask_) {
-    start(AdConsent::Unknown);
+    start(Stored());
     return;
   }
   if (answer > 0) {
@@ -32,21 +45,21 @@ void PrivacyConsent::Gate(const StartSdks& start) {
     return;
   }
   if (answer != 0) Log::Error("showPrivacy holds " + std::to_string(answer) + ": the consent is asked again");
+  Ask([start](AdConsent consent) { start(consent); });
+}
+
+bool PrivacyConsent::Ask(std::function<void(AdConsent)> answered) {
+  if (!ask_) return false;
   // The first answer counts: a second press must not start the SDKs twice.
-  auto answered = std::make_shared<bool>(false);
+  auto once = std::make_shared<bool>(false);
+  const auto answer = [this, answered = std::move(answered), once](AdConsent consent) {
+    if (std::exchange(*once, true)) return;
+    Remember(consent);
+    answered(consent);
+  };
   ask_(
-      kAgreeLabel, kRefuseLabel,
-      [this, start, answered] {
-        if (std::exchange(*answered, true)) return;
-        store_.SetInt(kShowPrivacyKey, kAgreed);
-        start(AdConsent::Given);
-      },
-      [this, start, answered] {
-        if (std::exchange(*answered, true)) return;
-        store_.SetInt(kShowPrivacyKey, kRefused);
-        Log::Info("privacy consent refused: ads are requested without personal data");
-        start(AdConsent::Refused);
-      });
+      kAgreeLabel, kRefuseLabel, [answer] { answer(AdConsent::Given); }, [answer] { answer(AdConsent::Refused); });
+  return true;
 }
 
 }  // namespace rovane

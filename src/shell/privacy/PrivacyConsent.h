@@ -19,8 +19,9 @@ class PrivacyConsent {
   static constexpr const char* kShowPrivacyKey = "showPrivacy";
   static constexpr int kAgreed = 1;
   static constexpr int kRefused = -1;
-  static constexpr const char* kAgreeLabel = "同意";
-  static constexpr const char* kRefuseLabel = "拒绝";
+  // The language keys of the two answers' labels, handed to the asker.
+  static constexpr const char* kAgreeLabel = "privacyAgree";
+  static constexpr const char* kRefuseLabel = "privacyRefuse";
 
   using Answer = std::function<void()>;
   // Shows the consent panel with the two labels; the panel calls one of the answers.
@@ -30,8 +31,16 @@ class PrivacyConsent {
   PrivacyConsent(SettingsStore& store, EChannelType channel, AskPanel ask);
 
   // Runs `start` now when the answer is known or not needed, else once the player answers; the
-  // SDKs never start before that.
+  // SDKs never start before that. On a channel whose store asks, an answer the player gave the game
+  // since (the privacy choices, the ad network's own question) is the one passed on.
   void Gate(const StartSdks& start);
+  // The player's privacy choices: the panel again, its answer remembered and handed to `answered`.
+  // False when this build has no panel.
+  bool Ask(std::function<void(AdConsent)> answered);
+  // Remembers an answer given elsewhere (the ad network's own question).
+  void Remember(AdConsent consent);
+  // The remembered answer; Unknown when there is none.
+  AdConsent Stored() const;
   // Whether this channel's players are asked by the game (the store asks on the others).
   static bool AsksOn(EChannelType channel);
 

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
 #include "shell/privacy/PrivacyHyperText.h"
 #include "shell/promo/DuloGames.h"
 #include "shell/startup/Main.h"
@@ -48,7 +49,8 @@ void PrivacyUI::ShowPrivacyUI(const std::string& ok, const std::string& cancel, 
     if (game == nullptr && privacyText->text.find(kGameNameMark) != std::string::npos) {
       Log::Error("no record of the current game: the consent text goes without its name");
     }
-    ReplaceAll(privacyText->text, kGameNameMark, game != nullptr ? game->name : std::string());
+    ReplaceAll(privacyText->text, kGameNameMark,
+               game != nullptr ? game->GameName(Localization::Instance().curLanguage) : std::string());
   }
   OKCallBack = std::move(okCallBack);
   CancelCallBack = std::move(cancelCallBack);

@@ -22,8 +22,9 @@ class PrivacyUI : public BasePanelUI {
   PrivacyHyperText* hyperText = nullptr;
   Color hyperColor{0.16f, 0.47f, 0.92f, 1.0f};
   // The link texts in the consent text: the privacy policy and the user agreement.
-  std::string privacyStr = "《隐私政策》";
-  std::string userAgreementStr = "《用户协议》";
+  // The link texts inside privacyText; the scene sets them from the language texts.
+  std::string privacyStr;
+  std::string userAgreementStr;
   Text* privacyText = nullptr;
   Button* okButton = nullptr;
   Text* okText = nullptr;

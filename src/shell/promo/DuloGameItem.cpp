@@ -46,9 +46,8 @@ void DuloGameItem::ShowRecord(const DuloGameData* record) {
   const SystemLanguage language = CurrentLanguage();
   if (name != nullptr) name->text = record->GameName(language);
   if (introduce != nullptr) introduce->text = record->GameIntroduce(language);
-  const bool chinese = IsChinese(language);
-  if (adText != nullptr) adText->text = chinese ? "广告" : "AD";
-  if (moreGameText != nullptr) moreGameText->text = chinese ? "更多我们的游戏" : "MORE GAME";
+  if (adText != nullptr) adText->text = Localization::Instance().GetString("promoAd");
+  if (moreGameText != nullptr) moreGameText->text = Localization::Instance().GetString("promoMoreGames");
   std::shared_ptr<const Sprite> picture = runtime().FindObjectOfType<UIManager>() == nullptr
                                               ? nullptr
                                               : UIManager::Instance().GetGameIcon(record->iconName);

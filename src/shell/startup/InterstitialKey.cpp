@@ -10,7 +10,7 @@ void InterstitialKey::Start() {
 }
 
 void InterstitialKey::Update() {
-  if (manager == nullptr || !runtime().keyboard().GetKeyDown(kKey)) return;
+  if (manager == nullptr || !runtime().ShortcutKeyDown(kKey)) return;
   manager->ShowInterAd();
   // The next one is ready by the time this one is closed.
   manager->LoadInterAd();

@@ -11,8 +11,8 @@
 #include "engine/store/SettingsStore.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
-#include "shell/ads/AdTips.h"
 #include "shell/links/LinkOpener.h"
+#include "shell/startup/QuitOnlyBox.h"
 #include "shell/startup/SDKManagerV2.h"
 
 namespace rovane {
@@ -94,8 +94,7 @@ void Main::AndroidNativeShare(const std::string& text) {
     return;
   }
   if (!shareText(text)) return;
-  const bool chinese = AdTips::IsChinese(Localization::Instance().curLanguage);
-  UIManager::Instance().ShowFlyTip(chinese ? "已复制到剪贴板" : "Copied to the clipboard", kShareTipSeconds);
+  UIManager::Instance().ShowFlyTip(Localization::Instance().GetString("shareCopied"), kShareTipSeconds);
 }
 
 void Main::CallGameLogicCB() const {
@@ -124,12 +123,14 @@ bool Main::OpenAgeTip() const {
 }
 
 void Main::ShowNoNetwork() {
-  const bool chinese = systemLanguageIsChinese();
-  const std::string text = chinese ? "网络连接失败,请检查网络后重试!!!"
-                                   : "Network connection failed,Please check the network and try again!";
-  const std::string button = chinese ? "好的" : "OK";
+  // Before a language is chosen (the mini-game channel) the box still says why the game stops.
+  const Localization& texts = Localization::Instance();
+  std::string text = texts.GetString("noNetwork");
+  std::string button = texts.GetString("noNetworkOk");
+  if (text.empty()) text = "Network connection failed. Please check the network and try again!";
+  if (button.empty()) button = "OK";
   Log::Error("no network: the game cannot start");
-  UIManager::Instance().ShowOneBtnBox(text, button, [this] {
+  QuitOnlyBox::Show(runtime(), text, button, [this] {
     startRefused = true;
     if (quitApplication) quitApplication();
   });

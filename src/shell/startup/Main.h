@@ -48,7 +48,6 @@ class Main : public Singleton<Main> {
   // language's Chinese-ness and quitting. The scene sets them; the defaults are for tests.
   std::function<bool()> networkReachable = [] { return true; };
   std::function<void(bool)> keepAwake = [](bool) {};
-  std::function<bool()> systemLanguageIsChinese = [] { return false; };
   std::function<void()> quitApplication;
   // Set when the player quit through the box that lets the game go no further (no network): the
   // run ends as a start that failed.

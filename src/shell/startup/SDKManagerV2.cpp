@@ -7,8 +7,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "framework/ui/UIManager.h"
+#include "shell/ads/AdTips.h"
 #include "shell/ads/AdmobSDK.h"
 #include "shell/ads/Game4399SDK.h"
+#include "shell/ads/SimulatedAdNetwork.h"
 #include "shell/ads/TapAdn.h"
 #include "shell/ads/TopOnInter.h"
 #include "shell/ads/TopOnRewardVideo.h"
@@ -63,10 +65,12 @@ void SDKManagerV2::InitSDKManager() {
 
 void SDKManagerV2::InitSdk(AdConsent consent) {
   Log::Info("初始化 sdk manager v2");
+  started_ = true;
   const Main& main = Main::Instance();
   if (TopOn && topOnSDK != nullptr) {
     Log::Info("start TopOn");
     Activate(topOnSDK);
+    topOnSDK->consentAnswered = consentAnswered;
     topOnSDK->InitTopOn(SdkData(), ChannelName(main.channelType), main.isDebug, consent);
   }
   // Analytics have no form without personal data: a refusal keeps them off.
@@ -96,7 +100,27 @@ void SDKManagerV2::InitSdk(AdConsent consent) {
   }
 }
 
+bool SDKManagerV2::WaitsForConsent(const char* request) const {
+  if (started_) return false;
+  Log::Info(std::string(request) + ": the ad SDKs wait for the privacy answer");
+  return true;
+}
+
+void SDKManagerV2::ApplyConsent(AdConsent consent) {
+  Log::Info(std::string("privacy answer changed: ") + AdConsentName(consent));
+  if (started_ && TopOn && topOnSDK != nullptr && topOnSDK->network != nullptr) topOnSDK->network->SetConsent(consent);
+}
+
+void SDKManagerV2::ShowPrivacyChoices() {
+  if (privacyChoices) {
+    privacyChoices();
+    return;
+  }
+  Log::Error("no consent panel in this build: the privacy choices cannot be shown");
+}
+
 void SDKManagerV2::LoadRewardVideo() {
+  if (WaitsForConsent("load reward video")) return;
   if (Admob) {
     if (admobSDK != nullptr && !admobSDK->RewardVideoIsReady()) admobSDK->LoadRewardVideo();
   } else if (TopOn) {
@@ -116,6 +140,11 @@ void SDKManagerV2::ShowRewardVideo(RewardVideoCallBack callback, bool notUseThan
     } else {
       Log::Error("no thank-you letter in the scene: the request pays nothing");
     }
+    return;
+  }
+  if (!started_) {
+    WaitsForConsent("show reward video");
+    UIManager::Instance().ShowFlyTip(AdTips::NotReady(), AdTips::kSeconds);
     return;
   }
   RewardVideoCallBack wrapper = [this, callback = std::move(callback)] {
@@ -140,6 +169,7 @@ bool SDKManagerV2::RewardVideoIsReady() const {
 
 void SDKManagerV2::LoadInterAd() {
   Log::Info("load inter ad");
+  if (WaitsForConsent("load inter ad")) return;
   if (Admob) {
     if (admobSDK != nullptr) admobSDK->LoadInterAd();
   } else if (TopOn) {
@@ -150,6 +180,7 @@ void SDKManagerV2::LoadInterAd() {
 }
 
 void SDKManagerV2::ShowInterAd() {
+  if (WaitsForConsent("show inter ad")) return;
   if (Admob) {
     if (admobSDK != nullptr) admobSDK->ShowInterAd();
   } else if (TopOn) {

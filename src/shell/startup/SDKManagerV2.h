@@ -55,6 +55,16 @@ class SDKManagerV2 : public Singleton<SDKManagerV2> {
   void SetSdkData(SDKDataV2 data) { sdkData = std::move(data); }
 
   void InitSDKManager();
+  // Whether the SDKs have started: until the privacy answer no ad is loaded or shown.
+  bool Started() const { return started_; }
+  // The player changed the privacy answer (the settings panel's privacy choices): the ad network
+  // sends it with its requests from the next one on.
+  void ApplyConsent(AdConsent consent);
+  // Shows the consent panel again; the scene sets how.
+  std::function<void()> privacyChoices;
+  // Remembers an answer the player gave the ad network's own consent question.
+  std::function<void(AdConsent)> consentAnswered;
+  void ShowPrivacyChoices();
   void LoadRewardVideo();
   void ShowRewardVideo(RewardVideoCallBack callback, bool notUseThanks);
   bool RewardVideoIsReady() const;
@@ -65,7 +75,11 @@ class SDKManagerV2 : public Singleton<SDKManagerV2> {
  private:
   void InitSdk(AdConsent consent);
 
+  // False until the consent gate let the SDKs start: a request before is refused and logged.
+  bool WaitsForConsent(const char* request) const;
+
   std::optional<SDKDataV2> sdkData;
+  bool started_ = false;
 };
 
 }  // namespace rovane

@@ -1,8 +1,9 @@
 #include "shell/taptap/TapFcm.h"
 
 #include "engine/core/Runtime.h"
-#include "framework/ui/UIManager.h"
+#include "framework/localization/Localization.h"
 #include "shell/compliance/HykbSDK.h"
+#include "shell/startup/QuitOnlyBox.h"
 
 namespace rovane {
 
@@ -13,8 +14,8 @@ void TapFcm::CallFcm(const std::string& /*uid*/, bool /*tUser*/) {}
 void TapFcm::Exit() {}
 
 void TapFcm::DoExitGame(const std::string& tip) {
-  UIManager::Instance().ShowOneBtnBox(std::string(HykbSDK::kExitText) + tip, HykbSDK::kExitButton,
-                                      [this] { runtime().Quit(); });
+  QuitOnlyBox::Show(runtime(), Localization::Instance().GetString(HykbSDK::kExitText) + tip,
+                    Localization::Instance().GetString(HykbSDK::kExitButton), [this] { runtime().Quit(); });
 }
 
 }  // namespace rovane

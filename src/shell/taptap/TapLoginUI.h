@@ -6,8 +6,8 @@ namespace rovane {
 
 class Button;
 
-// TapTap's login panel: its login button is not connected to TapTap and only logs; the close button
-// hides the panel.
+// TapTap's login panel: its login button asks TapTap's service for the player (the panel stays until
+// the service has answered with one); the close button hides the panel.
 class TapLoginUI : public BasePanelUI {
  public:
   Button* tapLoginBtn = nullptr;

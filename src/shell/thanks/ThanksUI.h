@@ -37,7 +37,7 @@ class ThanksUI : public BasePanelUI {
   void GetReward();
 
  private:
-  void SetTexts(SystemLanguage language);
+  void SetTexts();
   void HideStudioButtons();
 };
 

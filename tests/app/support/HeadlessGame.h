@@ -5,12 +5,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/scenes/GameSceneBuilder.h"
 #include "app/scenes/ShellOptions.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
+#include "engine/files/ReadWholeFile.h"
 #include "engine/input/InputRouter.h"
 #include "engine/platform/MonotonicClock.h"
 #include "engine/platform/Random.h"
@@ -46,6 +49,21 @@ inline std::optional<Settings> ShippedSettings() {
   return settings;
 }
 
+// The shipped settings with some of their text changed, each `from` replaced once by its `to`.
+inline Settings ShippedSettingsWith(const std::vector<std::pair<std::string, std::string>>& changes) {
+  std::string text =
+      ReadWholeFile(std::filesystem::path(ROVANE_DATA_DIR) / "config" / "settings.toml").bytes.value_or("");
+  for (const auto& [from, to] : changes) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+  }
+  std::string error;
+  std::optional<Settings> settings = Settings::Parse(text, "settings.toml", error);
+  EXPECT_TRUE(settings) << error;
+  return settings ? std::move(*settings) : *ShippedSettings();
+}
+
 // The real game scene, headless, on virtual time over an in-memory store, a set clock and a fixed
 // seed. `Restart` quits (the game saves) and starts a new run on the same store.
 class HeadlessGame {
@@ -71,6 +89,11 @@ class HeadlessGame {
     if (runtime_) runtime_->Quit();
   }
 
+  // The window the next start builds its scene for, in pixels.
+  void SetScreen(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+  }
   // The tables the next start reads, to change before it (a table made to show a fault).
   GameTables& tables() { return tables_; }
   // The settings the next start reads in place of the shipped ones.
@@ -86,8 +109,8 @@ class HeadlessGame {
     ShellOptions shell;
     shell.networkReachable = [] { return true; };
     shell.settings = settings_ ? &*settings_ : nullptr;
-    if (const std::optional<std::string> error = GameSceneBuilder::Build(
-            *runtime_, tables_, GameSceneBuilder::kScreenWidth, GameSceneBuilder::kScreenHeight, shell)) {
+    if (const std::optional<std::string> error =
+            GameSceneBuilder::Build(*runtime_, tables_, screenWidth_, screenHeight_, shell)) {
       ADD_FAILURE() << *error;
     }
     runtime_->Frame(0.0f);
@@ -221,6 +244,8 @@ class HeadlessGame {
 
  private:
   std::uint32_t seed_;
+  int screenWidth_ = GameSceneBuilder::kScreenWidth;
+  int screenHeight_ = GameSceneBuilder::kScreenHeight;
   GameTables tables_;
   std::optional<Settings> settings_ = ShippedSettings();
   std::unique_ptr<SettingsStore> store_;

@@ -77,6 +77,30 @@ TEST_F(SettingsTest, WrongTypeGivesTheDefaultAndIsLogged) {
   EXPECT_THAT(errors_.at(0), HasSubstr("app.debug"));
 }
 
+TEST(SettingsTimeoutTest, ATimeoutIsHeldToOneToSixtySecondsAndAValueOutsideIsLogged) {
+  struct Case {
+    const char* value;
+    int heldMs;
+    bool logged;
+  };
+  const std::vector<Case> cases = {
+      {"0", 1000, true},       {"-5", 1000, true},      {"999", 1000, true},    {"1000", 1000, false},
+      {"10000", 10000, false}, {"60000", 60000, false}, {"60001", 60000, true}, {"3600000", 60000, true},
+  };
+  for (const Case& c : cases) {
+    LogLines log;
+    std::string error;
+    const std::optional<Settings> settings =
+        Settings::Parse(std::string("[net]\ntimeoutMs = ") + c.value + "\n", "t.toml", error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_EQ(settings->GetTimeoutMs("net.timeoutMs", 5000), c.heldMs) << c.value;
+    EXPECT_EQ(log.errors.size(), c.logged ? 1u : 0u) << c.value;
+    if (c.logged && !log.errors.empty()) {
+      EXPECT_THAT(log.errors[0], HasSubstr("net.timeoutMs")) << c.value;
+    }
+  }
+}
+
 TEST_F(SettingsTest, SecretComesFromTheEnvironmentBeforeTheFile) {
   EXPECT_EQ(Settings::SecretVariableName("ads.key"), "ROVANE_ADS_KEY");
   EXPECT_EQ(Settings::SecretVariableName("sdk.topon.app-key"), "ROVANE_SDK_TOPON_APP_KEY");

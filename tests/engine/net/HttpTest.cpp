@@ -7,6 +7,7 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/net/Http.h"
+#include "support/SilentServer.h"
 
 namespace rovane {
 namespace {
@@ -81,6 +82,45 @@ TEST_F(HttpTest, ABurstOfRequestsIsAnsweredAndItsWorkersJoinedAfterwards) {
   Send(kRequests);
   AwaitAnswers(kRequests + 1);
   EXPECT_LE(http.workerCount(), kMostLeftOver);
+}
+
+// A request the server never answers must not hold up quitting: the object goes within a poll or
+// two, far from its timeout, and the dropped request calls nobody back.
+TEST(HttpCancelTest, GoingWhileAServerIsSilentCancelsTheRequestAtOnce) {
+  SilentServer silent;
+  ASSERT_TRUE(silent.valid());
+  MainThreadQueue mainThread;
+  bool called = false;
+  const auto start = std::chrono::steady_clock::now();
+  {
+    Http http(mainThread);
+    Http::FormPost post;
+    post.url = silent.url("http", "/never");
+    post.timeoutMs = 60000;
+    http.Post(std::move(post), [&called](const Http::Response&) { called = true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  const auto took = std::chrono::steady_clock::now() - start;
+  mainThread.RunPending();
+  EXPECT_FALSE(called);
+  EXPECT_LT(took, std::chrono::seconds(5));
+}
+
+TEST(HttpCancelTest, ACancelledRequestEndsWithATransportError) {
+  SilentServer silent;
+  ASSERT_TRUE(silent.valid());
+  Http::FormPost post;
+  post.url = silent.url("http", "/never");
+  post.timeoutMs = 60000;
+  std::atomic<bool> cancel{false};
+  std::thread canceller([&cancel] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    cancel.store(true);
+  });
+  const Http::Response response = Http::PostNow(post, &cancel);
+  canceller.join();
+  EXPECT_EQ(response.transportError, "cancelled");
+  EXPECT_EQ(response.status, 0);
 }
 
 }  // namespace

@@ -198,13 +198,14 @@ TEST_F(ButtonPressTest, ALockedButtonNeitherDarkensNorClicksAndKeepsItsOwnSwitch
   EXPECT_EQ(clicks, 1);
 }
 
-// A slider from 10 to 20 over canvas x 100..900, with a fill bar.
+// A slider from 10 to 20 over canvas x 100..900, with a fill bar and a knob.
 class SliderTest : public UiEventTest {
  protected:
   SliderTest() {
     slider.minValue = 10.0f;
     slider.maxValue = 20.0f;
     slider.fillRect = ui.Box("Fill", {0, 0, 10, 10}, &slider.gameObject()).GetComponent<RectTransform>();
+    slider.handleRect = ui.Box("Knob", {0, 0, 10, 10}, &slider.gameObject()).GetComponent<RectTransform>();
     slider.onValueChanged.Subscribe([this](float v) { values.push_back(v); });
   }
 
@@ -222,6 +223,8 @@ TEST_F(SliderTest, PressAndDragSetTheValueFromTheXWithinItsRectangle) {
   EXPECT_FLOAT_EQ(slider.normalizedValue(), 0.5f);
   EXPECT_FLOAT_EQ(slider.fillRect->anchorMin.x, 0.0f);
   EXPECT_FLOAT_EQ(slider.fillRect->anchorMax.x, 0.5f);
+  EXPECT_FLOAT_EQ(slider.handleRect->anchorMin.x, 0.5f) << "the knob stands at the value";
+  EXPECT_FLOAT_EQ(slider.handleRect->anchorMax.x, 0.5f);
 }
 
 TEST_F(SliderTest, SetValueClampsAndReportsOnlyChanges) {

@@ -166,6 +166,36 @@ TEST_F(ActTreeTest, ASerialActIgnoresAFinishFromAChildThatIsNotRunning) {
   EXPECT_EQ(second.plays, 1);
 }
 
+TEST_F(ActTreeTest, AChildRemovedFromAListIsNoLongerCountedByIt) {
+  ActParallel parallel(runtime);
+  ProbeAct first(runtime);
+  ProbeAct second(runtime);
+  ProbeAct removed(runtime);
+  for (Act* act : {static_cast<Act*>(&first), static_cast<Act*>(&second), static_cast<Act*>(&removed)})
+    parallel.AddChildAct(act);
+  parallel.RemoveChildAct(&removed);
+  CountFinishes(parallel);
+  parallel.BeginPlay();
+  first.Finish();
+  removed.Finish();
+  EXPECT_EQ(finishes, 0) << "the removed child's finish completed the list";
+  second.Finish();
+  EXPECT_EQ(finishes, 1);
+}
+
+// Children are not owned: one may finish after the list that held it has gone.
+TEST_F(ActTreeTest, AChildThatOutlivesItsListFinishesSafely) {
+  ProbeAct child(runtime);
+  {
+    ActSerial serial(runtime);
+    serial.AddChildAct(&child);
+    serial.BeginPlay();
+    EXPECT_EQ(child.plays, 1);
+  }
+  child.Finish();
+  EXPECT_TRUE(child.IsFinished());
+}
+
 TEST_F(ActTreeTest, ALeafThatFinishesAtOnceStillAdvancesASerialAct) {
   ActSerial serial(runtime);
   UIActScale& instant = Scale(0.0f);

@@ -154,6 +154,52 @@ TEST_F(SceneObjectPoolTest, PoolsAreFoundByNameAndAnEmptyNameHasNone) {
   EXPECT_NE(ui.GetPool("icon"), ui.GetPool("label"));
 }
 
+// The names of the children of `object` that still exist.
+std::vector<std::string> ChildNames(const GameObject& object) {
+  std::vector<std::string> names;
+  for (const GameObject* child : object.children()) {
+    if (!child->isDestroyed()) names.push_back(child->name());
+  }
+  return names;
+}
+
+TEST_F(SceneObjectPoolTest, ReleasingAPoolEmptiesItAndKeepsOrForgetsItsName) {
+  SceneObjectPoolCtrl& effects = *PoolManager::Instance().EffectControler();
+  SceneObjectPool* spark = effects.GetPool("spark");
+  GameObject& a = Make("a");
+  spark->Recycle(&a);
+  effects.ReleasePool(spark);
+  EXPECT_EQ(spark->IdleCount(), 0U);
+  EXPECT_TRUE(a.isDestroyed());
+  EXPECT_EQ(effects.GetPool("spark"), spark) << "released, still registered";
+
+  GameObject& b = Make("b");
+  spark->Recycle(&b);
+  effects.ReleasePool("spark");
+  EXPECT_TRUE(b.isDestroyed());
+  effects.ReleasePool("never made");
+}
+
+TEST_F(SceneObjectPoolTest, ASecondInitKeepsTheControllersAndReleaseEmptiesTheContainers) {
+  PoolManager& pools = PoolManager::Instance();
+  GameObject& root = *runtime.Find(PoolManager::kRootName);
+  SceneObjectPoolCtrl* effects = pools.EffectControler();
+  GameObject& idle = Make("idle");
+  Pool().Recycle(&idle);
+  pools.Init();
+  EXPECT_EQ(pools.EffectControler(), effects);
+  EXPECT_EQ(ChildNames(root), (std::vector<std::string>{"Model", "Effect", "UI"}));
+  EXPECT_EQ(Pool().Get(), &idle) << "the first pool's objects are not orphaned";
+
+  Pool().Recycle(&idle);
+  pools.Release();
+  EXPECT_EQ(pools.EffectControler(), nullptr);
+  EXPECT_TRUE(ChildNames(root).empty());
+  EXPECT_TRUE(idle.isDestroyed());
+  pools.Init();
+  EXPECT_EQ(ChildNames(root), (std::vector<std::string>{"Model", "Effect", "UI"}));
+}
+
 TEST(PoolManagerTest, WithoutItsSceneObjectItLogsAndMakesNoControllers) {
   Runtime runtime;
   LogLines log;

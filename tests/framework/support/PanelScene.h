@@ -50,6 +50,7 @@ class PanelScene {
  public:
   // How far a fly tip drifts while shown, in canvas units.
   static constexpr float kTipRise = 200.0f;
+  static constexpr float kTipHeight = 30.0f;
   static constexpr double kSettle = 1e-4;
 
   PanelScene()
@@ -120,6 +121,8 @@ class PanelScene {
   static Prefab TipTemplate() {
     return Prefab("MessageTip", [](GameObject& object) {
       auto& rect = object.AddComponent<RectTransform>();
+      // Risen clear of the next tip's place after exactly the queue's spacing.
+      rect.sizeDelta = Vector3{600.0f, kTipHeight, 0.0f};
       auto& tween = object.AddComponent<TweenPosition>();
       tween.to = Vector3{0.0f, kTipRise, 0.0f};
       auto& tip = object.AddComponent<MessageTipUI>();

@@ -41,6 +41,22 @@ TEST_F(FlyTipQueueTest, TipsQueuedTogetherAppearAtTheSpacingAndEachStaysItsOwnTi
   EXPECT_FALSE(scene.manager->isShowFlyTip);
 }
 
+TEST_F(FlyTipQueueTest, ATipWaitsUntilTheLastHasRisenClearOfIt) {
+  scene.manager->ShowFlyTip("first", kTipSeconds);
+  scene.RunTo(scene.Now(), kTipSeconds + 1.0);
+  // The idle widget grows: a tip of three lines rising at the same speed needs longer to clear.
+  scene.TipWidgets().front()->gameObject().GetComponent<RectTransform>()->sizeDelta.y = 100.0f;
+  const double start = scene.Now();
+  ShowThree("a", "b", "c");
+  const double clear = kTipSeconds * 100.0 / PanelScene::kTipRise;
+  scene.RunTo(start, clear - kJustBefore);
+  EXPECT_EQ(scene.VisibleTips(), Texts{"a"});
+  scene.RunTo(start, clear);
+  EXPECT_EQ(scene.VisibleTips(), (Texts{"a", "b"}));
+  scene.RunTo(start, clear + 0.3);
+  EXPECT_EQ(scene.VisibleTips(), (Texts{"a", "b", "c"})) << "a short tip keeps the usual spacing";
+}
+
 TEST_F(FlyTipQueueTest, IdleWidgetsAreReusedInTheOrderTheyCameBack) {
   ShowThree("a", "b", "c");
   scene.RunFor(3.0);

@@ -178,6 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "ui/test.toml:3: widget 'top': unknown key 'rotation'"},
         BrokenCase{"a text for a number", "[[widget]]\nname = \"top\"\nfont_size = \"40\"\n",
                    "ui/test.toml:3: widget 'top': 'font_size' must be a whole number, not \"40\""},
+        BrokenCase{"a font too small to read", "[[widget]]\nname = \"top\"\ntext = \"\"\nfont_size = 23\n",
+                   "ui/test.toml:4: widget 'top': font_size 23 is below the smallest readable size, 24 (12 pixels on a "
+                   "540 x 960 screen)"},
         BrokenCase{"a number for a name", "[[widget]]\nname = \"top\"\n[[widget]]\nname = 7\n",
                    "ui/test.toml:4: widget #2: 'name' must be a text, not 7"},
         BrokenCase{"a missing name", "[[widget]]\nname = \"top\"\n[[widget]]\nsize = [1, 1]\n",

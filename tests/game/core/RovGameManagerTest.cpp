@@ -149,11 +149,12 @@ TEST(RovGameManagerTest, AutoSavesEmptyTheJournalAtMostOnceASecondAndOtherSavesA
   ::setrlimit(RLIMIT_FSIZE, &full);
   game.player().AddGold(1000, false);
   game.game().SaveGame();
+  // The harness's Chinese text, with the reason in its place.
+  constexpr std::string_view kTip = "无法保存：";
   const auto& tips = game.seams.flyTips;
-  const auto failureTips = [&tips] {
-    return std::count_if(tips.begin(), tips.end(), [](const std::string& tip) {
-      return tip.starts_with(RovGameManager::kSaveFailureTip) && tip.size() > RovGameManager::kSaveFailureTip.size();
-    });
+  const auto failureTips = [&tips, kTip] {
+    return std::count_if(tips.begin(), tips.end(),
+                         [kTip](const std::string& tip) { return tip.starts_with(kTip) && tip.size() > kTip.size(); });
   };
   check(game.game().LastSaveFailed(), "a save on a full disk fails");
   check(failureTips() == 1, "the player is told, with the reason");

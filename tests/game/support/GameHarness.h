@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/MonotonicClock.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/VirtualTimeDriver.h"
+#include "framework/localization/Localization.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovDataManager.h"
 #include "game/core/RovGameManager.h"
@@ -48,6 +50,7 @@ class GameHarness {
     runtime_ =
         std::make_unique<Runtime>(RuntimeServices{store_.get(), &clock_, random_.get(), nullptr, nullptr, &monotonic_});
     Scene& scene = runtime_->LoadScene("Game");
+    AddChineseTexts(scene);
     auto& data = scene.CreateObject("RovDataManager").AddComponent<RovDataManager>();
     data.SetTables(tables_);
     data.SetBoard(seams);
@@ -76,6 +79,20 @@ class GameHarness {
   RecordingSeams seams;
 
  private:
+  // The shipped language table's Chinese texts, for the profile's tips; nothing is stored.
+  static void AddChineseTexts(Scene& scene) {
+    static const GameTables shipped = ShippedTables();
+    GameObject& object = scene.CreateObject("Localization");
+    object.SetActive(false);
+    auto& texts = object.AddComponent<Localization>();
+    texts.miniGameChannel = true;
+    texts.languageV2 = true;
+    for (const DBLanguageData& row : shipped.languageDB.dataList)
+      texts.languageDB.push_back({row.key, row.chinese, row.english});
+    object.SetActive(true);
+    texts.SetLanguage(SystemLanguage::Chinese);
+  }
+
   GameTables tables_;
   std::unique_ptr<SettingsStore> store_;
   ManualWallClock clock_;

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "engine/log/Log.h"
 #include "shell/ads/ThreadAdClock.h"
 #include "shell/support/AdScene.h"
 #include "support/LogLines.h"
+#include "support/TestDirectory.h"
 
 namespace rovane {
 namespace {
@@ -157,9 +163,10 @@ TEST_P(AdTipTest, TheNotReadyTipSpeaksTheInterfaceLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, AdTipTest,
     ::testing::Values(TipCase{SystemLanguage::ChineseSimplified, "广告加载中......", "广告未看完，没有奖励"},
-                      TipCase{SystemLanguage::ChineseTraditional, "广告加载中......", "广告未看完，没有奖励"},
+                      TipCase{SystemLanguage::ChineseTraditional, "廣告載入中......", "廣告未看完，沒有獎勵"},
                       TipCase{SystemLanguage::English, "Ad is not ready", "The ad was closed early: no reward"},
-                      TipCase{SystemLanguage::Spanish, "Ad is not ready", "The ad was closed early: no reward"}));
+                      TipCase{SystemLanguage::Spanish, "El anuncio aún no está listo",
+                              "Cerraste el anuncio antes de tiempo: sin recompensa"}));
 
 // In a window the network calls back from a thread of its own; the adapter hands every event to
 // the main loop, so the reward runs there.
@@ -203,6 +210,52 @@ TEST(AdThreadTest, EventsFromTheNetworksThreadReachGameCodeOnTheMainThread) {
   EXPECT_NE(clock->threadId(), mainThread);
   // The delivery thread stops before the network it calls goes.
   clock.reset();
+}
+
+// The network's start and location answers come on its own thread too: what the adapter does with
+// them (the log lines included) runs on the main thread, so nothing of the game is touched from the
+// network's thread.
+TEST(AdThreadTest, TheStartAndLocationAnswersAreHandledOnTheMainThread) {
+  SimulatedAdConfig config;
+  config.region = "DE";
+  Random random(AdScene::kSeed);
+  auto clock = std::make_unique<ThreadAdClock>();
+  SimulatedAdNetwork threaded(config, *clock, random);
+  AdScene scene;
+  scene.Start();
+  std::mutex mutex;
+  std::vector<std::pair<std::string, std::thread::id>> lines;
+  // The game's log file too, which lines from two threads would write at once.
+  const TestDirectory dir;
+  Log::SetFile(dir / "rovane.log");
+  Log::SetEnabled(true);
+  Log::SetSink([&](Log::Level /*level*/, std::string_view message) {
+    const std::scoped_lock lock(mutex);
+    lines.emplace_back(message, std::this_thread::get_id());
+  });
+  scene.topOn->network = &threaded;
+  SDKDataV2 data;
+  data.topOnAndroidAppId = "a_thread";
+  data.topOnAndroidAppKey = "k_thread";
+  scene.topOn->inter = nullptr;
+  scene.topOn->rewardVideo = nullptr;
+  scene.topOn->InitTopOn(data, "TapTap", true, AdConsent::Given);
+  const auto heard = [&](const char* start) {
+    const std::scoped_lock lock(mutex);
+    return std::count_if(lines.begin(), lines.end(),
+                         [start](const auto& line) { return line.first.starts_with(start); });
+  };
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while ((heard("TopOn init succeeded") == 0 || heard("TopOn user location") == 0) &&
+         std::chrono::steady_clock::now() < until) {
+    scene.Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  clock.reset();
+  Log::Reset();
+  EXPECT_EQ(heard("TopOn init succeeded"), 1);
+  EXPECT_EQ(heard("TopOn user location"), 1);
+  for (const auto& [line, thread] : lines) EXPECT_EQ(thread, std::this_thread::get_id()) << line;
 }
 
 }  // namespace

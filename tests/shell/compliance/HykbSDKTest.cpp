@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "framework/support/PanelScene.h"
 #include "shell/compliance/ComplianceStartup.h"
 #include "shell/compliance/SimulatedComplianceService.h"
+#include "shell/config/SDKDataV2.h"
 #include "support/LogLines.h"
 
 namespace rovane {
@@ -67,8 +69,8 @@ TEST_P(HykbSDKTest, AnswersOnGameTimeAfterTheDelay) {
     EXPECT_FALSE(scene.runtime().quitRequested());
     return;
   }
-  EXPECT_EQ(scene.box->contentText->text, "\n\n防沉迷认证失败\n无法进入游戏\n\n");
-  EXPECT_EQ(scene.box->okText->text, "确定");
+  EXPECT_EQ(scene.box->contentText->text, "\n\nAge verification failed\nThe game cannot start\n\n");
+  EXPECT_EQ(scene.box->okText->text, "OK");
   scene.box->okButton->Click();
   EXPECT_TRUE(scene.runtime().quitRequested());
   EXPECT_EQ(log.infos.back(), "do exit game do application quit ----------");
@@ -154,17 +156,34 @@ TEST(ComplianceStartupTest, StartsTheCheckFromTheSettingsAndRefusesBadOnes) {
   std::string error;
   const auto settings =
       Settings::Parse("[compliance]\nresult = \"failure\"\ncode = 2003\ndelayMilliseconds = 500\n", "s.toml", error);
-  HykbSDK* sdk = ComplianceStartup::StartHykb(scene.runtime().activeScene(), *settings,
+  HykbSDK* sdk = ComplianceStartup::StartHykb(scene.runtime().activeScene(), *settings, SDKDataV2{},
                                               SimulatedComplianceService::Clock::GameTime, error);
   ASSERT_NE(sdk, nullptr) << error;
   scene.RunFor(0.6);
   EXPECT_EQ(sdk->state(), HykbSDK::State::Failed);
   EXPECT_TRUE(scene.box->IsShow());
   const auto bad = Settings::Parse("[compliance]\nresult = \"later\"\n", "s.toml", error);
-  EXPECT_EQ(ComplianceStartup::StartHykb(scene.runtime().activeScene(), *bad,
+  EXPECT_EQ(ComplianceStartup::StartHykb(scene.runtime().activeScene(), *bad, SDKDataV2{},
                                          SimulatedComplianceService::Clock::GameTime, error),
             nullptr);
   EXPECT_NE(error.find("later"), std::string::npos) << error;
+}
+
+// The game's HYKB id and orientation are the SDK settings' own.
+TEST(ComplianceStartupTest, TheCheckIsStartedWithTheIdsOfTheSdkSettings) {
+  PanelScene scene;
+  const LogLines log;
+  std::string error;
+  const auto settings = Settings::Parse("[compliance]\nresult = \"success\"\n", "s.toml", error);
+  SDKDataV2 data;
+  data.hykbGameId = "kb-2718";
+  data.appOri = 3;
+  ASSERT_NE(ComplianceStartup::StartHykb(scene.runtime().activeScene(), *settings, data,
+                                         SimulatedComplianceService::Clock::GameTime, error),
+            nullptr)
+      << error;
+  EXPECT_NE(std::find(log.infos.begin(), log.infos.end(), "compliance service: check for game kb-2718 (orientation 3)"),
+            log.infos.end());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -132,6 +133,55 @@ TEST_F(GiftCodeTest, TheBoxPaysWhateverItsNumberAndRefusesNothingElse) {
   EXPECT_TRUE(tips.empty());
 }
 
+TEST_F(GiftCodeTest, AnAnswerUpToTheLimitsOfEachKindIsPaidWhole) {
+  std::string items =
+      R"([{"name":"金币","number":60000},{"name":"金币","number":40000},{"name":"钻石","number":100000})";
+  for (int box = 0; box < GiftCodeManager::kDefaultMaxBoxes; ++box) items += R"(,{"name":"传奇","number":1})";
+  ServeAnswer(200, Success(items + "]"));
+  Redeem();
+  ASSERT_EQ(paid.size(), 1U);
+  EXPECT_EQ(paid[0].content_obj.size(), 3U + GiftCodeManager::kDefaultMaxBoxes);
+}
+
+// The log never holds the answer's signatures or nonce, and says success only once the caller
+// was handed a checked answer to pay.
+TEST_F(GiftCodeTest, AnswersAreLoggedWithoutSignaturesAndSuccessOnlyAfterThePayment) {
+  const auto successLines = [this] {
+    return std::count_if(log.infos.begin(), log.infos.end(),
+                         [](const std::string& line) { return line.find("兑换成功") != std::string::npos; });
+  };
+  const std::string signedBody =
+      R"({"activity_id":"a1","nonce_str":"NONCE","content_obj":[{"name":"金币","number":5}],)"
+      R"("sign":"SIGNATURE","c_sign":"CSIGNATURE","error":0,"success":true})";
+  ServeAnswer(200, signedBody);
+  std::ptrdiff_t successBeforePayment = -1;
+  manager->UseGiftCode(kCode, [&](const GCResponseData& answer) {
+    successBeforePayment = successLines();
+    paid.push_back(answer);
+  });
+  while (manager->Busy()) {
+    runtime.Frame(1.0f / 30.0f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_EQ(paid.size(), 1U);
+  EXPECT_EQ(successBeforePayment, 0);
+  EXPECT_GT(successLines(), 0);
+
+  server.reset();
+  ServeAnswer(200, R"({"sign":"SIGNATURE","c_sign":"CSIGNATURE","nonce_str":"NONCE","success":true})");
+  const auto before = successLines();
+  Redeem();
+  EXPECT_EQ(successLines(), before) << "a refused answer is no success";
+  for (const std::vector<std::string>* lines : {&log.infos, &log.warnings, &log.errors}) {
+    for (const std::string& line : *lines) {
+      EXPECT_EQ(line.find("SIGNATURE"), std::string::npos) << line;
+      EXPECT_EQ(line.find("NONCE"), std::string::npos) << line;
+    }
+  }
+  EXPECT_TRUE(std::any_of(log.infos.begin(), log.infos.end(),
+                          [](const std::string& line) { return line.find("activity_id") != std::string::npos; }));
+}
+
 TEST_F(GiftCodeTest, ASecondCodeWhileTheFirstIsAwaitedIsNotSent) {
   ServeAnswer(200, Success(R"([{"name":"钻石","number":5}])"));
   manager->UseGiftCode(kCode, [this](const GCResponseData& answer) { paid.push_back(answer); });
@@ -165,6 +215,12 @@ TEST_P(GiftCodeAnswerTest, PaysNothingAndTellsThePlayer) {
 
 const std::string kOneGold = R"([{"name":"金币","number":100}])";
 
+std::string ManyBoxes(int boxes) {
+  std::string items = "[";
+  for (int i = 0; i < boxes; ++i) items += std::string(i == 0 ? "" : ",") + R"({"name":"传奇","number":1})";
+  return Success(items + "]");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Answers, GiftCodeAnswerTest,
     ::testing::Values(
@@ -180,6 +236,14 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"negative", 200, Success(R"([{"name":"钻石","number":-5}])"), ""},
         AnswerCase{"fraction", 200, Success(R"([{"name":"金币","number":1.5}])"), ""},
         AnswerCase{"overCap", 200, Success(R"([{"name":"金币","number":100001}])"), ""},
+        AnswerCase{
+            "goldTotalOverCap", 200,
+            Success(R"([{"name":"金币","number":60000},{"name":"钻石","number":1},{"name":"金币","number":40001}])"),
+            ""},
+        AnswerCase{"diamondTotalOverCap", 200,
+                   Success(R"([{"name":"钻石","number":99999},{"name":"钻石","number":2}])"), ""},
+        AnswerCase{"boxesOverCap", 200, ManyBoxes(GiftCodeManager::kDefaultMaxBoxes + 1), ""},
+        AnswerCase{"twoHundredBoxes", 200, ManyBoxes(200), ""},
         AnswerCase{"numberAsText", 200, Success(R"([{"name":"金币","number":"100"}])"), ""},
         AnswerCase{"notJson", 200, "兑换成功", ""},
         AnswerCase{"brokenJson", 200, R"({"success":true,"error":0,"content_obj":[)", ""},

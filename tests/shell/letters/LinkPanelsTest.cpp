@@ -74,7 +74,7 @@ TEST_F(LinkPanelsTest, TheRatingPanelShowsItsTextAndOpensThisGamesStorePage) {
   Frame();
   rate.Show();
   EXPECT_TRUE(rate.IsShow());
-  EXPECT_EQ(rate.contentText->text, "留下你的宝贵意见");
+  EXPECT_EQ(rate.contentText->text, "Tell us what you think");
   rate.rateButton->Click();
   EXPECT_EQ(links.opened, (std::vector<std::string>{"https://tap.example/rovane"}));
 }
@@ -106,10 +106,10 @@ TEST_F(AdsPanelTest, PagingWrapsBothWays) {
   ads->curIndex = 1;
   ads->rightButton->Click();
   EXPECT_EQ(ads->curIndex, 0);
-  EXPECT_EQ(ads->freeButtonText->text, "免费玩");
+  EXPECT_EQ(ads->freeButtonText->text, "Play free");
   ads->leftButton->Click();
   EXPECT_EQ(ads->curIndex, 1);
-  EXPECT_EQ(ads->freeButtonText->text, "加群");
+  EXPECT_EQ(ads->freeButtonText->text, "Join");
 }
 
 TEST_F(AdsPanelTest, FreePlayOpensTheShownLinkThenHidesAndTheAppStoreEntryOpensItsPage) {

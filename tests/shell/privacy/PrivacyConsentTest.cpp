@@ -6,6 +6,7 @@
 #include "engine/store/SettingsStore.h"
 #include "shell/privacy/PrivacyConsent.h"
 #include "shell/support/AdScene.h"
+#include "support/LogLines.h"
 
 namespace rovane {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(PrivacyConsentTest, TheFirstStartAsksAndAgreeingStartsTheSdksAndIsRemembe
   PrivacyConsent consent = Consent(EChannelType::TapTap);
   consent.Gate([this](AdConsent answer) { started.push_back(answer); });
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(labels, "同意/拒绝");
+  EXPECT_EQ(labels, "privacyAgree/privacyRefuse") << "the labels' language keys";
   EXPECT_TRUE(started.empty()) << "no SDK before the answer";
   agree();
   EXPECT_EQ(started, std::vector<AdConsent>{AdConsent::Given});
@@ -109,10 +110,16 @@ TEST_P(ConsentOnTheNetworkTest, AdRequestsCarryThePlayersAnswer) {
       });
   AdScene scene;
   scene.consentGate = [&consent](const StartSdks& start) { consent.Gate(start); };
+  const LogLines log;
   scene.Start();
   EXPECT_TRUE(scene.topOn->appId.empty()) << "TopOn waits for the answer";
   scene.manager->LoadRewardVideo();
+  scene.manager->LoadInterAd();
+  scene.Request();
   EXPECT_TRUE(scene.network->requests().empty()) << "no ad request before the answer";
+  for (const std::string& line : log.infos) {
+    EXPECT_FALSE(line.starts_with("TopOnRewardVideo") || line.starts_with("TopOnInter")) << line;
+  }
 
   GetParam().agree ? agree() : refuse();
   EXPECT_EQ(scene.network->consent(), GetParam().sent);
@@ -133,6 +140,83 @@ TEST_P(ConsentOnTheNetworkTest, AdRequestsCarryThePlayersAnswer) {
 INSTANTIATE_TEST_SUITE_P(Answers, ConsentOnTheNetworkTest,
                          ::testing::Values(NetworkCase{true, AdConsent::Given},
                                            NetworkCase{false, AdConsent::Refused}));
+
+// A player who answered once can change the answer: the panel again, and the new answer is what
+// the network sends from the next request on.
+TEST(PrivacyChoicesTest, ADeclinedPlayerAgreesLaterAndTheNextRequestCarriesIt) {
+  std::unique_ptr<SettingsStore> store = SettingsStore::OpenInMemory();
+  store->SetInt(PrivacyConsent::kShowPrivacyKey, PrivacyConsent::kRefused);
+  int asked = 0;
+  PrivacyConsent::Answer agree;
+  auto consent = std::make_shared<PrivacyConsent>(
+      *store, EChannelType::TapTap,
+      [&](const std::string&, const std::string&, const PrivacyConsent::Answer& yes, const PrivacyConsent::Answer&) {
+        ++asked;
+        agree = yes;
+      });
+  AdScene scene;
+  scene.consentGate = [consent](const StartSdks& start) { consent->Gate(start); };
+  scene.Start();
+  SDKManagerV2& manager = *scene.manager;
+  manager.privacyChoices = [consent, &manager] {
+    consent->Ask([&manager](AdConsent answer) { manager.ApplyConsent(answer); });
+  };
+  ASSERT_EQ(asked, 0);
+  manager.LoadRewardVideo();
+  manager.ShowPrivacyChoices();
+  ASSERT_EQ(asked, 1);
+  agree();
+  EXPECT_EQ(store->GetInt(PrivacyConsent::kShowPrivacyKey), PrivacyConsent::kAgreed);
+  scene.RunFor(AdScene::kLoad + 0.1);
+  scene.Request();
+  scene.RunFor(AdScene::kAdLength + AdScene::kViewerClose + 0.1);
+  manager.LoadRewardVideo();
+  const std::vector<SimulatedAdNetwork::AdRequest> requests = scene.network->requests();
+  ASSERT_EQ(requests.size(), 2U);
+  EXPECT_EQ(requests[0].consent, AdConsent::Refused);
+  EXPECT_EQ(requests[1].consent, AdConsent::Given);
+}
+
+// On the channels whose store asks, the game does not; a user in the EU the network then asks
+// itself, and the answer is the one its requests carry and the game keeps.
+struct NetworkQuestionCase {
+  const char* region;
+  bool viewerConsents;
+  AdConsent sent;
+  int stored;
+};
+
+class NetworkConsentQuestionTest : public ::testing::TestWithParam<NetworkQuestionCase> {};
+
+TEST_P(NetworkConsentQuestionTest, AUserInTheEuIsAskedByTheNetwork) {
+  const NetworkQuestionCase& c = GetParam();
+  std::unique_ptr<SettingsStore> store = SettingsStore::OpenInMemory();
+  auto consent = std::make_shared<PrivacyConsent>(
+      *store, EChannelType::GooglePlay,
+      [](const std::string&, const std::string&, const PrivacyConsent::Answer&, const PrivacyConsent::Answer&) {
+        ADD_FAILURE() << "the game asked on a store that asks";
+      });
+  AdScene scene;
+  scene.config.region = c.region;
+  scene.config.viewerConsents = c.viewerConsents;
+  scene.consentGate = [consent](const StartSdks& start) { consent->Gate(start); };
+  scene.Start();
+  scene.manager->consentAnswered = [consent](AdConsent answer) { consent->Remember(answer); };
+  scene.main->channelType = EChannelType::GooglePlay;
+  scene.topOn->consentAnswered = scene.manager->consentAnswered;
+  scene.RunFor(AdScene::kViewerClose + 0.1);
+  scene.manager->LoadRewardVideo();
+  const std::vector<SimulatedAdNetwork::AdRequest> requests = scene.network->requests();
+  ASSERT_EQ(requests.size(), 1U);
+  EXPECT_EQ(requests[0].consent, c.sent) << c.region;
+  EXPECT_EQ(store->GetInt(PrivacyConsent::kShowPrivacyKey), c.stored) << c.region;
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, NetworkConsentQuestionTest,
+                         ::testing::Values(NetworkQuestionCase{"DE", true, AdConsent::Given, PrivacyConsent::kAgreed},
+                                           NetworkQuestionCase{"ES", false, AdConsent::Refused,
+                                                               PrivacyConsent::kRefused},
+                                           NetworkQuestionCase{"CN", true, AdConsent::Unknown, 0}));
 
 }  // namespace
 }  // namespace rovane

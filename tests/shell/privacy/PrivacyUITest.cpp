@@ -1,3 +1,4 @@
+#include "framework/localization/Localization.h"
 #include "shell/privacy/PrivacyUI.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,8 @@ class PrivacyUITest : public ::testing::Test {
     panel->privacyText->text = kConsent;
     panel->hyperText = &panel->privacyText->gameObject().AddComponent<PrivacyHyperText>();
     panel->hyperColor = kLinkBlue;
+    panel->privacyStr = "《隐私政策》";
+    panel->userAgreementStr = "《用户协议》";
     panel->okButton = &AddButton(root, "ok", panel->okText);
     panel->cancelButton = &AddButton(root, "cancel", panel->cancelText);
     panel->okText->text = "Agree";
@@ -85,6 +88,8 @@ class PrivacyUITest : public ::testing::Test {
 TEST_F(PrivacyUITest, ShowingPutsTheGamesChineseNameInEveryPlaceAndTheGivenLabelsOverEveryPanel) {
   GameObject& canvas = *panel->gameObject().parent();
   scene.runtime().activeScene().CreateObject("PanelBuiltLater", &canvas).AddComponent<RectTransform>();
+  // The game's name in the player's language: the Chinese one for a Chinese player.
+  Localization::Instance().curLanguage = SystemLanguage::Chinese;
   panel->ShowPrivacyUI(
       "同意", "", [this] { ++agreed; }, [this] { ++refused; });
   EXPECT_TRUE(panel->IsShow());

@@ -6,6 +6,7 @@
 #include "framework/ui/MessageBoxUI.h"
 #include "shell/support/AdScene.h"
 #include "support/LogLines.h"
+#include "support/ShippedTexts.h"
 
 namespace rovane {
 namespace {
@@ -19,20 +20,25 @@ TEST(MainTest, WithoutANetworkOnlyAQuitBoxRemainsAndNoSdkStarts) {
   scene.main->quitApplication = [&quit] { quit = true; };
   MessageBoxUI& box = *scene.panels.box;
   EXPECT_TRUE(box.IsShow());
-  EXPECT_EQ(box.contentText->text, "Network connection failed,Please check the network and try again!");
+  EXPECT_EQ(box.contentText->text, "Network connection failed. Please check the network and try again!");
   EXPECT_EQ(box.okText->text, "OK");
   EXPECT_FALSE(box.cancelButton->gameObject().activeSelf());
   EXPECT_EQ(std::count(log.infos.begin(), log.infos.end(), "初始化 sdk manager v2"), 0);
+  // The player can only leave: the game's clock stands still behind the box.
+  EXPECT_TRUE(scene.panels.runtime().time().held());
+  const double before = scene.panels.runtime().time().time();
+  scene.panels.runtime().Frame(1.0f);
+  EXPECT_EQ(scene.panels.runtime().time().time(), before);
   box.okButton->Click();
   EXPECT_TRUE(quit);
 }
 
-TEST(MainTest, AChineseSystemGetsTheChineseQuitBox) {
+TEST(MainTest, AChinesePlayerGetsTheChineseQuitBox) {
   AdScene scene;
   scene.online = false;
   scene.Start();
   Main& main = *scene.main;
-  main.systemLanguageIsChinese = [] { return true; };
+  UseShippedTexts(SystemLanguage::Chinese);
   main.Start();
   EXPECT_EQ(scene.panels.box->contentText->text, "网络连接失败,请检查网络后重试!!!");
   EXPECT_EQ(scene.panels.box->okText->text, "好的");

@@ -104,7 +104,7 @@ void Http::Post(FormPost request, Callback done) {
   emscripten_fetch(&attributes, request.url.c_str());
 }
 
-Http::Response Http::PostNow(const FormPost& /*request*/) {
+Http::Response Http::PostNow(const FormPost& /*request*/, const std::atomic<bool>* /*cancel*/) {
   Response response;
   response.transportError = "the browser build makes no request that waits: use Post";
   return response;

@@ -12,6 +12,8 @@
 
 // Counts the frame for the page (web/library.js).
 extern "C" void rovane_frame_shown();
+// Calls `callback` with `data` when the page is hidden for good (web/library.js).
+extern "C" void rovane_on_page_hide(void (*callback)(void*), void* data);
 
 namespace rovane {
 
@@ -25,6 +27,10 @@ constexpr int kBrowserRate = 0;
 
 // Copies the data directory's files (the store) to IndexedDB; web/pre.js runs one copy at a time.
 EM_JS(void, SyncStoreToBrowser, (), { Module.rovaneSyncStore(); });
+// The page says that the game has closed and how to play again (web/index.html).
+EM_JS(void, TellPageTheGameEnded, (), {
+  if (Module.rovaneGameEnded) Module.rovaneGameEnded();
+});
 // Where the stack must stay below while the frames run (see Run).
 EM_JS(void, KeepStackBelow, (std::uintptr_t pointer), { Module.rovaneKeepStack(pointer); });
 
@@ -49,6 +55,16 @@ void RealTimeDriver::Run(std::optional<double> gameSeconds) {
         return EM_FALSE;
       });
 
+  // The page goes (a reload, a closed tab, another address): visibilitychange has usually paused
+  // the game by now, but not always, so the game is paused (which saves) and the store copied.
+  rovane_on_page_hide(
+      [](void* data) {
+        auto* self = static_cast<RealTimeDriver*>(data);
+        self->runtime_.SetPaused(true);
+        SyncStoreToBrowser();
+      },
+      this);
+
   emscripten_set_main_loop_arg(
       [](void* data) {
         auto* self = static_cast<RealTimeDriver*>(data);
@@ -66,6 +82,7 @@ void RealTimeDriver::Run(std::optional<double> gameSeconds) {
         if (goesOn) return;
         emscripten_cancel_main_loop();
         Log::Error("the game has ended: reload the page to play again");
+        TellPageTheGameEnded();
       },
       this, kBrowserRate, kSimulateInfiniteLoop);
 }

@@ -17,8 +17,9 @@ EM_JS(int, OpenTab, (const char* address), {
 
 }  // namespace
 
-// The address (the command's last part) opens in a new tab; the opener has no meaning here.
-bool BrowserLauncher::Launch(const std::vector<std::string>& command, std::string& error) {
+// The address (the command's last part) opens in a new tab; the opener has no meaning here, and a
+// tab that opened has nothing more to tell.
+bool BrowserLauncher::Launch(const std::vector<std::string>& command, std::string& error, Ended /*ended*/) {
   if (OpenTab(command.back().c_str()) != 0) return true;
   error = "the browser blocked the new tab";
   return false;
