@@ -1,13 +1,16 @@
 // The floor a window costs on this machine: a window of the game's size whose every frame, 30 a
 // second, is only cleared and presented. The window benchmark measures the game against it in the
-// same run, so the figures compare like with like on a loaded or an idle machine.
+// same run, so the figures compare like with like on a loaded or an idle machine. With "software"
+// it draws as the game does by default, with SDL's software renderer into the window's own surface;
+// without, on the accelerated (GL) renderer.
 //
-// Usage: rovane_floor WIDTH HEIGHT SECONDS
+// Usage: rovane_floor WIDTH HEIGHT SECONDS [software]
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -19,10 +22,13 @@ constexpr int kArgumentCount = 4;
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != kArgumentCount) {
-    std::fprintf(stderr, "usage: rovane_floor WIDTH HEIGHT SECONDS\n");
+  const bool software = argc == kArgumentCount + 1 && std::string_view(argv[kArgumentCount]) == "software";
+  if (argc != kArgumentCount && !software) {
+    std::fprintf(stderr, "usage: rovane_floor WIDTH HEIGHT SECONDS [software]\n");
     return 2;
   }
+  // The game's own hint: the software renderer's surface is the window system's image.
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int width = std::atoi(argv[1]);
   const int height = std::atoi(argv[2]);
   const double seconds = std::atof(argv[3]);
@@ -33,9 +39,8 @@ int main(int argc, char** argv) {
   // The same kind of window and renderer as the game's.
   SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer = window != nullptr
-                               ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
-                               : nullptr;
+  const Uint32 flags = (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) | SDL_RENDERER_TARGETTEXTURE;
+  SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, flags) : nullptr;
   if (renderer == nullptr) {
     std::fprintf(stderr, "rovane_floor: %s\n", SDL_GetError());
     return 1;

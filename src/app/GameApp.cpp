@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 
 #include "app/AssetFolder.h"
@@ -108,6 +109,12 @@ std::optional<Screen> OpenScreen(const LaunchOptions& options, std::ostream& err
   return screen;
 }
 
+// The wall-clock time, which a benchmark compares with the moment it started the process.
+long long EpochMicros() {
+  const auto epoch = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::microseconds>(epoch).count();
+}
+
 // The per-frame work around the game's own: showing the frame and the optional UI tree.
 class FrameOutput {
  public:
@@ -122,6 +129,7 @@ class FrameOutput {
       firstFrameLogged_ = true;
       LogFirstFrame();
     }
+    if (shows_ && Log::Enabled()) CountFrames();
     UpdateTree();
   }
   void UpdateTree() {
@@ -131,13 +139,21 @@ class FrameOutput {
  private:
   // The wall-clock time lets a benchmark measure from the moment it started the process.
   void LogFirstFrame() const {
-    const auto epoch = std::chrono::system_clock::now().time_since_epoch();
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(epoch).count();
-    Log::Info("first frame shown at " + std::to_string(micros) + " us since the epoch, " +
+    Log::Info("first frame shown at " + std::to_string(EpochMicros()) + " us since the epoch, " +
               std::to_string(SecondsSince(started_) * kMillisecondsPerSecond) + " ms after the scene was built");
   }
 
+  // A benchmark tells the frames a second a steady screen takes from two of these lines.
+  void CountFrames() {
+    const double now = SecondsSince(started_);
+    if (now < nextCount_) return;
+    nextCount_ = now + kCountEverySeconds;
+    Log::Info("frames shown: " + std::to_string(renderer_.frameCount()) + " at " +
+              std::to_string(std::lround(now * kMillisecondsPerSecond)) + " ms after the scene was built");
+  }
+
   static constexpr double kMillisecondsPerSecond = 1000.0;
+  static constexpr double kCountEverySeconds = 1.0;
 
   const Runtime& runtime_;
   Renderer& renderer_;
@@ -145,6 +161,7 @@ class FrameOutput {
   SteadyClock::time_point started_;
   // Frames that change nothing are not drawn: the count stays at 1 for a while.
   bool firstFrameLogged_ = false;
+  double nextCount_ = 0.0;
   std::optional<UITreeWriter> uiTree_;
 };
 
@@ -300,7 +317,9 @@ int PlayRun(RunContext& c) {
       playerOptions->exportFile = dataDir / RovPlayerOptions::kExportFileName;
       playerOptions->SetImporter(c.restart);
     }
-    return LinkPanels::Build(runtime, *settings, *screen->renderer, dataDir);
+    std::optional<std::string> broken = LinkPanels::Build(runtime, *settings, *screen->renderer, dataDir);
+    if (!broken) Log::Info("board built at " + std::to_string(EpochMicros()) + " us since the epoch");
+    return broken;
   };
   StoreKeeper keeper(*store, dataDir, c.clock, *c.opened);
   const BetweenFrames untilImport = [&c] { return !c.restart.Pending(); };

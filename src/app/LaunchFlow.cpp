@@ -26,8 +26,10 @@ LaunchFlow::LaunchFlow(Runtime& runtime, LaunchSceneBuilder::Context context, Lo
 std::optional<std::string> LaunchFlow::Start() { return Build(); }
 
 bool LaunchFlow::Step(std::string& error) {
+  // The intro is the loading screen: it shows while the tables load and not a frame longer, and its
+  // last frame stays on screen if it ends before they are in.
+  if (phase_ == LaunchSceneBuilder::Phase::Intro && gameReady()) over_ = true;
   if (!over_) return true;
-  // The intro's last frame stays on screen until the tables are in.
   const LaunchSceneBuilder::Phase next = After(phase_);
   if (next == LaunchSceneBuilder::Phase::Game) {
     PrepareGame();

@@ -29,21 +29,25 @@ FontSet::~FontSet() {
 }
 
 TTF_Font* FontSet::Get(int pixelSize, bool bold, int outline) {
-  const std::tuple key{std::clamp(pixelSize, kMinSize, kMaxSize), bold, std::max(outline, 0)};
-  auto it = fonts_.find(key);
-  if (it == fonts_.end()) it = fonts_.emplace(key, Load(std::get<0>(key), bold, std::get<2>(key))).first;
-  return it->second.get();
+  const int size = std::clamp(pixelSize, kMinSize, kMaxSize);
+  auto it = fonts_.find(size);
+  if (it == fonts_.end()) it = fonts_.emplace(size, Load(size)).first;
+  TTF_Font* font = it->second.get();
+  if (font == nullptr) return nullptr;
+  // One face a size: the boldness and outline are set for each use (SDL2_ttf empties the face's
+  // glyph cache when they change), which costs far less than a face of its own for every mix.
+  const int style = bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+  if (TTF_GetFontStyle(font) != style) TTF_SetFontStyle(font, style);
+  if (TTF_GetFontOutline(font) != std::max(outline, 0)) TTF_SetFontOutline(font, std::max(outline, 0));
+  return font;
 }
 
-FontPtr FontSet::Load(int pixelSize, bool bold, int outline) const {
+FontPtr FontSet::Load(int pixelSize) const {
   // SDL2_ttf sizes are points at 72 DPI, which is one pixel each.
   FontPtr font(TTF_OpenFontIndex(face_.file.string().c_str(), pixelSize, face_.index));
   if (!font) {
     Log::Error("cannot open " + face_.file.string() + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
-    return font;
   }
-  if (bold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
-  if (outline > 0) TTF_SetFontOutline(font.get(), outline);
   return font;
 }
 

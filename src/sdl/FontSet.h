@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "engine/render/FontFace.h"
@@ -11,7 +10,8 @@
 
 namespace rovane {
 
-// One font face opened through SDL2_ttf at every pixel size (and boldness) asked for.
+// One font face opened through SDL2_ttf once at every pixel size asked for; boldness and outline are
+// settings of that one face, made for each use.
 class FontSet {
  public:
   static constexpr int kMinSize = 1;
@@ -26,15 +26,16 @@ class FontSet {
 
   // The face at `pixelSize` (clamped to the supported range), bold drawn by SDL2_ttf, and with
   // `outline` pixels of outline its glyphs' outer ring; nullptr only if the face stopped loading.
+  // Valid until the next call: the same face serves every boldness and outline of its size.
   TTF_Font* Get(int pixelSize, bool bold, int outline = 0);
 
  private:
   explicit FontSet(FontFace face) : face_(std::move(face)) {}
 
-  FontPtr Load(int pixelSize, bool bold, int outline) const;
+  FontPtr Load(int pixelSize) const;
 
   FontFace face_;
-  std::map<std::tuple<int, bool, int>, FontPtr> fonts_;
+  std::map<int, FontPtr> fonts_;
 };
 
 }  // namespace rovane

@@ -42,8 +42,9 @@ long FilledPixels(const UIDrawItem& item) { return Pixel((item.rect.xMax - item.
 // A linearly filtered picture may touch the pixel beyond its rectangle's edge.
 constexpr int kFilterMargin = 1;
 constexpr float kFitMarginShare = TextFit::kFitMarginShare;
-// More changed regions than this are drawn as the one rectangle around them all.
-constexpr std::size_t kMostRegions = 12;
+// More changed regions than this, once overlapping ones are joined, are drawn as the one rectangle
+// around them all: past it, walking the items once per region costs more than the pixels it saves.
+constexpr std::size_t kMostRegions = 64;
 
 bool IsEmpty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
 
@@ -51,6 +52,28 @@ SDL_Rect Around(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both{};
   SDL_UnionRect(&a, &b, &both);
   return both;
+}
+
+// Regions that overlap become the one rectangle around them, so no pixel is drawn twice, while
+// regions apart (the pop-ups over a board's pieces) stay apart and the board between them is not
+// drawn again.
+std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> regions) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+      for (std::size_t j = i + 1; j < regions.size();) {
+        if (SDL_HasIntersection(&regions[i], &regions[j]) == SDL_TRUE) {
+          regions[i] = Around(regions[i], regions[j]);
+          regions[j] = regions.back();
+          regions.pop_back();
+          joined = true;
+        } else {
+          ++j;
+        }
+      }
+    }
+  }
+  return regions;
 }
 
 // Whether two items draw the same pixels: a tween that moves less than a pixel changes nothing on
@@ -165,6 +188,7 @@ std::vector<SDL_Rect> SdlRenderer::Damage(const std::vector<UIDrawItem>& items,
     for (std::size_t i = front; i < shown_.size() - back; ++i) add(shownBounds_[i]);
     for (std::size_t i = front; i < items.size() - back; ++i) add(bounds[i]);
   }
+  damage = Joined(std::move(damage));
   if (damage.size() <= kMostRegions) return damage;
   SDL_Rect all = damage.front();
   for (const SDL_Rect& rect : damage) all = Around(all, rect);

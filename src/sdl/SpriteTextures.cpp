@@ -34,10 +34,34 @@ int SpriteTextures::BucketOf(float drawnSide) {
   return std::min(steps * kBucketStep, kMaxRasterSide);
 }
 
+int SpriteTextures::RasterSide(const Sprite& sprite, float width, float height) {
+  if (!IsSvg(sprite)) return kNoBucket;
+  // Whole pixels as the software renderer takes them (it truncates): a raster of that size is
+  // copied as it is, with no scaling or filtering.
+  const int exact = std::clamp(static_cast<int>(std::max(width, height)), 1, kMaxRasterSide);
+  const std::string key = KeyOf(sprite.file, exact, sprite.frame);
+  if (entries_.contains(key)) return exact;
+  // A size seen in an earlier frame is one the picture rests at; a tween passes through sizes
+  // once, and the nearest bucket's raster serves it.
+  const int bucket = BucketOf(std::max(width, height));
+  const auto [seen, first] = sizesAsked_.try_emplace(key, frame_);
+  if (first || seen->second == frame_) return bucket;
+  sizesAsked_.erase(seen);
+  // The bucket's raster that stood in goes now unless something else drew it this frame: kept until
+  // unused for a while, it would double what the resting pictures take.
+  const auto twin = entries_.find(KeyOf(sprite.file, bucket, sprite.frame));
+  if (bucket != exact && twin != entries_.end() && twin->second.lastUsed < frame_) entries_.erase(twin);
+  return exact;
+}
+
 SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float width, float height) {
-  const int bucket = IsSvg(sprite) ? BucketOf(std::max(width, height)) : kNoBucket;
-  const std::string key = sprite.file.string() + '@' + std::to_string(bucket) + '#' + std::to_string(sprite.frame);
+  const int bucket = RasterSide(sprite, width, height);
+  const std::string key = KeyOf(sprite.file, bucket, sprite.frame);
   auto it = entries_.find(key);
+  if (it == entries_.end() && sprite.frame >= 0) {
+    AddFrames(sprite);
+    it = entries_.find(key);
+  }
   if (it == entries_.end()) {
     Entry entry;
     if (const SurfacePtr picture = Load(sprite, bucket)) {
@@ -50,13 +74,33 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float width, float height
   return it->second.texture.get();
 }
 
+std::string SpriteTextures::KeyOf(const std::filesystem::path& file, int bucket, int frame) {
+  return file.string() + '@' + std::to_string(bucket) + '#' + std::to_string(frame);
+}
+
+// An animation is decoded whole, so every one of its frames becomes a texture the first time one
+// of them is asked for: decoding it again for each frame drawn would cost the whole file each time.
+void SpriteTextures::AddFrames(const Sprite& sprite) {
+  const std::unique_ptr<IMG_Animation, decltype(&IMG_FreeAnimation)> animation(
+      IMG_LoadAnimation(sprite.file.string().c_str()), &IMG_FreeAnimation);
+  if (!animation) return;
+  for (int i = 0; i < animation->count; ++i) {
+    Entry entry;
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, animation->frames[i]));
+    if (!entry.texture) continue;
+    entry.lastUsed = frame_;
+    entries_.insert_or_assign(KeyOf(sprite.file, kNoBucket, i), std::move(entry));
+  }
+}
+
 void SpriteTextures::EndFrame() {
   ++frame_;
   std::erase_if(entries_, [this](const auto& entry) { return entry.second.lastUsed + kKeepFrames < frame_; });
+  std::erase_if(sizesAsked_, [this](const auto& asked) { return asked.second + kKeepFrames < frame_; });
 }
 
 SurfacePtr SpriteTextures::Load(const Sprite& sprite, int bucket) const {
-  if (sprite.frame >= 0) return LoadFrame(sprite);
+  if (sprite.frame >= 0) return nullptr;  // a frame beyond the animation's, or one that did not decode
   if (!IsSvg(sprite)) return SurfacePtr(IMG_Load(sprite.file.string().c_str()));
   const std::optional<std::string> svg = ReadWholeFile(sprite.file).bytes;
   if (!svg) return nullptr;
@@ -66,13 +110,6 @@ SurfacePtr SpriteTextures::Load(const Sprite& sprite, int bucket) const {
   constexpr int kFreeSource = 1;
   return SurfacePtr(
       IMG_LoadTyped_RW(SDL_RWFromConstMem(sized->data(), static_cast<int>(sized->size())), kFreeSource, "SVG"));
-}
-
-SurfacePtr SpriteTextures::LoadFrame(const Sprite& sprite) {
-  const std::unique_ptr<IMG_Animation, decltype(&IMG_FreeAnimation)> animation(
-      IMG_LoadAnimation(sprite.file.string().c_str()), &IMG_FreeAnimation);
-  if (!animation || sprite.frame >= animation->count) return nullptr;
-  return SurfacePtr(SDL_DuplicateSurface(animation->frames[sprite.frame]));
 }
 
 }  // namespace rovane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 
@@ -9,9 +10,10 @@
 
 namespace rovane {
 
-// Sprite pictures as textures. An SVG is rasterised at the size it is drawn, rounded up to a size
-// bucket, so it stays crisp at any scale without a new raster for every pixel of a tween; a PNG is
-// loaded as it is. A texture unused for a while is dropped.
+// Sprite pictures as textures. An SVG is rasterised at the size it is drawn once it is drawn at that
+// size in a second frame, and is then copied unscaled; a size met only once (a tween passing) takes
+// the raster of its size bucket, so a tween does not make a new raster for every pixel it grows. A
+// PNG is loaded as it is. A texture unused for a while is dropped.
 class SpriteTextures {
  public:
   static constexpr int kBucketStep = 32;  // pixels of the longer side
@@ -35,12 +37,17 @@ class SpriteTextures {
     std::uint64_t lastUsed = 0;
   };
 
+  // The longer side to rasterise an SVG at for drawing it `width` x `height`; 0 for other pictures.
+  int RasterSide(const Sprite& sprite, float width, float height);
+  static std::string KeyOf(const std::filesystem::path& file, int bucket, int frame);
   SurfacePtr Load(const Sprite& sprite, int bucket) const;
-  // One frame of an animated picture, decoded by SDL2_image.
-  static SurfacePtr LoadFrame(const Sprite& sprite);
+  // Every frame of an animated picture, decoded by SDL2_image, as textures.
+  void AddFrames(const Sprite& sprite);
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Entry> entries_;
+  // When each SVG size not yet rasterised was first asked for.
+  std::unordered_map<std::string, std::uint64_t> sizesAsked_;
   std::uint64_t frame_ = 0;
 };
 

@@ -66,6 +66,16 @@ TEST_F(KeyShortcutsTest, ACoveredScreenTakesNoKeysButEsc) {
   EXPECT_FALSE(registry().upgradeUi->IsShow()) << "Esc still closes the panel on top";
 }
 
+TEST_F(KeyShortcutsTest, EscLeavesAPanelAloneThatTheGiftCodePanelCovers) {
+  game.Press(game.mainUI().settingBtn);
+  game.Press(dynamic_cast<RovSettingUI&>(*registry().settingUI).giftCodeBtn);
+  const GiftCodeUI& gifts = *UIManager::Instance().giftCodeUI;
+  ASSERT_TRUE(gifts.IsShow());
+  Press(KeyboardInput::kEscape);
+  EXPECT_TRUE(registry().settingUI->IsShow()) << "its close button is under the gift-code panel";
+  EXPECT_TRUE(gifts.IsShow());
+}
+
 TEST_F(KeyShortcutsTest, SpacePressesTheHourglassAndMTheMergeButton) {
   game.mainUI().curTime = 0.0f;
   game.runtime().keyboard().Press(KeyboardInput::kSpace);

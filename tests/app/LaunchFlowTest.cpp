@@ -101,27 +101,42 @@ TEST_F(LaunchFlowTest, TheIntroKeepsPlayingWhileTheGameLoadsAndTheGameFollowsOnc
   EXPECT_EQ(launcher->uiRoot, nullptr) << "and forgets the widgets that went with it";
 }
 
-TEST_F(LaunchFlowTest, ATouchOnTheIntroShowsTheLoadedGameBeforeTheNextFrame) {
+// A returning player waits for the tables, not for the intro to play out.
+TEST_F(LaunchFlowTest, TheGameFollowsTheMomentItIsInThoughTheIntroHasNotEnded) {
   LaunchFlow flow = MakeFlow();
   gate_.set_value();
   ASSERT_FALSE(flow.Start());
   PlayUntil(flow, Phase::Intro);
-  Frame(flow);
+  const double introStart = runtime.time().time();
+  driver.Step();
   AwaitWorker(flow);
-  Frame(flow);
-  ASSERT_EQ(flow.phase(), Phase::Intro) << "the intro has not ended by itself yet";
+  std::string error;
+  ASSERT_TRUE(flow.Step(error)) << error;
+  EXPECT_EQ(runtime.activeScene().name(), "Game");
+  ASSERT_TRUE(builtAt);
+  EXPECT_LT(*builtAt - introStart, 0.5) << "well inside the intro's 2.4 s";
+}
 
-  const double touchedAt = runtime.time().time();
+TEST_F(LaunchFlowTest, ATouchOnTheIntroShowsTheGameOnceItIsIn) {
+  LaunchFlow flow = MakeFlow();
+  ASSERT_FALSE(flow.Start());
+  PlayUntil(flow, Phase::Intro);
+  Frame(flow);
   // A finger on the middle of the screen, through the hit test.
   const float x = static_cast<float>(context.screenWidth) / 2;
   const float y = static_cast<float>(context.screenHeight) / 2;
   ASSERT_EQ(runtime.ui().WidgetAt(x, y), runtime.Find("introBackground"));
   runtime.ui().Down(x, y);
   runtime.ui().Up(x, y);
+  Frame(flow);
+  EXPECT_EQ(runtime.activeScene().name(), "Launch") << "the tables are not in yet";
+  gate_.set_value();
+  AwaitWorker(flow);
+  const double loadedAt = runtime.time().time();
   std::string error;
   ASSERT_TRUE(flow.Step(error)) << error;
   EXPECT_EQ(runtime.activeScene().name(), "Game");
-  EXPECT_EQ(builtAt, touchedAt);
+  EXPECT_EQ(builtAt, loadedAt);
 }
 
 TEST_F(LaunchFlowTest, ABrokenTableFoundByTheWorkerStopsTheLaunchNamingIt) {

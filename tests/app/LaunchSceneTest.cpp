@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
@@ -42,17 +47,30 @@ TEST_F(LaunchSceneTest, TheLogoStaysItsTimeTheSplashAndTheIntroTheirLength) {
   EXPECT_EQ(background->color.r, 1.0f) << "the background turns white as the intro ends";
 }
 
-TEST_F(LaunchSceneTest, ATouchCancelsTheSplash) {
-  ASSERT_FALSE(LaunchSceneBuilder::Build(runtime, LaunchSceneBuilder::Phase::Splash, context, [this] { over = true; }));
-  VirtualTimeDriver(runtime).Step(3);
-  EXPECT_FALSE(over);
-  // A finger on the middle of the screen, through the hit test.
-  const float x = static_cast<float>(context.screenWidth) / 2;
-  const float y = static_cast<float>(context.screenHeight) / 2;
-  ASSERT_EQ(runtime.ui().WidgetAt(x, y), runtime.Find("splashBackground"));
-  runtime.ui().Down(x, y);
-  runtime.ui().Up(x, y);
-  EXPECT_TRUE(over);
+TEST_F(LaunchSceneTest, TheLogoStaysTheConfiguredTime) {
+  std::string error;
+  const std::optional<Settings> settings = Settings::Parse("[launch]\nlogoDurTime = 1.2\n", "launch.toml", error);
+  ASSERT_TRUE(settings) << error;
+  context.settings = &*settings;
+  EXPECT_NEAR(SecondsOf(LaunchSceneBuilder::Phase::Logo), 1.2, 0.05);
+}
+
+TEST_F(LaunchSceneTest, ATouchSkipsTheLogoAndCancelsTheSplash) {
+  const std::pair<LaunchSceneBuilder::Phase, const char*> cases[] = {
+      {LaunchSceneBuilder::Phase::Logo, "LaunchBackground"}, {LaunchSceneBuilder::Phase::Splash, "splashBackground"}};
+  for (const auto& [phase, background] : cases) {
+    over = false;
+    ASSERT_FALSE(LaunchSceneBuilder::Build(runtime, phase, context, [this] { over = true; }));
+    VirtualTimeDriver(runtime).Step(3);
+    EXPECT_FALSE(over) << background;
+    // A finger on the middle of the screen, through the hit test.
+    const float x = static_cast<float>(context.screenWidth) / 2;
+    const float y = static_cast<float>(context.screenHeight) / 2;
+    ASSERT_EQ(runtime.ui().WidgetAt(x, y), runtime.Find(background));
+    runtime.ui().Down(x, y);
+    runtime.ui().Up(x, y);
+    EXPECT_TRUE(over) << background;
+  }
 }
 
 }  // namespace

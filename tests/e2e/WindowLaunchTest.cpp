@@ -1,5 +1,5 @@
-// The launch in a real window under Xvfb, watched through the UI tree: the logo, the splash movie
-// and the intro, then the game; and with --offline the message box whose only button quits.
+// The launch in a real window under Xvfb, watched through the UI tree: the logo and the splash
+// movie, then the game; and with --offline the message box whose only button quits.
 #include <gtest/gtest.h>
 
 #include "e2e/GameProcess.h"
@@ -35,10 +35,12 @@ class WindowLaunchTest : public ::testing::Test {
   std::unique_ptr<XServer> xvfb;
 };
 
-TEST_F(WindowLaunchTest, TheLogoTheSplashAndTheIntroComeBeforeTheGame) {
+// The intro is the loading screen: here the tables are in within a frame or two, too soon for the
+// UI tree to be sure to catch it.
+TEST_F(WindowLaunchTest, TheLogoAndTheSplashComeBeforeTheGame) {
   const std::unique_ptr<Process> game = Start({});
   UiTreeScreen screen(tree, *game, kLaunchPatience);
-  for (const char* shown : {"logoImage", "splashImage", "introImage", "autoMergeBtn"}) {
+  for (const char* shown : {"logoImage", "splashImage", "autoMergeBtn"}) {
     EXPECT_TRUE(screen.WaitFor(shown)) << shown << " never shown\n" << GameLog(dir);
   }
 }

@@ -206,6 +206,27 @@ TEST_F(SdlRendererTest, SvgSpritesAreRasterisedAtTheDrawnSize) {
   EXPECT_EQ(renderer_->sprites().size(), 0u) << "unused rasters are dropped";
 }
 
+// Stripes one pixel wide stay crisp only in a raster of the drawn size: from the 64-pixel bucket's
+// raster, scaled down to 40, they blur into purple.
+TEST_F(SdlRendererTest, AnSvgDrawnAtOneSizeAgainIsRasterisedAtExactlyThatSize) {
+  std::string stripes;
+  for (int x = 0; x < 40; x += 2) {
+    stripes += "<rect x=\"" + std::to_string(x) + "\" width=\"1\" height=\"40\" fill=\"#ff0000\"/><rect x=\"" +
+               std::to_string(x + 1) + "\" width=\"1\" height=\"40\" fill=\"#0000ff\"/>";
+  }
+  const auto striped = Svg("stripes", 40, 40, stripes);
+  const std::vector<UIDrawItem> items = {Picture(UIDrawItem::Kind::Sprite, {0, 0, 40, 40}, striped)};
+  const auto crispColumns = [](const PngPixels& frame) {
+    int crisp = 0;
+    for (int x = 0; x < 40; ++x) crisp += frame.Near(x, 20, x % 2 == 0 ? kRed : kBlue, kTolerance) ? 1 : 0;
+    return crisp;
+  };
+  EXPECT_LT(crispColumns(Shot(items)), 20) << "drawn once: the bucket's raster, scaled";
+  window_->RequestRedraw();
+  EXPECT_EQ(crispColumns(Shot(items)), 40) << "drawn again at that size: its own raster";
+  EXPECT_EQ(renderer_->sprites().size(), 1u) << "the bucket's raster went";
+}
+
 TEST_F(SdlRendererTest, ChangingTextsDoNotPileUpTextures) {
   const int frames = 2 * static_cast<int>(TextTextures::kKeepFrames);
   for (int i = 0; i < frames; ++i) renderer_->Draw({TextItem({0, 0, 200, 100}, std::to_string(i))}, 1.0f);
@@ -269,6 +290,35 @@ TEST_F(SdlRendererTest, AFrameThatChangesLittleRedrawsOnlyThatAndLooksAsIfDrawnW
   EXPECT_TRUE(partial.Near(30, 30, kRed, kTolerance)) << "where the square was, the picture under it again";
   EXPECT_TRUE(partial.Near(130, 100, kBlue, kTolerance));
   EXPECT_EQ(FindColor(partial, kWhite, 230, 290).count, 0) << "the text that went is gone";
+}
+
+// Pop-ups over many pieces at once: each changed spot is drawn on its own, not the rectangle around
+// them all, and the frame is still the one a full draw gives.
+TEST_F(SdlRendererTest, ManyChangesApartRedrawOnlyTheirOwnSpots) {
+  constexpr int kSpots = 20;
+  const auto red = Svg("red", 8, 8, R"(<rect width="8" height="8" fill="#ff0000"/>)");
+  std::vector<UIDrawItem> items = {Picture(UIDrawItem::Kind::Image, {0, 0, kWidth, kHeight}, red)};
+  // Four spots a row, 50 pixels apart, in rows 60 pixels apart.
+  for (int i = 0; i < kSpots; ++i) {
+    const int row = i / 4;
+    const auto x = static_cast<float>(i % 4 * 50);
+    const auto y = static_cast<float>(row * 60);
+    items.push_back(Picture(UIDrawItem::Kind::Image, {x, y, x + 10, y + 10}, nullptr, Color{0, 0, 1, 1}));
+  }
+  renderer_->Draw(items, 1.0f);
+  for (int i = 1; i <= kSpots; ++i) items[static_cast<std::size_t>(i)].color = Color{0, 1, 0, 1};
+  const PngPixels partial = Shot(items);
+  // A spot and the pixel of filtering around it.
+  EXPECT_LE(renderer_->drawnPixels(), static_cast<std::uint64_t>(kSpots * 12 * 12));
+  window_->RequestRedraw();
+  const PngPixels full = Shot(items);
+  int differing = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) differing += IsNear(partial.At(x, y), full.At(x, y), 2) ? 0 : 1;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_TRUE(partial.Near(155, 245, kGreen, kTolerance));
+  EXPECT_TRUE(partial.Near(30, 30, kRed, kTolerance));
 }
 
 TEST_F(SdlRendererTest, AHiddenWindowIsNotDrawnAndIsDrawnWholeWhenShownAgain) {

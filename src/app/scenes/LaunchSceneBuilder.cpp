@@ -95,6 +95,10 @@ std::optional<std::string> LaunchSceneBuilder::Build(Runtime& runtime, Phase pha
       player->gameObject().SetActive(false);
       auto& panel = scene.CreateObject("LogoPanel").AddComponent<LogoPanel>();
       panel.NextScene = advance;
+      panel.touch = layout->Get<Button>("LaunchBackground", missing);
+      if (context.settings != nullptr) {
+        panel.logoDurTime = static_cast<float>(context.settings->GetNumber("launch.logoDurTime", panel.logoDurTime));
+      }
       player->gameObject().SetActive(true);
       player->Play();
       break;

@@ -94,6 +94,18 @@ int Settings::GetInt(std::string_view path, int defaultValue) const {
   return static_cast<int>(*value);
 }
 
+double Settings::GetNumber(std::string_view path, double defaultValue) const {
+  const auto node = document_->At(path);
+  if (!node) {
+    return defaultValue;
+  }
+  if (const auto value = node.value<double>(); value && (node.is_floating_point() || node.is_integer())) {
+    return *value;
+  }
+  LogWrongType(path, "a number");
+  return defaultValue;
+}
+
 int Settings::GetTimeoutMs(std::string_view path, int defaultMs) const {
   const int value = GetInt(path, defaultMs);
   const int held = std::clamp(value, kMinTimeoutMs, kMaxTimeoutMs);

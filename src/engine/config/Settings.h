@@ -29,6 +29,8 @@ class Settings {
   bool GetBool(std::string_view path, bool defaultValue = false) const;
   // A whole number outside the range of int counts as the wrong type.
   int GetInt(std::string_view path, int defaultValue = 0) const;
+  // A whole number or one with a fraction.
+  double GetNumber(std::string_view path, double defaultValue = 0.0) const;
   std::string GetSecret(std::string_view path, std::string_view defaultValue = "") const;
   // A waiting time in milliseconds, held to kMinTimeoutMs..kMaxTimeoutMs: a value outside is logged
   // as an error naming the path and the nearest bound is used (0 would wait for ever).

@@ -37,6 +37,8 @@ class RealTimeDriver {
   // The game time a run of limited length ends at, set by Run.
   std::optional<double> end_;
   std::optional<Clock::time_point> last_;
+  // Real seconds of a limited run spent with the game held.
+  double heldSeconds_ = 0.0;
 };
 
 }  // namespace rovane

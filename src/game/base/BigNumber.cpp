@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -23,6 +24,13 @@ constexpr double kMinCoefficient = 0.01;
 constexpr std::array<double, 16> kPowersOfBase = {1e0,  1e3,  1e6,  1e9,  1e12, 1e15, 1e18, 1e21,
                                                   1e24, 1e27, 1e30, 1e33, 1e36, 1e39, 1e42, 1e45};
 constexpr std::int64_t kOutOfReach = static_cast<std::int64_t>(kPowersOfBase.size());
+// The powers again, with the largest finite double for every gap out of reach.
+constexpr std::array<double, kPowersOfBase.size() + 1> kCompareScale = [] {
+  std::array<double, kPowersOfBase.size() + 1> scale{};
+  for (std::size_t i = 0; i < kPowersOfBase.size(); ++i) scale[i] = kPowersOfBase[i];
+  scale.back() = std::numeric_limits<double>::max();
+  return scale;
+}();
 
 // Sizes that a product renormalises from in at most one step, with margins that keep the step's
 // rounding from landing on a bound.
@@ -31,11 +39,15 @@ constexpr double kOneStepCeiling = 1e5;
 
 // What the coefficient of an operand `distance` magnitudes below the other is divided by. Out of
 // reach the divisor is infinite, so the operand adds exactly zero and the other comes back as it
-// was, without a branch the processor could mispredict.
-double ReachDivisor(std::int64_t distance) {
-  const double power = kPowersOfBase[std::min(distance, kOutOfReach - 1)];
-  return distance < kOutOfReach ? power : std::numeric_limits<double>::infinity();
-}
+// was; a table lookup, without a branch the processor could mispredict.
+constexpr std::array<double, kPowersOfBase.size() + 1> kReachDivisors = [] {
+  std::array<double, kPowersOfBase.size() + 1> divisors{};
+  for (std::size_t i = 0; i < kPowersOfBase.size(); ++i) divisors[i] = kPowersOfBase[i];
+  divisors.back() = std::numeric_limits<double>::infinity();
+  return divisors;
+}();
+
+double ReachDivisor(std::int64_t distance) { return kReachDivisors[std::min(distance, kOutOfReach)]; }
 
 // "ᵗʰ" (U+1D57 U+02B0) in UTF-8: the mark of a negative magnitude.
 constexpr std::string_view kNegativeMark = "\xE1\xB5\x97\xCA\xB0";
@@ -61,10 +73,37 @@ constexpr std::uint64_t kHalfCentInNoiseUnits = kNoiseUnitsPerCent / 2;
 
 // Room for the longest text: "-999.99", seven letters and the mark.
 constexpr std::size_t kTextCapacity = 32;
+// What a std::string holds without allocating, in every standard library we build with.
+constexpr std::size_t kInlineText = 15;
 
 // -------------------------------------------------------------------------- writing
 
+// The digits of every number below 1000, packed little-endian with their count in the top byte:
+// a whole part is written with one load and one four-byte store instead of a loop whose length
+// the processor would have to guess.
+constexpr std::uint32_t kSmallNumbers = 1000;
+constexpr std::array<std::uint32_t, kSmallNumbers> kSmallDigits = [] {
+  std::array<std::uint32_t, kSmallNumbers> table{};
+  for (std::uint32_t v = 0; v < kSmallNumbers; ++v) {
+    const std::uint32_t count = v >= 100 ? 3 : v >= 10 ? 2 : 1;
+    std::uint32_t packed = count << 24;
+    std::uint32_t rest = v;
+    for (std::uint32_t i = count; i-- > 0; rest /= 10) packed |= ('0' + rest % 10) << (8 * i);
+    table[v] = packed;
+  }
+  return table;
+}();
+constexpr int kCountShift = 24;
+
+// Writes `value` in decimal; below 1000 the four-byte store reaches one byte past the digits,
+// which every buffer written into has room for and which the rest of the text overwrites or
+// leaves past its end.
 char* WriteDigits(char* out, std::uint64_t value) {
+  if (value < kSmallNumbers) {
+    const std::uint32_t packed = kSmallDigits[value];
+    std::memcpy(out, &packed, sizeof packed);
+    return out + (packed >> kCountShift);
+  }
   std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> reversed{};
   std::size_t count = 0;
   do {
@@ -94,9 +133,16 @@ char* WriteMagnitudeName(char* out, int magnitude) {
   return out;
 }
 
+// llround of a non-negative value below 2^63, inline: the truncation and its fraction are both
+// exact, so a half rounds away from zero exactly as llround does.
+std::uint64_t RoundHalfUp(double value) {
+  const auto whole = static_cast<std::uint64_t>(value);
+  return whole + static_cast<std::uint64_t>(value - static_cast<double>(whole) >= 0.5);
+}
+
 char* WriteTwoDecimals(char* out, double value) {
   if (value < 0) *out++ = '-';
-  const auto noiseUnits = static_cast<std::uint64_t>(std::llround(std::fabs(value) * kNoiseUnitsPerUnit));
+  const std::uint64_t noiseUnits = RoundHalfUp(std::fabs(value) * kNoiseUnitsPerUnit);
   const std::uint64_t cents = (noiseUnits + kHalfCentInNoiseUnits) / kNoiseUnitsPerCent;
   out = WriteDigits(out, cents / kCentDigitsBase);
   *out++ = '.';
@@ -297,6 +343,73 @@ bool ReadMagnitude(std::string_view name, int& magnitude) {
   return true;
 }
 
+// The screen's text of coefficient x 1000^magnitude, written from `out`; returns its end.
+char* WriteShown(char* out, double coefficient, int magnitude) {
+  const std::int64_t size = std::abs(static_cast<std::int64_t>(magnitude));
+  if (size == 1 && coefficient < 1) return WriteTwoDecimals(out, coefficient * kBase);
+  if (size == 0) return WriteTwoDecimals(out, coefficient);
+  return WriteMagnitudeName(WriteTruncated(out, coefficient), magnitude);
+}
+
+// Any text the parser takes, trimmed: the spaced form, group separators, exponents, exact digits.
+bool ReadGeneralForm(std::string_view text, double& value, std::string_view& name) {
+  std::string_view number;
+  NumberScan scan;
+  const std::size_t space = text.find(' ');
+  if (space != std::string_view::npos) {
+    if (text.find(' ', space + 1) != std::string_view::npos) return false;
+    number = Trim(text.substr(0, space));
+    name = text.substr(space + 1);
+    scan = ScanNumber(number, NumberForm::Spaced);
+    if (scan.end != number.size()) return false;
+  } else {
+    // The number part is the longest run of number characters; where the grammar stops short of
+    // that run, the run cannot be read.
+    scan = ScanNumber(text, NumberForm::Compact);
+    if (scan.end < text.size() && IsNumberChar(text[scan.end])) return false;
+    number = text.substr(0, scan.end);
+    name = text.substr(scan.end);
+  }
+  if (!scan.hasDigits) return false;
+  return ReadNumber(number, scan, value);
+}
+
+// Float-exact powers of ten: 5^10 still fits a float's 24-bit significand.
+constexpr std::array<float, 11> kFloatPowersOfTen = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+// Digits whose integer stays below 2^24, exact in a float.
+constexpr int kShortFormDigits = 7;
+
+// The form the screen writes, "-123.45" or "12.3K": an optional minus, digits, at most one point
+// with digits after it, then a name without white space; nothing else. Read as the integer of its
+// digits over a power of ten: both are floats exactly, and a quotient computed in double and
+// rounded to float is the correctly rounded float quotient (53 >= 2 x 24 + 2), the very value the
+// general path's float conversion gives. False for any other text, which the general path reads.
+bool ReadShortForm(std::string_view text, double& value, std::string_view& name) {
+  std::size_t pos = 0;
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) ++pos;
+  std::uint32_t digits = 0;
+  int count = 0;
+  int fraction = 0;
+  const std::size_t integerStart = pos;
+  for (; pos < text.size() && IsDigit(text[pos]); ++pos, ++count) digits = digits * kDigitBase + (text[pos] - '0');
+  if (pos == integerStart) return false;
+  if (pos < text.size() && text[pos] == '.') {
+    const std::size_t fractionStart = ++pos;
+    for (; pos < text.size() && IsDigit(text[pos]); ++pos, ++count) digits = digits * kDigitBase + (text[pos] - '0');
+    fraction = static_cast<int>(pos - fractionStart);
+    if (fraction == 0) return false;
+  }
+  if (count > kShortFormDigits) return false;
+  if (pos < text.size() && IsNumberChar(text[pos])) return false;
+  name = text.substr(pos);
+  if (name.find_first_of(kWhitespace) != std::string_view::npos) return false;
+  const float quotient =
+      static_cast<float>(static_cast<double>(digits) / static_cast<double>(kFloatPowersOfTen[fraction]));
+  value = static_cast<double>(negative ? -quotient : quotient);
+  return true;
+}
+
 }  // namespace
 
 BigNumber::BigNumber(double value) : BigNumber(value, 0) {}
@@ -318,18 +431,25 @@ BigNumber::BigNumber(double coefficient, int magnitude) {
   magnitude_ = static_cast<int>(scaled);
 }
 
+// Both operands are divided by their distance below the larger magnitude, the larger one by 1,
+// which is exact: the same sum as adding the smaller one's share to the larger, computed without
+// a branch on which operand is larger (random amounts make that branch unpredictable). A sum of
+// two normal coefficients is below 2000, so it renormalises in one step, except after
+// cancellation, which takes the constructor's loops.
 BigNumber BigNumber::operator+(const BigNumber& other) const {
   const std::int64_t gap = static_cast<std::int64_t>(magnitude_) - other.magnitude_;
-  if (gap >= 0) return {coefficient_ + other.coefficient_ / ReachDivisor(gap), magnitude_};
-  return {other.coefficient_ + coefficient_ / ReachDivisor(-gap), other.magnitude_};
+  const double sum = coefficient_ / ReachDivisor(std::max<std::int64_t>(-gap, 0)) +
+                     other.coefficient_ / ReachDivisor(std::max<std::int64_t>(gap, 0));
+  return Renormalised(sum, std::max(magnitude_, other.magnitude_));
 }
 
 // The game subtracts only a smaller amount; a larger subtrahend leaves a negative result at its
 // own magnitude, and one out of reach leaves exactly its negative.
 BigNumber BigNumber::operator-(const BigNumber& other) const {
   const std::int64_t gap = static_cast<std::int64_t>(magnitude_) - other.magnitude_;
-  if (gap >= 0) return {coefficient_ - other.coefficient_ / ReachDivisor(gap), magnitude_};
-  return {coefficient_ / ReachDivisor(-gap) - other.coefficient_, other.magnitude_};
+  const double difference = coefficient_ / ReachDivisor(std::max<std::int64_t>(-gap, 0)) -
+                            other.coefficient_ / ReachDivisor(std::max<std::int64_t>(gap, 0));
+  return Renormalised(difference, std::max(magnitude_, other.magnitude_));
 }
 
 BigNumber BigNumber::operator*(double factor) const { return Renormalised(coefficient_ * factor, magnitude_); }
@@ -346,29 +466,25 @@ BigNumber BigNumber::Renormalised(double coefficient, int magnitude) {
   const bool under = size < kMinCoefficient;
   const bool over = size >= kBase;
   BigNumber result;
-  result.coefficient_ = coefficient * (under ? kBase : 1.0) / (over ? kBase : 1.0);
+  // Indexing a table by the flags keeps the compiler from turning the selects back into branches.
+  static constexpr std::array<double, 2> kStep = {1.0, kBase};
+  result.coefficient_ = coefficient * kStep[static_cast<std::size_t>(under)] / kStep[static_cast<std::size_t>(over)];
   result.magnitude_ = magnitude + static_cast<int>(over) - static_cast<int>(under);
   return result;
 }
 
+// The larger magnitude's coefficient is scaled onto the smaller one's (the smaller one's by 1,
+// exactly), so signs, zero and the gap all order through one comparison of doubles, without a
+// branch. Past the table the largest finite double stands in for the factor, which still orders
+// correctly: an infinite product compares as well as a finite one, and a normal coefficient is
+// never NaN.
 int BigNumber::Compare(const BigNumber& a, const BigNumber& b) {
-  if (a.coefficient_ > 0 && b.coefficient_ <= 0) return 1;
-  if (a.coefficient_ < 0 && b.coefficient_ >= 0) return -1;
-
-  // Scaling the larger magnitude's coefficient onto the smaller one's; past the table the largest
-  // finite double stands in for the factor, which still orders correctly and cannot overflow the
-  // comparison (an infinite product compares as well as a finite one).
-  const auto scale = [](std::int64_t gap) {
-    return gap >= kOutOfReach ? std::numeric_limits<double>::max() : kPowersOfBase[gap];
-  };
   const std::int64_t gap = static_cast<std::int64_t>(a.magnitude_) - b.magnitude_;
-  double left = a.coefficient_;
-  double right = b.coefficient_;
-  if (gap > 0) left *= scale(gap);
-  if (gap < 0) right *= scale(-gap);
-  if (left > right) return 1;
-  if (left < right) return -1;
-  return 0;
+  const double left =
+      a.coefficient_ * kCompareScale[std::min<std::int64_t>(std::max<std::int64_t>(gap, 0), kOutOfReach)];
+  const double right =
+      b.coefficient_ * kCompareScale[std::min<std::int64_t>(std::max<std::int64_t>(-gap, 0), kOutOfReach)];
+  return static_cast<int>(left > right) - static_cast<int>(left < right);
 }
 
 double BigNumber::ToDouble() const {
@@ -378,19 +494,19 @@ double BigNumber::ToDouble() const {
   return coefficient_ * std::pow(kBase, magnitude_);
 }
 
+// A text of a magnitude of zero or more ("-1000.00", or "-999.99" and seven letters) fits the
+// string's own inline room, so it is written there directly: no copy, no allocation. Only the
+// rare negative magnitudes, whose mark makes the text longer, go through a buffer.
 std::string BigNumber::ToText() const {
-  std::array<char, kTextCapacity> buffer{};
-  char* end = buffer.data();
-  const std::int64_t size = std::abs(static_cast<std::int64_t>(magnitude_));
-  if (size == 1 && coefficient_ < 1) {
-    end = WriteTwoDecimals(end, coefficient_ * kBase);
-  } else if (size == 0) {
-    end = WriteTwoDecimals(end, coefficient_);
-  } else {
-    end = WriteTruncated(end, coefficient_);
-    end = WriteMagnitudeName(end, magnitude_);
+  std::string text(kInlineText, '\0');
+  if (magnitude_ >= 0) {
+    const char* end = WriteShown(text.data(), coefficient_, magnitude_);
+    text.resize(static_cast<std::size_t>(end - text.data()));
+    return text;
   }
-  return {buffer.data(), end};
+  std::array<char, kTextCapacity> buffer{};
+  text.assign(buffer.data(), WriteShown(buffer.data(), coefficient_, magnitude_));
+  return text;
 }
 
 std::string BigNumber::ToStoredText() const {
@@ -412,32 +528,14 @@ std::string BigNumber::MagnitudeName(int magnitude) {
 
 bool BigNumber::TryParse(std::string_view text, BigNumber& out) {
   out = zero();
-  text = Trim(text);
-  if (text.empty()) return false;
-
-  std::string_view number;
-  std::string_view name;
-  NumberScan scan;
-  const std::size_t space = text.find(' ');
-  if (space != std::string_view::npos) {
-    if (text.find(' ', space + 1) != std::string_view::npos) return false;
-    number = Trim(text.substr(0, space));
-    name = text.substr(space + 1);
-    scan = ScanNumber(number, NumberForm::Spaced);
-    if (scan.end != number.size()) return false;
-  } else {
-    // The number part is the longest run of number characters; where the grammar stops short of
-    // that run, the run cannot be read.
-    scan = ScanNumber(text, NumberForm::Compact);
-    if (scan.end < text.size() && IsNumberChar(text[scan.end])) return false;
-    number = text.substr(0, scan.end);
-    name = text.substr(scan.end);
-  }
-  if (!scan.hasDigits) return false;
-
   double value = 0.0;
   int magnitude = 0;
-  if (!ReadNumber(number, scan, value)) return false;
+  std::string_view name;
+  if (!ReadShortForm(text, value, name)) {
+    text = Trim(text);
+    if (text.empty()) return false;
+    if (!ReadGeneralForm(text, value, name)) return false;
+  }
   if (!name.empty() && !ReadMagnitude(name, magnitude)) return false;
 
   const BigNumber result(value, magnitude);

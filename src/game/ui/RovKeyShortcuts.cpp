@@ -69,8 +69,8 @@ void RovKeyShortcuts::CloseTopPanel() {
     });
   }
   if (top == nullptr || boxOnTop) return;
-  Button* close = top->btnClose;
-  if (close != nullptr && close->gameObject().activeInHierarchy() && close->TakesPresses()) close->Click();
+  // A panel of the shell's own (the gift codes) may cover it.
+  PressIfUncovered(top->btnClose);
 }
 
 }  // namespace rovane

@@ -26,6 +26,7 @@ constexpr std::string_view kSample = R"(
 debug = true
 channel = "HYKB"
 version = 130
+logoSeconds = 1.25
 
 [ads]
 key = "from-file"
@@ -53,6 +54,8 @@ TEST_F(SettingsTest, ReadsTypedValuesByDottedPath) {
   EXPECT_TRUE(settings_->GetBool("app.debug", false));
   EXPECT_EQ(settings_->GetInt("app.version", 0), 130);
   EXPECT_EQ(settings_->GetString("sdk.topon.app_id"), "a123");
+  EXPECT_DOUBLE_EQ(settings_->GetNumber("app.logoSeconds", 2.0), 1.25);
+  EXPECT_DOUBLE_EQ(settings_->GetNumber("app.version", 2.0), 130.0) << "a whole number is a number too";
   EXPECT_THAT(errors_, IsEmpty());
 }
 
@@ -69,7 +72,8 @@ TEST_F(SettingsTest, WrongTypeGivesTheDefaultAndIsLogged) {
   EXPECT_FALSE(settings_->GetBool("app.channel", false));
   EXPECT_EQ(settings_->GetInt("app.channel", -1), -1);
   EXPECT_EQ(settings_->GetInt("ads.port", -1), -1) << "does not fit an int";
-  EXPECT_EQ(errors_.size(), 5u);
+  EXPECT_DOUBLE_EQ(settings_->GetNumber("app.channel", 2.0), 2.0);
+  EXPECT_EQ(errors_.size(), 6u);
   EXPECT_THAT(errors_.at(0), HasSubstr("app.debug"));
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Runtime.h"
 
 namespace rovane {
@@ -45,6 +48,22 @@ TEST(RealTimeDriverTest, AStepReachingTheEndOfALimitedRunEndsItThere) {
   RealTimeDriver driver(runtime, [] { return true; });
   EXPECT_FALSE(driver.Step(runtime.time().time()));
   EXPECT_EQ(runtime.time().time(), 0.0);
+}
+
+// A box that only lets the player quit holds the game's clock; a run of limited length ends all the same.
+TEST(RealTimeDriverTest, ALimitedRunEndsWhileTheGameIsHeld) {
+  Runtime runtime;
+  runtime.time().SetHeld(true);
+  RealTimeDriver driver(runtime, [] { return true; });
+  constexpr double kRunSeconds = 0.05;
+  constexpr int kMostSteps = 400;  // 2 s of 5 ms steps, far more than the run's length
+  int steps = 0;
+  while (steps < kMostSteps && driver.Step(kRunSeconds)) {
+    ++steps;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_LT(steps, kMostSteps) << "the held run never ended";
+  EXPECT_EQ(runtime.time().time(), 0.0) << "the held game's clock moved";
 }
 
 TEST(RealTimeDriverTest, NoStepRunsOnceTheGameQuit) {

@@ -321,6 +321,14 @@ TEST(BigNumberParse, ReadsNumberAsSinglePrecisionAndNameAsMagnitude) {
       {"123456789", 123'456'789.0F, 0},
       {"16777217", 16'777'217.0F, 0},
       {"1.1", 1.1F, 0},
+      // The screen's own forms around the edges of their quick reading: seven digits and eight,
+      // a fraction of seven digits, a sign, white space after the name.
+      {"999.9999", 999.9999F, 0},
+      {"1234567.8", 1'234'567.8F, 0},
+      {"0.1234567K", 0.1234567F, 1},
+      {"-0.01", -0.01F, 0},
+      {"-999.99a", -999.99F, 5},
+      {"12.34K ", 12.34F, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
