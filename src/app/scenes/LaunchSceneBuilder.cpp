@@ -95,7 +95,7 @@ std::optional<std::string> LaunchSceneBuilder::Build(Runtime& runtime, Phase pha
       player->gameObject().SetActive(false);
       auto& panel = scene.CreateObject("LogoPanel").AddComponent<LogoPanel>();
       panel.NextScene = advance;
-      panel.touch = layout->Get<Button>("LaunchBackground", missing);
+      WidgetBinder::Bind(*layout, panel, missing);
       if (context.settings != nullptr) {
         panel.logoDurTime = static_cast<float>(context.settings->GetNumber("launch.logoDurTime", panel.logoDurTime));
       }
