@@ -203,8 +203,11 @@ TEST(GameAppTest, AWidgetAPanelNeedsMissingFromItsLayoutStopsStartUpNamingTheFil
     const char* file;
     const char* widget;
   };
-  for (const Case& c : {Case{"box.toml", "ad2DiamondCountText"}, Case{"handbook.toml", "tab3Text"},
-                        Case{"statistics.toml", "value5"}, Case{"daily_reward_item.toml", "dayText"}}) {
+  for (const Case& c :
+       {Case{"box.toml", "ad2DiamondCountText"}, Case{"handbook.toml", "tab3Text"}, Case{"statistics.toml", "value5"},
+        Case{"daily_reward_item.toml", "dayText"}, Case{"thanks.toml", "qqText"},
+        Case{"giftcode.toml", "giftCodeTitle"}, Case{"privacy.toml", "privacyCancelText"},
+        Case{"promo.toml", "freeButtonText"}, Case{"common.toml", "loadingTip"}, Case{"flytip.toml", "content"}}) {
     SCOPED_TRACE(c.widget);
     TempDir dir;
     const fs::path assets = dir.path() / "assets";

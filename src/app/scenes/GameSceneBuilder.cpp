@@ -20,11 +20,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/LoadingPanel.h"
@@ -253,22 +250,8 @@ void BindBoardArea(const UiLayout& layout, SlotPosCtrl& board, std::string& miss
 }
 
 void BindMessageWidgets(const UiLayout& layout, UIManager& manager, std::string& missing) {
-  if (GameObject* box = layout.Object("MessageBox", missing)) {
-    auto& ui = box->AddComponent<MessageBoxUI>();
-    ui.rootRect = layout.Get<RectTransform>("MessageBoxRoot", missing);
-    ui.contentText = layout.Get<Text>("contentText", missing);
-    ui.okButton = layout.Get<Button>("okButton", missing);
-    ui.okText = layout.Get<Text>("okText", missing);
-    ui.cancelButton = layout.Get<Button>("cancelButton", missing);
-    ui.cancelText = layout.Get<Text>("cancelText", missing);
-    manager.messageBoxUI = &ui;
-  }
-  if (GameObject* loading = layout.Object("Loading", missing)) {
-    auto& ui = loading->AddComponent<LoadingPanel>();
-    ui.rootRect = layout.Get<RectTransform>("LoadingRoot", missing);
-    ui.loadingTip = layout.Get<Text>("loadingTip", missing);
-    manager.loadingPanel = &ui;
-  }
+  if (auto* box = SceneParts::Attach<MessageBoxUI>(layout, "MessageBox", missing)) manager.messageBoxUI = box;
+  if (auto* loading = SceneParts::Attach<LoadingPanel>(layout, "Loading", missing)) manager.loadingPanel = loading;
 }
 
 // Fly tips are stamped from their layout file, read once.
@@ -285,9 +268,7 @@ Prefab FlyTipTemplate(Runtime& runtime, const std::string& layoutText) {
     tween.duration = kFlyTipSeconds;
     auto& ui = tip.AddComponent<MessageTipUI>();
     std::string missing;
-    ui.rootRect = layout->Get<RectTransform>("FlyTipRoot", missing);
-    ui.bgImage = layout->Get<Image>("bgImage", missing);
-    ui.content = layout->Get<Text>("content", missing);
+    WidgetBinder::Bind(*layout, ui, missing);
     ui.tweenPos = &tween;
   });
 }
@@ -302,11 +283,8 @@ std::optional<std::string> CheckFlyTipLayout(Runtime& runtime, std::string& text
   std::string error;
   std::optional<UiLayout> layout = UiLayout::Build(text, kFlyTipLayout, probe, runtime.resources(), error);
   std::string missing;
-  if (layout) {
-    layout->Get<RectTransform>("FlyTipRoot", missing);
-    layout->Get<Image>("bgImage", missing);
-    layout->Get<Text>("content", missing);
-  }
+  // A tip bound on the switched-off probe finds what the stamped ones would miss.
+  if (layout) WidgetBinder::Bind(*layout, probe.AddComponent<MessageTipUI>(), missing);
   runtime.Destroy(probe);
   if (!layout) return error;
   if (!missing.empty()) return missing;

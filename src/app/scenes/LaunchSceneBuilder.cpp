@@ -8,12 +8,11 @@
 #include "engine/resources/Animation.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/AnimatedImage.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UiLayout.h"
+#include "framework/ui/WidgetBinder.h"
 #include "shell/launch/HYKBManager.h"
 #include "shell/launch/LogoPanel.h"
 #include "shell/launch/SplashVideo.h"
@@ -96,7 +95,7 @@ std::optional<std::string> LaunchSceneBuilder::Build(Runtime& runtime, Phase pha
       player->gameObject().SetActive(false);
       auto& panel = scene.CreateObject("LogoPanel").AddComponent<LogoPanel>();
       panel.NextScene = advance;
-      panel.touch = layout->Get<Button>("LaunchBackground", missing);
+      WidgetBinder::Bind(*layout, panel, missing);
       if (context.settings != nullptr) {
         panel.logoDurTime = static_cast<float>(context.settings->GetNumber("launch.logoDurTime", panel.logoDurTime));
       }
@@ -108,7 +107,7 @@ std::optional<std::string> LaunchSceneBuilder::Build(Runtime& runtime, Phase pha
       auto& video = scene.CreateObject("SplashVideo").AddComponent<SplashVideo>();
       video.video = Animate(runtime, *layout, "splashImage", kSplash, error);
       if (video.video == nullptr) return error;
-      video.touch = layout->Get<Button>("splashBackground", missing);
+      WidgetBinder::Bind(*layout, video, missing);
       video.mainScene = advance;
       break;
     }
@@ -118,9 +117,7 @@ std::optional<std::string> LaunchSceneBuilder::Build(Runtime& runtime, Phase pha
       auto& launcher = object.AddComponent<HYKBManager>();
       launcher.videoPlayer = Animate(runtime, *layout, "introImage", kIntro, error);
       if (launcher.videoPlayer == nullptr) return error;
-      launcher.bgImage = layout->Get<Image>("introBackground", missing);
-      launcher.uiRoot = layout->Object("introCaption", missing);
-      launcher.touch = layout->Get<Button>("introBackground", missing);
+      WidgetBinder::Bind(*layout, launcher, missing);
       launcher.gameScene = context.prepareGame;
       launcher.allowSceneActivation = advance;
       if (context.settings != nullptr) ConfigureLauncher(launcher, context);

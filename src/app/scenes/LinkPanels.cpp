@@ -12,7 +12,6 @@
 #include "engine/platform/PlatformBridge.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedText.h"
@@ -52,14 +51,10 @@ void SetLabel(const UiLayout& layout, const char* widget, const char* key, std::
 }
 
 template <typename Panel>
-Panel& AddPanel(const UiLayout& layout, const char* name, const char* root, const char* close, std::string& missing) {
-  GameObject* object = layout.Object(name, missing);
+Panel& AddPanel(const UiLayout& layout, const char* name, std::string& missing) {
+  if (Panel* panel = SceneParts::Attach<Panel>(layout, name, missing)) return *panel;
   // A panel without its widgets is reported through `missing`; it is built on a scratch object.
-  GameObject& host = object != nullptr ? *object : Runtime::Current()->activeScene().CreateObject(name);
-  auto& panel = host.AddComponent<Panel>();
-  panel.rootRect = layout.Get<RectTransform>(root, missing);
-  panel.closeBtn = layout.Get<Button>(close, missing);
-  return panel;
+  return Runtime::Current()->activeScene().CreateObject(name).AddComponent<Panel>();
 }
 
 }  // namespace
@@ -91,18 +86,12 @@ std::optional<std::string> LinkPanels::Build(Runtime& runtime, const Settings& s
   if (!layout) return error;
 
   std::string missing;
-  auto& rate = AddPanel<RateUsPanel>(*layout, "RateUsPanel", "RateUsRoot", "rateUsClose", missing);
-  rate.rateButton = layout->Get<Button>("rateButton", missing);
-  rate.contentText = layout->Get<Text>("rateUsContent", missing);
+  auto& rate = AddPanel<RateUsPanel>(*layout, "RateUsPanel", missing);
   rate.games = &games;
   SetLabel(*layout, "rateUsTitle", "rateUsTitle", missing);
   SetLabel(*layout, "rateButtonText", "rateUsButton", missing);
 
-  auto& ads = AddPanel<AdsPanel>(*layout, "AdsPanel", "AdsRoot", "adsClose", missing);
-  ads.leftButton = layout->Get<Button>("leftButton", missing);
-  ads.rightButton = layout->Get<Button>("rightButton", missing);
-  ads.freePlayButton = layout->Get<Button>("freePlayButton", missing);
-  ads.freeButtonText = layout->Get<Text>("freeButtonText", missing);
+  auto& ads = AddPanel<AdsPanel>(*layout, "AdsPanel", missing);
   ads.resources = &runtime.resources();
   if (GameObject* picture = layout->Object("adsPicture", missing)) {
     picture->GetComponent<RectTransform>()->anchorMax = picture->GetComponent<RectTransform>()->anchorMin;

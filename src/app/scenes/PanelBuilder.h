@@ -59,11 +59,7 @@ class PanelBuilder {
   // widget's name or `stem` in place of their keys' "{}"; nullptr when the widget is missing.
   template <typename Item>
   Item* Attach(const UiLayout& layout, const std::string& name, std::string_view stem) {
-    GameObject* widget = layout.Object(name, missing);
-    if (widget == nullptr) return nullptr;
-    auto& item = widget->AddComponent<Item>();
-    WidgetBinder::Bind(layout, item, missing, stem);
-    return &item;
+    return SceneParts::Attach<Item>(layout, name, missing, stem);
   }
   template <typename Item>
   Item* Attach(const UiLayout& layout, const std::string& name) {

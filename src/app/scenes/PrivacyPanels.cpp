@@ -4,9 +4,7 @@
 
 #include "app/scenes/SceneParts.h"
 #include "engine/core/Runtime.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/UiLayout.h"
@@ -31,15 +29,9 @@ std::optional<std::string> PrivacyPanels::Build(Runtime& runtime, Canvas& common
   const std::optional<UiLayout> layout = SceneParts::LoadLayout(runtime, kLayout, common.gameObject(), error);
   if (!layout) return error;
   std::string missing;
-  GameObject* object = layout->Object("PrivacyUI", missing);
-  if (object == nullptr) return missing;
-  auto& panel = object->AddComponent<PrivacyUI>();
-  panel.rootRect = layout->Get<RectTransform>("PrivacyRoot", missing);
-  panel.privacyText = layout->Get<Text>("privacyText", missing);
-  panel.okButton = layout->Get<Button>("privacyOkBtn", missing);
-  panel.okText = layout->Get<Text>("privacyOkText", missing);
-  panel.cancelButton = layout->Get<Button>("privacyCancelBtn", missing);
-  panel.cancelText = layout->Get<Text>("privacyCancelText", missing);
+  PrivacyUI* const found = SceneParts::Attach<PrivacyUI>(*layout, "PrivacyUI", missing);
+  if (found == nullptr) return missing;
+  PrivacyUI& panel = *found;
   if (!missing.empty()) return missing;
   panel.hyperText = &panel.privacyText->gameObject().AddComponent<PrivacyHyperText>();
   const Localization& texts = Localization::Instance();

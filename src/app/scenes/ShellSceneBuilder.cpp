@@ -9,14 +9,13 @@
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/WorkerThreads.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UiLayout.h"
+#include "framework/ui/WidgetBinder.h"
 #include "framework/util/Util.h"
 #include "sdl/Clipboard.h"
 #include "sdl/ScreenSaver.h"
@@ -151,18 +150,9 @@ std::optional<std::string> BuildThanks(Runtime& runtime, Canvas& common, UIManag
       SceneParts::LoadLayout(runtime, ShellSceneBuilder::kThanksLayout, common.gameObject(), error);
   if (!layout) return error;
   std::string missing;
-  GameObject* object = layout->Object("ThanksUI", missing);
-  if (object == nullptr) return missing;
-  auto& letter = object->AddComponent<ThanksUI>();
-  letter.rootRect = layout->Get<RectTransform>("ThanksRoot", missing);
-  letter.contentText = layout->Get<Text>("thanksContentText", missing);
-  letter.getRewardBtn = layout->Get<Button>("getRewardBtn", missing);
-  letter.getRewardText = layout->Get<Text>("getRewardText", missing);
-  letter.qqBtn = layout->Get<Button>("qqBtn", missing);
-  letter.qqText = layout->Get<Text>("qqText", missing);
-  letter.gameInfoBtn = layout->Get<Button>("gameInfoBtn", missing);
-  letter.gameInfoText = layout->Get<Text>("gameInfoText", missing);
-  letter.closeBtn = layout->Get<Button>("thanksCloseBtn", missing);
+  ThanksUI* const found = SceneParts::Attach<ThanksUI>(*layout, "ThanksUI", missing);
+  if (found == nullptr) return missing;
+  ThanksUI& letter = *found;
   if (!missing.empty()) return missing;
   manager.thanksUI = &letter;
   return std::nullopt;
@@ -174,17 +164,9 @@ std::optional<std::string> BuildGiftCode(Runtime& runtime, Canvas& common, UIMan
       SceneParts::LoadLayout(runtime, ShellSceneBuilder::kGiftCodeLayout, common.gameObject(), error);
   if (!layout) return error;
   std::string missing;
-  GameObject* object = layout->Object("GiftCodeUI", missing);
-  if (object == nullptr) return missing;
-  auto& panel = object->AddComponent<GiftCodeUI>();
-  panel.rootRect = layout->Get<RectTransform>("GiftCodeRoot", missing);
-  panel.backBtn = layout->Get<Button>("backBtn", missing);
-  panel.okBtn = layout->Get<Button>("okBtn", missing);
-  panel.inputField = layout->Get<InputField>("inputField", missing);
-  panel.okText = layout->Get<Text>("okText", missing);
-  panel.tipText = layout->Get<Text>("tipText", missing);
-  panel.titleText = layout->Get<Text>("giftCodeTitle", missing);
-  panel.backText = layout->Get<Text>("backText", missing);
+  GiftCodeUI* const found = SceneParts::Attach<GiftCodeUI>(*layout, "GiftCodeUI", missing);
+  if (found == nullptr) return missing;
+  GiftCodeUI& panel = *found;
   if (panel.inputField != nullptr) {
     panel.inputField->placeholder = panel.tipText;
     panel.inputField->characterLimit = kGiftCodeInputLimit;
@@ -204,14 +186,9 @@ std::optional<std::string> BuildConsentDialog(Runtime& runtime, GameObject& canv
   GameObject* host = layout->Object("AdConsentDialog", missing);
   if (host == nullptr) return missing;
   host->SetActive(false);
+  // Bound while switched off: it wakes with its widgets.
   auto& dialog = host->AddComponent<AdConsentDialog>();
-  dialog.root = layout->Object("AdConsentRoot", missing);
-  dialog.title = layout->Get<Text>("adConsentTitle", missing);
-  dialog.body = layout->Get<Text>("adConsentBody", missing);
-  dialog.agreeBtn = layout->Get<Button>("adConsentAgreeBtn", missing);
-  dialog.agreeText = layout->Get<Text>("adConsentAgreeText", missing);
-  dialog.refuseBtn = layout->Get<Button>("adConsentRefuseBtn", missing);
-  dialog.refuseText = layout->Get<Text>("adConsentRefuseText", missing);
+  WidgetBinder::Bind(*layout, dialog, missing);
   dialog.network = &network;
   if (!missing.empty()) return missing;
   host->SetActive(true);
@@ -224,12 +201,9 @@ std::optional<std::string> BuildTapLogin(Runtime& runtime, Canvas& common, UIMan
       SceneParts::LoadLayout(runtime, ShellSceneBuilder::kTapLoginLayout, common.gameObject(), error);
   if (!layout) return error;
   std::string missing;
-  GameObject* object = layout->Object("TapLoginUI", missing);
-  if (object == nullptr) return missing;
-  auto& panel = object->AddComponent<TapLoginUI>();
-  panel.rootRect = layout->Get<RectTransform>("TapLoginRoot", missing);
-  panel.closeBtn = layout->Get<Button>("tapLoginCloseBtn", missing);
-  panel.tapLoginBtn = layout->Get<Button>("tapLoginBtn", missing);
+  TapLoginUI* const found = SceneParts::Attach<TapLoginUI>(*layout, "TapLoginUI", missing);
+  if (found == nullptr) return missing;
+  TapLoginUI& panel = *found;
   const Localization& texts = Localization::Instance();
   for (const auto& [widget, key] :
        {std::pair{"tapLoginTitle", "tapLoginTitle"}, std::pair{"tapLoginContent", "tapLoginContent"},
@@ -250,18 +224,9 @@ std::optional<std::string> BuildOverlay(Runtime& runtime, Canvas& common, Simula
       SceneParts::LoadLayout(runtime, ShellSceneBuilder::kAdOverlayLayout, object, error);
   if (!layout) return error;
   std::string missing;
-  GameObject* host = layout->Object("AdOverlay", missing);
-  if (host == nullptr) return missing;
-  auto& overlay = host->AddComponent<AdOverlay>();
-  overlay.root = layout->Object("AdOverlayRoot", missing);
-  overlay.headline = layout->Get<Text>("adHeadline", missing);
-  overlay.tagline = layout->Get<Text>("adTagline", missing);
-  overlay.countdown = layout->Get<Text>("adCountdown", missing);
-  overlay.skipBtn = layout->Get<Button>("adSkipBtn", missing);
-  overlay.skipText = layout->Get<Text>("adSkipText", missing);
-  overlay.closeBtn = layout->Get<Button>("adCloseBtn", missing);
-  overlay.closeText = layout->Get<Text>("adCloseText", missing);
-  overlay.bannerBtn = layout->Get<Button>("adBanner", missing);
+  AdOverlay* const found = SceneParts::Attach<AdOverlay>(*layout, "AdOverlay", missing);
+  if (found == nullptr) return missing;
+  AdOverlay& overlay = *found;
   overlay.network = &network;
   if (!missing.empty()) return missing;
   return BuildConsentDialog(runtime, object, network);

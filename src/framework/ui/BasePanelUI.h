@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "framework/ui/PanelBase.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -10,15 +12,21 @@ class Button;
 class RectTransform;
 
 // A panel that opens and closes at once: the app shell's panels, the main screen and the message
-// widgets. `rootRect` is the part switched on and off; the scene sets it and the optional close button.
+// widgets. `rootRect` is the part switched on and off. A panel built from a layout names the keys of
+// its root and close button, which differ per layout; both are then required, and a panel without a
+// close key has none. With no keys at all the scene sets them itself.
 class BasePanelUI : public PanelBase {
  public:
   using BtnEventCallBack = std::function<void()>;
 
+  BasePanelUI() = default;
+  explicit BasePanelUI(std::string_view rootKey, std::string_view closeKey = {})
+      : rootRect{this, rootKey}, closeBtn{this, closeKey} {}
+
   // Called each time the panel hides; kept until a new Show(onHideCallBack) replaces it.
   BtnEventCallBack panelHideEvent;
-  RectTransform* rootRect = nullptr;
-  Button* closeBtn = nullptr;
+  Widget<RectTransform> rootRect{this, ""};
+  Widget<Button> closeBtn{this, ""};
 
   // Init runs once, when the panel first becomes active, before its first frame.
   void Start() override;

@@ -11,7 +11,9 @@ class Text;
 // The shared waiting panel shown over everything during a network request; closed with Hide().
 class LoadingPanel : public BasePanelUI {
  public:
-  Text* loadingTip = nullptr;
+  LoadingPanel() : BasePanelUI("LoadingRoot") {}
+
+  Widget<Text> loadingTip{this, "loadingTip"};
 
   using BasePanelUI::Show;
   void Show(const std::string& tip);

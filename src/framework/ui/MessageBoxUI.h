@@ -12,11 +12,13 @@ class Text;
 // hides the box. Callbacks stay until the next ShowMessage call replaces them or the box is released.
 class MessageBoxUI : public BasePanelUI {
  public:
-  Text* contentText = nullptr;
-  Button* okButton = nullptr;
-  Text* okText = nullptr;
-  Button* cancelButton = nullptr;
-  Text* cancelText = nullptr;
+  MessageBoxUI() : BasePanelUI("MessageBoxRoot") {}
+
+  Widget<Text> contentText{this, "contentText"};
+  Widget<Button> okButton{this, "okButton"};
+  Widget<Text> okText{this, "okText"};
+  Widget<Button> cancelButton{this, "cancelButton"};
+  Widget<Text> cancelText{this, "cancelText"};
   BtnEventCallBack OKCallBack;
   BtnEventCallBack CancelCallBack;
 

@@ -14,8 +14,10 @@ class TweenPosition;
 // its time.
 class MessageTipUI : public BasePanelUI {
  public:
-  Image* bgImage = nullptr;
-  Text* content = nullptr;
+  MessageTipUI() : BasePanelUI("FlyTipRoot") {}
+
+  Widget<Image> bgImage{this, "bgImage"};
+  Widget<Text> content{this, "content"};
   TweenPosition* tweenPos = nullptr;
 
   // Shows `tip` for `_hideTime` seconds, moving all that time; then hides and calls onHideCallBack.

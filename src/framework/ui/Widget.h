@@ -39,7 +39,8 @@ class BoundWidgets {
 template <typename T>
 T* LayoutPart(GameObject& widget);
 
-// One field bound to a layout's widgets by key, declared beside the field it fills. A key may hold
+// One field bound to a layout's widgets by key, declared beside the field it fills. A field with an
+// empty key is not bound: the code sets it. A key may hold
 // "{}": the binder puts there the stem it is given (a component on "tab2" binds "{}Text" to
 // "tab2Text"), and a row of N fields puts there its numbers 1 to N.
 class WidgetField {

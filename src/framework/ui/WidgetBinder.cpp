@@ -51,6 +51,7 @@ void WidgetBinder::Bind(const UiLayout& layout, BoundWidgets& owner, std::string
   for (WidgetField* field : owner.widgetFields()) {
     for (std::size_t k = 0; k < field->size(); ++k) {
       const std::string key = field->KeyOf(k, stem);
+      if (key.empty()) continue;
       GameObject* widget = layout.Find(key);
       if (widget == nullptr) {
         if (field->need() == WidgetNeed::Required) note(layout.source() + " has no widget '" + key + "'");

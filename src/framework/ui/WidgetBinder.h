@@ -12,7 +12,7 @@ class UiLayout;
 // a layout file names.
 class WidgetBinder {
  public:
-  // Binds every field of `owner` by its key, with `stem` in place of a key's "{}". A required widget
+  // Binds every field of `owner` that has a key, with `stem` in place of a key's "{}". A required widget
   // the layout lacks, or a widget without the part its field needs, is written into `missing` when
   // that is still empty ("ui/box.toml has no widget 'titleText'"), so a scene binds everything and
   // then fails once; such a field stays null.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "framework/ui/Widget.h"
 #include "shell/ads/AdPresenter.h"
 
 namespace rovane {
@@ -17,17 +18,17 @@ class Text;
 // once the reward is granted; an interstitial shows another advert and can be closed at once, and
 // pays nothing. A touch on the advert is a click (its app downloads). It reads the network's state
 // each frame; the network's events still go to the adapter.
-class AdOverlay : public Component, public AdPresenter {
+class AdOverlay : public Component, public BoundWidgets, public AdPresenter {
  public:
-  GameObject* root = nullptr;
-  Text* headline = nullptr;
-  Text* tagline = nullptr;
-  Text* countdown = nullptr;
-  Button* skipBtn = nullptr;
-  Text* skipText = nullptr;
-  Button* closeBtn = nullptr;
-  Text* closeText = nullptr;
-  Button* bannerBtn = nullptr;
+  Widget<GameObject> root{this, "AdOverlayRoot"};
+  Widget<Text> headline{this, "adHeadline"};
+  Widget<Text> tagline{this, "adTagline"};
+  Widget<Text> countdown{this, "adCountdown"};
+  Widget<Button> skipBtn{this, "adSkipBtn"};
+  Widget<Text> skipText{this, "adSkipText"};
+  Widget<Button> closeBtn{this, "adCloseBtn"};
+  Widget<Text> closeText{this, "adCloseText"};
+  Widget<Button> bannerBtn{this, "adBanner"};
   SimulatedAdNetwork* network = nullptr;
 
   void Start() override;

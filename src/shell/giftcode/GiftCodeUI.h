@@ -17,19 +17,21 @@ class Text;
 // to GiftCodeManager; the caller's callback pays the answer and closes the panel.
 class GiftCodeUI : public BasePanelUI {
  public:
+  GiftCodeUI() : BasePanelUI("GiftCodeRoot") {}
+
   static constexpr std::size_t kMinCodeLength = 10;
   static constexpr std::size_t kMaxCodeLength = 15;
   static constexpr float kTipSeconds = 2.0f;
 
-  Button* backBtn = nullptr;
-  Button* okBtn = nullptr;
-  InputField* inputField = nullptr;
+  Widget<Button> backBtn{this, "backBtn"};
+  Widget<Button> okBtn{this, "okBtn"};
+  Widget<InputField> inputField{this, "inputField"};
   GiftCodeCallBack gcCallBack;
-  Text* okText = nullptr;
-  Text* tipText = nullptr;
+  Widget<Text> okText{this, "okText"};
+  Widget<Text> tipText{this, "tipText"};
   // The panel's title and the back button's label, in the same two languages as the others.
-  Text* titleText = nullptr;
-  Text* backText = nullptr;
+  Widget<Text> titleText{this, "giftCodeTitle"};
+  Widget<Text> backText{this, "backText"};
 
   using BasePanelUI::Show;
   void Show(GiftCodeCallBack cb);

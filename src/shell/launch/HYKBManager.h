@@ -7,6 +7,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/net/Http.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -19,21 +20,21 @@ struct CheckUpdateData;
 // The launch scene's manager: plays the intro while the game scene is prepared, then lets the game
 // scene in; hides its overlay once start-up may go on and, where enabled, asks the HYKB service
 // whether a newer version exists. Whatever the answer, the game starts.
-class HYKBManager : public Singleton<HYKBManager> {
+class HYKBManager : public Singleton<HYKBManager>, public BoundWidgets {
  public:
   static constexpr const char* kCheckUpdatePath = "/hykb/gave/api/ApiGameActionV2.php";
   static constexpr const char* kLogicFinish = "HYKB_LogicFinish";
 
   bool isDebug = false;
-  Image* bgImage = nullptr;
-  GameObject* uiRoot = nullptr;
+  Widget<Image> bgImage{this, "introBackground"};
+  Widget<GameObject> uiRoot{this, "introCaption"};
   int gameType = 0;
   // Empty when the version check is off.
   std::string checkUpdateUrl;
   bool isInit = false;
   AnimatedImage* videoPlayer = nullptr;
   // A full-screen button over the intro: a touch anywhere ends it.
-  Button* touch = nullptr;
+  Widget<Button> touch{this, "introBackground"};
   // Starts preparing the game scene without switching to it; then lets it replace this scene.
   std::function<void()> gameScene;
   std::function<void()> allowSceneActivation;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "framework/ui/Widget.h"
 
 namespace rovane {
 
@@ -11,11 +12,11 @@ class Button;
 
 // The splash movie: a full-screen animation on white, cancelled by any touch; when it ends or is
 // cancelled the game's launch scene takes its place.
-class SplashVideo : public Component {
+class SplashVideo : public Component, public BoundWidgets {
  public:
   AnimatedImage* video = nullptr;
   // A full-screen button over the movie: a touch anywhere cancels it.
-  Button* touch = nullptr;
+  Widget<Button> touch{this, "splashBackground"};
   std::function<void()> mainScene;
 
   void Start() override;

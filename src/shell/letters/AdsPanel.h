@@ -18,14 +18,16 @@ class Text;
 // free-play button opens the one shown. It hides when done and can be shown again.
 class AdsPanel : public BasePanelUI {
  public:
+  AdsPanel() : BasePanelUI("AdsRoot", "adsClose") {}
+
   // The keys of the button's two captions.
   static constexpr const char* kJoinGroup = "adsJoinGroup";
   static constexpr const char* kFreePlay = "adsFreePlay";
 
-  Button* leftButton = nullptr;
-  Button* rightButton = nullptr;
-  Button* freePlayButton = nullptr;
-  Text* freeButtonText = nullptr;
+  Widget<Button> leftButton{this, "leftButton"};
+  Widget<Button> rightButton{this, "rightButton"};
+  Widget<Button> freePlayButton{this, "freePlayButton"};
+  Widget<Text> freeButtonText{this, "freeButtonText"};
   BackgroundFitter* background = nullptr;
   // Taken from UIManager's entries when the panel first starts, unless set before.
   std::vector<AdsPanelData> data;

@@ -11,10 +11,12 @@ class Text;
 // Asks the player to rate the game; its button opens this game's page in the build's store.
 class RateUsPanel : public BasePanelUI {
  public:
+  RateUsPanel() : BasePanelUI("RateUsRoot", "rateUsClose") {}
+
   static constexpr const char* kContentKey = "rateUsContent";
 
-  Button* rateButton = nullptr;
-  Text* contentText = nullptr;
+  Widget<Button> rateButton{this, "rateButton"};
+  Widget<Text> contentText{this, "rateUsContent"};
   // The studio's games, held by the app's start-up.
   DuloGames* games = nullptr;
 

@@ -16,6 +16,8 @@ class Text;
 // buttons that call the callbacks of the last ShowPrivacyUI. Agreeing hides the panel.
 class PrivacyUI : public BasePanelUI {
  public:
+  PrivacyUI() : BasePanelUI("PrivacyRoot") {}
+
   // Where the consent text names the game; replaced by the current game's Chinese name.
   static constexpr const char* kGameNameMark = "GameName";
 
@@ -25,11 +27,11 @@ class PrivacyUI : public BasePanelUI {
   // The link texts inside privacyText; the scene sets them from the language texts.
   std::string privacyStr;
   std::string userAgreementStr;
-  Text* privacyText = nullptr;
-  Button* okButton = nullptr;
-  Text* okText = nullptr;
-  Button* cancelButton = nullptr;
-  Text* cancelText = nullptr;
+  Widget<Text> privacyText{this, "privacyText"};
+  Widget<Button> okButton{this, "privacyOkBtn"};
+  Widget<Text> okText{this, "privacyOkText"};
+  Widget<Button> cancelButton{this, "privacyCancelBtn"};
+  Widget<Text> cancelText{this, "privacyCancelText"};
   BtnEventCallBack OKCallBack;
   BtnEventCallBack CancelCallBack;
   // The studio's games, for the current game's name; set by the scene.

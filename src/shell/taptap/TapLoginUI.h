@@ -10,7 +10,9 @@ class Button;
 // the service has answered with one); the close button hides the panel.
 class TapLoginUI : public BasePanelUI {
  public:
-  Button* tapLoginBtn = nullptr;
+  TapLoginUI() : BasePanelUI("TapLoginRoot", "tapLoginCloseBtn") {}
+
+  Widget<Button> tapLoginBtn{this, "tapLoginBtn"};
 
   void BtnEvent() override;
 };

@@ -16,13 +16,15 @@ class Text;
 // request's reward without an ad; closing it pays nothing.
 class ThanksUI : public BasePanelUI {
  public:
-  Text* contentText = nullptr;
-  Button* getRewardBtn = nullptr;
-  Button* qqBtn = nullptr;
-  Button* gameInfoBtn = nullptr;
-  Text* getRewardText = nullptr;
-  Text* qqText = nullptr;
-  Text* gameInfoText = nullptr;
+  ThanksUI() : BasePanelUI("ThanksRoot", "thanksCloseBtn") {}
+
+  Widget<Text> contentText{this, "thanksContentText"};
+  Widget<Button> getRewardBtn{this, "getRewardBtn"};
+  Widget<Button> qqBtn{this, "qqBtn"};
+  Widget<Button> gameInfoBtn{this, "gameInfoBtn"};
+  Widget<Text> getRewardText{this, "getRewardText"};
+  Widget<Text> qqText{this, "qqText"};
+  Widget<Text> gameInfoText{this, "gameInfoText"};
   RewardVideoCallBack rewardCB;
   // Where the QQ and forum buttons lead: this game's community group (none yet: empty) and, through
   // the studio's games, its store page.

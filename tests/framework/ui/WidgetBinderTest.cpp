@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/BasePanelUI.h"
 #include "framework/ui/BasePanelV2.h"
 #include "framework/ui/UiLayout.h"
 #include "framework/ui/Widget.h"
@@ -153,6 +154,48 @@ parent = "mainRoot"
   panel.Hide();
   driver.RunFastFor(1.0);
   EXPECT_FALSE(panel.IsShow());
+}
+
+// An at-once panel names its root and close keys, which differ per layout: both required once named,
+// none without a close key; a panel with no keys keeps what the code set.
+TEST_F(WidgetBinderTest, AnAtOncePanelBindsTheRootAndCloseKeysItNames) {
+  const std::string widgets = R"(
+[[widget]]
+name = "LetterRoot"
+
+[[widget]]
+name = "letterClose"
+parent = "LetterRoot"
+button = true
+color = "#FFFFFF"
+)";
+  auto& letter = BindFrom<BasePanelUI>(widgets, {}, "LetterRoot", "letterClose");
+  EXPECT_EQ(missing, "");
+  EXPECT_EQ(letter.rootRect, layout->Find("LetterRoot")->GetComponent<RectTransform>());
+  EXPECT_EQ(letter.closeBtn, layout->Find("letterClose")->GetComponent<Button>());
+  letter.Show();
+  EXPECT_TRUE(letter.IsShow());
+  letter.Hide();
+  EXPECT_FALSE(letter.IsShow());
+
+  BindFrom<BasePanelUI>(widgets, {}, "LetterRoot", "closeBtn");
+  EXPECT_EQ(missing, "ui/fixture.toml has no widget 'closeBtn'");
+
+  missing.clear();
+  auto& noClose = BindFrom<BasePanelUI>(widgets, {}, "LetterRoot");
+  EXPECT_EQ(missing, "");
+  EXPECT_NE(noClose.rootRect, nullptr);
+  EXPECT_EQ(noClose.closeBtn, nullptr);
+
+  GameObject& own = scene.CreateObject("OwnRoot");
+  RectTransform& ownRect = own.AddComponent<RectTransform>();
+  GameObject& host = scene.CreateObject("Keyless");
+  auto& keyless = host.AddComponent<BasePanelUI>();
+  keyless.rootRect = &ownRect;
+  WidgetBinder::Bind(*layout, keyless, missing);
+  EXPECT_EQ(missing, "");
+  EXPECT_EQ(keyless.rootRect, &ownRect);
+  EXPECT_EQ(keyless.closeBtn, nullptr);
 }
 
 }  // namespace

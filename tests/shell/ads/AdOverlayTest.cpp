@@ -38,7 +38,9 @@ class AdOverlayTest : public ::testing::Test {
   static Text& Label(GameObject& parent, const char* name) {
     return parent.scene().CreateObject(name, &parent).AddComponent<Text>();
   }
-  static Button& ButtonOf(GameObject& parent, const char* name, Text*& label) {
+  // `label` is a Text* or a panel's Widget<Text>.
+  template <typename Slot>
+  static Button& ButtonOf(GameObject& parent, const char* name, Slot& label) {
     GameObject& object = parent.scene().CreateObject(name, &parent);
     label = &Label(object, "label");
     return object.AddComponent<Button>();

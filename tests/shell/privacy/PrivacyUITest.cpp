@@ -65,7 +65,7 @@ class PrivacyUITest : public ::testing::Test {
     object.AddComponent<RectTransform>();
     return object.AddComponent<Text>();
   }
-  static Button& AddButton(GameObject& parent, const char* name, Text*& label) {
+  static Button& AddButton(GameObject& parent, const char* name, Widget<Text>& label) {
     GameObject& object = parent.scene().CreateObject(name, &parent);
     object.AddComponent<RectTransform>();
     label = &AddText(object, "label");

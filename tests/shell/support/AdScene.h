@@ -114,7 +114,9 @@ class AdScene {
   int paid = 0;
 
  private:
-  static Button& AddButton(GameObject& parent, const char* name, Text*& label) {
+  // `label` is a Text* or a panel's Widget<Text>.
+  template <typename Slot>
+  static Button& AddButton(GameObject& parent, const char* name, Slot& label) {
     GameObject& object = parent.scene().CreateObject(name, &parent);
     object.AddComponent<RectTransform>();
     label = &parent.scene().CreateObject(std::string(name) + "Text", &object).AddComponent<Text>();
