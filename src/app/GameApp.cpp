@@ -37,7 +37,7 @@
 #include "framework/localization/LanguageFile.h"
 #include "framework/localization/Localization.h"
 #include "game/core/RovDataManager.h"
-#include "game/ui/RovPlayerOptions.h"
+#include "game/ui/profile/PlayerOptions.h"
 #include "sdl/EventPump.h"
 #include "sdl/SdlAudioDevice.h"
 #include "sdl/SdlBackend.h"
@@ -313,8 +313,8 @@ int PlayRun(RunContext& c) {
   const LaunchFlow::BuildGame buildGame = [&](GameTables loaded) -> std::optional<std::string> {
     if (std::optional<std::string> broken = GameSceneBuilder::Build(runtime, std::move(loaded), width, height, shell))
       return broken;
-    if (auto* playerOptions = runtime.FindObjectOfType<RovPlayerOptions>()) {
-      playerOptions->exportFile = dataDir / RovPlayerOptions::kExportFileName;
+    if (auto* playerOptions = runtime.FindObjectOfType<PlayerOptions>()) {
+      playerOptions->exportFile = dataDir / PlayerOptions::kExportFileName;
       playerOptions->SetImporter(c.restart);
     }
     std::optional<std::string> broken = LinkPanels::Build(runtime, *settings, *screen->renderer, dataDir);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/platform/LocalDateTime.h"
-#include "game/ui/ProfileImportSeam.h"
+#include "game/ui/profile/ProfileImportSeam.h"
 
 namespace rovane {
 

@@ -13,9 +13,9 @@
 #include "game/core/PlayerKeys.h"
 #include "game/core/RovRewardOfflineMan.h"
 #include "game/ui/PanelSupport.h"
-#include "game/ui/RovBonusUI.h"
-#include "game/ui/RovOfflineUI.h"
 #include "game/ui/RovUIManager.h"
+#include "game/ui/rewards/RovBonusUI.h"
+#include "game/ui/rewards/RovOfflineUI.h"
 
 namespace rovane {
 namespace {

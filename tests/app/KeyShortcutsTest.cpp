@@ -8,7 +8,7 @@
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/UIManager.h"
 #include "framework/widgets/ScreenShot.h"
-#include "game/ui/RovSettingUI.h"
+#include "game/ui/settings/RovSettingUI.h"
 #include "shell/ads/SimulatedAdNetwork.h"
 #include "shell/ads/TopOnSDK.h"
 #include "shell/giftcode/GiftCodeUI.h"

@@ -14,9 +14,9 @@
 #include "framework/util/Util.h"
 #include "game/core/PlayerKeys.h"
 #include "game/core/ProfileTransfer.h"
-#include "game/ui/RovExportUI.h"
-#include "game/ui/RovPlayerOptions.h"
-#include "game/ui/RovStatisticsUI.h"
+#include "game/ui/profile/ExportUI.h"
+#include "game/ui/profile/PlayerOptions.h"
+#include "game/ui/profile/StatisticsUI.h"
 #include "support/TestDirectory.h"
 
 namespace rovane {
@@ -35,12 +35,12 @@ class PlayerOptionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game.Start();
-    options().exportFile = dir_ / RovPlayerOptions::kExportFileName;
+    options().exportFile = dir_ / PlayerOptions::kExportFileName;
     options().SetImporter(importer);
     game.RunFor(30.0);
   }
   ~PlayerOptionsTest() override { PlatformBridge::Reset(); }
-  RovPlayerOptions& options() { return RovPlayerOptions::Instance(); }
+  PlayerOptions& options() { return PlayerOptions::Instance(); }
   MessageBoxUI& box() { return *UIManager::Instance().messageBoxUI; }
 
   TestDirectory dir_;
@@ -63,9 +63,9 @@ TEST_F(PlayerOptionsTest, ExportSavesThenPutsTheCodeOnTheClipboardInTheFileAndIn
                                  [](const SettingsStore::Entry& e) { return e.key == PlayerKeys::kGoldCount; });
   ASSERT_NE(gold, entries->end());
   EXPECT_EQ(gold->value, game.player().goldCount.ToStoredText());
-  RovExportUI& exportBox = *options().exportUI;
+  ExportUI& exportBox = *options().exportUI;
   EXPECT_TRUE(exportBox.IsShow());
-  EXPECT_EQ(exportBox.codeText->text, RovExportUI::Shown(*code));
+  EXPECT_EQ(exportBox.codeText->text, ExportUI::Shown(*code));
   EXPECT_THAT(exportBox.statusText->text, HasSubstr(options().exportFile.string()));
 }
 
@@ -99,7 +99,7 @@ TEST_F(PlayerOptionsTest, ADamagedCodeOrAMissingFileIsRefusedWithTheReason) {
 
 TEST_F(PlayerOptionsTest, TheExportBoxImportsTheFileNamedInItsField) {
   ASSERT_TRUE(options().ExportProfile());
-  RovExportUI& exportBox = *options().exportUI;
+  ExportUI& exportBox = *options().exportUI;
   EXPECT_EQ(exportBox.fileInput->text(), options().exportFile.string()) << "the export's own file to start with";
   game.Tap(exportBox.importFileBtn);
   game.Tap(box().okButton);
@@ -123,12 +123,12 @@ TEST_F(PlayerOptionsTest, TheNotationChangesTheScreenNotTheStore) {
 }
 
 TEST_F(PlayerOptionsTest, TheStatisticsTimesReadInThePlayersLanguage) {
-  RovStatisticsUI& panel = *options().statisticsUI;
+  StatisticsUI& panel = *options().statisticsUI;
   const auto offlineShown = [&](SystemLanguage language, int seconds) {
     Localization::Instance().SetLanguage(language);
     game.player().statistics.offlineSecondsPaid = seconds;
     options().OpenStatistics();
-    return panel.values[RovStatisticsUI::kCountRows - 1]->text;
+    return panel.values[StatisticsUI::kCountRows - 1]->text;
   };
   const struct {
     SystemLanguage language;
@@ -180,16 +180,16 @@ TEST_F(PlayerOptionsTest, CalmAnimationsShowNoPayoutPopUpsWhenOff) {
 
 TEST_F(PlayerOptionsTest, TheStatisticsPanelShowsTheCounts) {
   options().OpenStatistics();
-  RovStatisticsUI& panel = *options().statisticsUI;
+  StatisticsUI& panel = *options().statisticsUI;
   EXPECT_TRUE(panel.IsShow());
   const PlayerStatistics& stats = game.player().statistics;
   const Localization& texts = Localization::Instance();
   EXPECT_EQ(panel.labels[3]->text, texts.GetString("statMerges"));
   EXPECT_EQ(panel.values[3]->text, std::to_string(stats.merges));
   EXPECT_EQ(panel.values[4]->text, std::to_string(stats.piecesForged));
-  EXPECT_EQ(panel.values[RovStatisticsUI::kCountRows]->text,
+  EXPECT_EQ(panel.values[StatisticsUI::kCountRows]->text,
             texts.GetFormatString("statLevel", stats.HighestPiece(EquipmentType::Weapon)));
-  EXPECT_EQ(panel.labels[RovStatisticsUI::kCountRows]->text,
+  EXPECT_EQ(panel.labels[StatisticsUI::kCountRows]->text,
             texts.GetFormatString("statHighest", texts.GetString("equipWeapon")));
   const int forged = stats.piecesForged;
   game.RunFor(20.0);

@@ -8,7 +8,7 @@
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/RovRewardOfflineMan.h"
-#include "game/ui/RovOfflineUI.h"
+#include "game/ui/rewards/RovOfflineUI.h"
 #include "shell/compliance/HykbSDK.h"
 
 namespace rovane {

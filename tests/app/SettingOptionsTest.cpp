@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "app/scenes/ProfilePanels.h"
 #include "app/support/HeadlessGame.h"
 #include "engine/platform/PlatformBridge.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
-#include "game/ui/RovExportUI.h"
-#include "game/ui/RovPlayerOptions.h"
-#include "game/ui/RovSettingOptions.h"
-#include "game/ui/RovStatisticsUI.h"
+#include "game/ui/profile/ExportUI.h"
+#include "game/ui/profile/PlayerOptions.h"
+#include "game/ui/profile/ProfilePanels.h"
+#include "game/ui/profile/SettingOptions.h"
+#include "game/ui/profile/StatisticsUI.h"
 
 namespace rovane {
 namespace {
@@ -23,14 +23,14 @@ class SettingOptionsTest : public ::testing::Test {
     game.Start();
     GameObject& box = RovUIManager::Instance().rovUIRootTsf->gameObject();
     ASSERT_EQ(ProfilePanels::BuildSettingOptions(game.runtime(), box), std::nullopt);
-    options = game.runtime().FindObjectOfType<RovSettingOptions>();
+    options = game.runtime().FindObjectOfType<SettingOptions>();
     ASSERT_NE(options, nullptr);
     game.Frame();
   }
   ~SettingOptionsTest() override { PlatformBridge::Reset(); }
 
   HeadlessGame game;
-  RovSettingOptions* options = nullptr;
+  SettingOptions* options = nullptr;
 };
 
 TEST_F(SettingOptionsTest, TheSwitchesCycleThroughTheirChoicesAndShowTheOneTheyHold) {
@@ -60,7 +60,7 @@ TEST_F(SettingOptionsTest, TheSwitchesCycleThroughTheirChoicesAndShowTheOneTheyH
 }
 
 TEST_F(SettingOptionsTest, TheButtonsOpenTheExportBoxAndTheStatistics) {
-  RovPlayerOptions& player = RovPlayerOptions::Instance();
+  PlayerOptions& player = PlayerOptions::Instance();
   game.Tap(options->exportBtn);
   EXPECT_TRUE(player.exportUI->IsShow());
   EXPECT_TRUE(PlatformBridge::GetClipboardText().has_value());

@@ -13,8 +13,8 @@
 #include "framework/localization/LanguageBtn.h"
 #include "framework/localization/Localization.h"
 #include "game/core/PlayerKeys.h"
-#include "game/ui/RovSettingUI.h"
 #include "game/ui/RovUIManager.h"
+#include "game/ui/settings/RovSettingUI.h"
 #include "shell/startup/Main.h"
 #include "support/LogLines.h"
 

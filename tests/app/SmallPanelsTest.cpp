@@ -13,10 +13,10 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/util/Util.h"
-#include "game/ui/RovBagUI.h"
-#include "game/ui/RovJobUI.h"
-#include "game/ui/RovQDUI.h"
 #include "game/ui/RovUIManager.h"
+#include "game/ui/settings/RovBagUI.h"
+#include "game/ui/settings/RovJobUI.h"
+#include "game/ui/settings/RovQDUI.h"
 
 namespace rovane {
 namespace {

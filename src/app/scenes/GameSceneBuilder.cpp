@@ -4,12 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "app/scenes/BonusPanels.h"
-#include "app/scenes/ProfilePanels.h"
-#include "app/scenes/ProgressionPanels.h"
-#include "app/scenes/RewardPanels.h"
-#include "app/scenes/SceneParts.h"
-#include "app/scenes/SettingPanels.h"
 #include "app/scenes/ShellSceneBuilder.h"
 #include "engine/core/Color.h"
 #include "engine/core/Prefab.h"
@@ -27,6 +21,7 @@
 #include "framework/ui/LoadingPanel.h"
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/MessageTipUI.h"
+#include "framework/ui/SceneParts.h"
 #include "framework/ui/TweenPosition.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UiLayout.h"
@@ -44,9 +39,14 @@
 #include "game/core/RovGameManager.h"
 #include "game/core/RovTool.h"
 #include "game/db/DBLanguageData.h"
-#include "game/ui/RovKeyShortcuts.h"
-#include "game/ui/RovMainUI.h"
 #include "game/ui/RovUIManager.h"
+#include "game/ui/boardscreen/KeyShortcuts.h"
+#include "game/ui/boardscreen/RovMainUI.h"
+#include "game/ui/profile/ProfilePanels.h"
+#include "game/ui/progression/ProgressionPanels.h"
+#include "game/ui/rewards/BonusPanels.h"
+#include "game/ui/rewards/RewardPanels.h"
+#include "game/ui/settings/SettingPanels.h"
 #include "game/wiring/SceneWiring.h"
 
 namespace rovane {
@@ -374,7 +374,7 @@ std::optional<std::string> GameSceneBuilder::Build(Runtime& runtime, GameTables 
   AddBoardFeedback(scene, runtime.resources(), board);
   SceneWiring::Wire(scene.CreateObject("SceneWiring"), data, board, mainUI);
 
-  scene.CreateObject("RovKeyShortcuts").AddComponent<RovKeyShortcuts>();
+  scene.CreateObject("KeyShortcuts").AddComponent<KeyShortcuts>();
   scene.CreateObject("RovGameManager").AddComponent<RovGameManager>();
   return std::nullopt;
 }

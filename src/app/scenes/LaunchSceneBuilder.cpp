@@ -1,6 +1,6 @@
 #include "app/scenes/LaunchSceneBuilder.h"
 
-#include "app/scenes/SceneParts.h"
+#include "framework/ui/SceneParts.h"
 
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <memory>
 
-#include "app/scenes/SceneParts.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedText.h"
+#include "framework/ui/SceneParts.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UiLayout.h"
 #include "framework/util/Util.h"

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "app/scenes/SceneParts.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
+#include "framework/ui/SceneParts.h"
 #include "framework/ui/UiLayout.h"
 #include "shell/privacy/PrivacyConsent.h"
 #include "shell/privacy/PrivacyHyperText.h"

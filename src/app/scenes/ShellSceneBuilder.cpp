@@ -1,7 +1,7 @@
 #include "app/scenes/ShellSceneBuilder.h"
 
 #include "app/scenes/PrivacyPanels.h"
-#include "app/scenes/SceneParts.h"
+#include "framework/ui/SceneParts.h"
 
 #include "engine/config/Settings.h"
 #include "engine/core/Runtime.h"

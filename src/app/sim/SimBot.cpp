@@ -22,9 +22,9 @@
 #include "game/db/LevelDBData.h"
 #include "game/db/RunesDBData.h"
 #include "game/ui/PanelSupport.h"
-#include "game/ui/RovBonusUI.h"
-#include "game/ui/RovMainUI.h"
 #include "game/ui/RovUIManager.h"
+#include "game/ui/boardscreen/RovMainUI.h"
+#include "game/ui/rewards/RovBonusUI.h"
 
 namespace rovane {
 

@@ -9,7 +9,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/base/BigNumber.h"
-#include "game/board/BoardScreenSeam.h"
+#include "game/board/MainScreenSeam.h"
 #include "game/board/SlotPanelSeam.h"
 
 namespace rovane {
@@ -55,7 +55,7 @@ class RovGamePlay : public Singleton<RovGamePlay> {
   void ShowTip(const char* key) const;
 
   // The main screen and the panel a tapped slot opens, once the scene wires them in.
-  void SetScreen(BoardScreenSeam& seam) { screen_ = &seam; }
+  void SetScreen(MainScreenSeam& seam) { screen_ = &seam; }
   void SetSlotPanel(SlotPanelSeam& seam) { slotPanel_ = &seam; }
   SlotPanelSeam& slotPanel() const { return *slotPanel_; }
 
@@ -75,9 +75,9 @@ class RovGamePlay : public Singleton<RovGamePlay> {
   FirstMergeHint* mergeHint = nullptr;
 
  private:
-  BoardScreenSeam unwiredScreen_;
+  MainScreenSeam unwiredScreen_;
   SlotPanelSeam unwiredSlotPanel_;
-  BoardScreenSeam* screen_ = &unwiredScreen_;
+  MainScreenSeam* screen_ = &unwiredScreen_;
   SlotPanelSeam* slotPanel_ = &unwiredSlotPanel_;
 
   // A piece moving onto its partner; both stay on the board until the move completes.

@@ -3,7 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/PlayerData.h"
 #include "game/core/RovDataManager.h"
-#include "game/ui/RovMainUI.h"
+#include "game/ui/boardscreen/RovMainUI.h"
 
 namespace rovane {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Singleton.h"
-#include "game/ui/BonusPanelSeam.h"
-#include "game/ui/DocumentSeam.h"
 #include "game/ui/RewardedAdSeam.h"
+#include "game/ui/rewards/BonusPanelSeam.h"
+#include "game/ui/settings/DocumentSeam.h"
 
 namespace rovane {
 

@@ -4,27 +4,27 @@
 #include "game/board/RovGamePlay.h"
 #include "game/core/RovDataManager.h"
 #include "game/core/RovRewardOfflineMan.h"
-#include "game/ui/RovMainUI.h"
 #include "game/ui/RovUIManager.h"
-#include "game/wiring/SceneBoard.h"
-#include "game/wiring/SceneBonusPanel.h"
-#include "game/wiring/SceneDocuments.h"
-#include "game/wiring/SceneRewardedAds.h"
-#include "game/wiring/SceneScreens.h"
-#include "game/wiring/SceneSlotPanel.h"
-#include "game/wiring/SceneSound.h"
+#include "game/ui/boardscreen/RovMainUI.h"
+#include "game/wiring/SceneBoardSeam.h"
+#include "game/wiring/SceneBonusPanelSeam.h"
+#include "game/wiring/SceneDocumentSeam.h"
+#include "game/wiring/SceneRewardedAdSeam.h"
+#include "game/wiring/SceneScreenSeam.h"
+#include "game/wiring/SceneSlotPanelSeam.h"
+#include "game/wiring/SceneSoundSeam.h"
 
 namespace rovane {
 
 void SceneWiring::Wire(GameObject& object, RovDataManager& data, RovGamePlay& board, RovMainUI& mainScreen) {
-  data.SetBoard(object.AddComponent<SceneBoard>());
-  data.SetScreens(object.AddComponent<SceneScreens>());
-  data.SetSound(object.AddComponent<SceneSound>());
+  data.SetBoard(object.AddComponent<SceneBoardSeam>());
+  data.SetScreens(object.AddComponent<SceneScreenSeam>());
+  data.SetSound(object.AddComponent<SceneSoundSeam>());
   board.SetScreen(mainScreen);
-  board.SetSlotPanel(object.AddComponent<SceneSlotPanel>());
-  RovUIManager::Instance().SetRewardedAds(object.AddComponent<SceneRewardedAds>());
-  RovUIManager::Instance().SetBonusPanel(object.AddComponent<SceneBonusPanel>());
-  RovUIManager::Instance().SetDocuments(object.AddComponent<SceneDocuments>());
+  board.SetSlotPanel(object.AddComponent<SceneSlotPanelSeam>());
+  RovUIManager::Instance().SetRewardedAds(object.AddComponent<SceneRewardedAdSeam>());
+  RovUIManager::Instance().SetBonusPanel(object.AddComponent<SceneBonusPanelSeam>());
+  RovUIManager::Instance().SetDocuments(object.AddComponent<SceneDocumentSeam>());
   data.SetOffline(RovRewardOfflineMan::Instance());
 }
 

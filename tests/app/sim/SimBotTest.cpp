@@ -7,7 +7,7 @@
 #include "game/core/PlayerSlotInfoData.h"
 #include "game/core/RovRewardOfflineMan.h"
 #include "game/db/LevelDBData.h"
-#include "game/ui/RovOfflineUI.h"
+#include "game/ui/rewards/RovOfflineUI.h"
 #include "shell/privacy/PrivacyConsent.h"
 
 namespace rovane {

@@ -34,8 +34,8 @@
 #include "game/board/SlotItem.h"
 #include "game/core/RovDataManager.h"
 #include "game/db/GameTables.h"
-#include "game/ui/RovMainUI.h"
 #include "game/ui/RovUIManager.h"
+#include "game/ui/boardscreen/RovMainUI.h"
 #include "shell/privacy/PrivacyConsent.h"
 
 namespace rovane {
