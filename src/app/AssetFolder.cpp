@@ -1,7 +1,11 @@
 #include "app/AssetFolder.h"
 
 #include <array>
+#include <ostream>
 #include <system_error>
+
+#include "app/GameApp.h"
+#include "engine/platform/ExecutablePath.h"
 
 namespace rovane {
 
@@ -64,6 +68,15 @@ std::optional<std::filesystem::path> AssetFolder::Resolve(const std::optional<st
     return std::nullopt;
   }
   return folder;
+}
+
+std::optional<GameTables> AssetFolder::LoadTables(const std::optional<std::filesystem::path>& flag, std::ostream& err) {
+  std::string error;
+  const std::optional<std::filesystem::path> folder = Resolve(flag, ExecutablePath::Find(), error);
+  std::optional<GameTables> tables;
+  if (folder) tables = GameTables::Load(*folder / GameApp::kTablesFolder, error);
+  if (!tables) err << "rovane: " << error << '\n';
+  return tables;
 }
 
 }  // namespace rovane

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
+
+#include "game/db/GameTables.h"
 
 namespace rovane {
 
@@ -20,6 +23,10 @@ class AssetFolder {
   static std::optional<std::filesystem::path> Resolve(const std::optional<std::filesystem::path>& flag,
                                                       const std::optional<std::filesystem::path>& executable,
                                                       std::string& error);
+
+  // The shipped tables from the folder `flag` or the executable names, or nullopt after one line to
+  // `err` saying why not: what the store and save commands that hold values to the tables read.
+  static std::optional<GameTables> LoadTables(const std::optional<std::filesystem::path>& flag, std::ostream& err);
 };
 
 }  // namespace rovane

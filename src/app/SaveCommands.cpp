@@ -9,7 +9,6 @@
 #include "app/StoreCommands.h"
 #include "engine/files/DurableFile.h"
 #include "engine/files/ReadWholeFile.h"
-#include "engine/platform/ExecutablePath.h"
 #include "engine/platform/WallClock.h"
 #include "engine/store/ProfileCode.h"
 #include "engine/store/SettingsStore.h"
@@ -60,14 +59,9 @@ int SaveCommands::Export(const fs::path& dataDir, const LaunchOptions& options, 
 }
 
 int SaveCommands::Import(const fs::path& dataDir, const LaunchOptions& options, std::ostream& out, std::ostream& err) {
+  const std::optional<GameTables> tables = AssetFolder::LoadTables(options.assets, err);
+  if (!tables) return GameApp::kExitStartupFailure;
   std::string error;
-  const std::optional<fs::path> assets = AssetFolder::Resolve(options.assets, ExecutablePath::Find(), error);
-  std::optional<GameTables> tables;
-  if (assets) tables = GameTables::Load(*assets / GameApp::kTablesFolder, error);
-  if (!tables) {
-    err << "rovane: " << error << '\n';
-    return GameApp::kExitStartupFailure;
-  }
   // A code is one line of at most ProfileCode::kMaxLength; a file far larger is no code.
   const FileReadResult read = ReadWholeFile(*options.saveFile, ProfileCode::kMaxLength + kCodeSlack);
   if (!read.bytes) {

@@ -8,7 +8,6 @@
 #include "app/DataDirectory.h"
 #include "app/GameApp.h"
 #include "app/StoreDump.h"
-#include "engine/platform/ExecutablePath.h"
 #include "engine/platform/WallClock.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreBackups.h"
@@ -74,14 +73,9 @@ int StoreCommands::Dump(const fs::path& dataDir, std::ostream& out, std::ostream
 }
 
 int StoreCommands::Check(const fs::path& dataDir, const LaunchOptions& options, std::ostream& out, std::ostream& err) {
+  const std::optional<GameTables> tables = AssetFolder::LoadTables(options.assets, err);
+  if (!tables) return GameApp::kExitStartupFailure;
   std::string error;
-  const std::optional<fs::path> assets = AssetFolder::Resolve(options.assets, ExecutablePath::Find(), error);
-  std::optional<GameTables> tables;
-  if (assets) tables = GameTables::Load(*assets / GameApp::kTablesFolder, error);
-  if (!tables) {
-    err << "rovane: " << error << '\n';
-    return GameApp::kExitStartupFailure;
-  }
   const std::unique_ptr<SettingsStore> store = OpenExisting(dataDir, err);
   if (!store) return GameApp::kExitStartupFailure;
   const std::string name = (dataDir / SettingsStore::kFileName).string();
