@@ -68,8 +68,8 @@ class PlayerPurchases {
   // The timed bonus a watched advertisement pays (300 s more of x2, or the current bonus).
   PurchaseResult CheckEarnBonus(BonusType bonus) const;
   PurchaseResult EarnBonus(BonusType bonus);
-  // Pays the items of a checked gift-code answer, in one transaction: "金币" gold and "钻石"
-  // diamonds with a fly tip, "传奇" one free lucky box kGiftCodeBoxId; other names are passed over.
+  // Pays the items of a checked gift-code answer, in one transaction: GCResponseContent::kGold and
+  // kDiamonds with a fly tip, kLegendBox one free lucky box kGiftCodeBoxId; other names are passed over.
   PurchaseResult RedeemGiftCode(const GCResponseData& answer);
 
  private:
