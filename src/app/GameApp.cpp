@@ -8,6 +8,7 @@
 #include "app/AssetFolder.h"
 #include "app/DataDirectory.h"
 #include "app/LaunchFlow.h"
+#include "app/LaunchPlan.h"
 #include "app/ProfileRestart.h"
 #include "app/SaveCommands.h"
 #include "app/StartFailure.h"
@@ -17,6 +18,7 @@
 #include "app/scenes/GameSceneBuilder.h"
 #include "app/scenes/LaunchSceneBuilder.h"
 #include "app/scenes/LinkPanels.h"
+#include "app/scenes/ShellSceneBuilder.h"
 #include "app/sim/SimCommand.h"
 #include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -365,7 +367,9 @@ int PlayRun(RunContext& c) {
     data.tables = GameTables::Load(tablesDir, data.error);
     return data;
   };
-  LaunchFlow launch(runtime, {width, height, texts, options.offline, settings, &http, {}}, loadGame, buildGame);
+  const bool returning = LaunchPlan::ReturningPlayer(*store, ShellSceneBuilder::Channel(*settings, shell));
+  LaunchFlow launch(runtime, {width, height, texts, options.offline, settings, &http, {}}, LaunchPlan::Steps(returning),
+                    loadGame, buildGame);
   if (const std::optional<std::string> broken = launch.Start()) {
     err << "rovane: " << *broken << '\n';
     return GameApp::kExitStartupFailure;
