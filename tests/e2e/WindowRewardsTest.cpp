@@ -64,9 +64,8 @@ TEST(WindowRewardsTest, DailyRewardAchievementAndBoxTargetClaimsReachTheStoreAnd
   // The handbook: the first Weapon piece shown, the second still locked.
   ASSERT_TRUE(ui.Click({"MainUI/", "/handBookBtn"}));
   ASSERT_TRUE(ui.Click({"HandBookUI/", "/tab1"}));
-  // The view is written once a second: the tab's cells show in a later one.
-  EXPECT_TRUE(ui.WaitStill({"HandBookUI/", "/cell1/", "/icon"}));
-  EXPECT_TRUE(ui.WaitStill({"HandBookUI/", "/cell2/", "/lockImage"}));
+  EXPECT_TRUE(Find(tree, {"HandBookUI/", "/cell1/", "/icon"}).has_value());
+  EXPECT_TRUE(Find(tree, {"HandBookUI/", "/cell2/", "/lockImage"}).has_value());
   EXPECT_FALSE(Find(tree, {"MainUI/", "/dailyRewardBtn/", "/redPoint"}).has_value());
 
   EXPECT_EQ(window.Close(), 0) << GameLog(dir);
