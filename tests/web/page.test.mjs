@@ -440,6 +440,141 @@ test('on phones the picture is sharp and whole, the first touch starts the sound
   }
 });
 
+// The gift-code service the game's settings name: the page's settings file gets this host before
+// the game reads it, and the test's browser answers its requests.
+const kGiftHost = 'https://gift.rovane.test';
+const kGiftCode = 'ROVANE2026';
+const kGiftGold = 100;
+function giftServiceIn(context, posted) {
+  return Promise.all([
+    context.addInitScript((host) => {
+      let module;
+      Object.defineProperty(window, 'Module', {
+        configurable: true,
+        get: () => module,
+        set: (value) => {
+          if (value !== module && value.onRuntimeInitialized) {
+            const started = value.onRuntimeInitialized;
+            value.onRuntimeInitialized = function () {
+              const file = '/assets/config/settings.toml';
+              const settings = value.FS.readFile(file, { encoding: 'utf8' });
+              value.FS.writeFile(file, settings.replace(/^host = ""$/m, `host = "${host}"`));
+              started.call(this);
+            };
+          }
+          module = value;
+        },
+      });
+    }, kGiftHost),
+    context.route(`${kGiftHost}/**`, (route) => {
+      posted.push(route.request().postData());
+      route.fulfill({
+        status: 200, headers: { 'Access-Control-Allow-Origin': '*' }, contentType: 'application/json',
+        body: JSON.stringify({ content_obj: [{ name: '金币', number: kGiftGold }], error: 0, success: true }),
+      });
+    }),
+  ]);
+}
+
+// The page's own text field, where it is on the page and whether it has the focus.
+const pageFieldOf = (probe) => probe(`(() => {
+  const field = document.getElementById('rovane-field');
+  if (!field) return null;
+  const rect = field.getBoundingClientRect();
+  return { left: rect.left, top: rect.top, width: rect.width, height: rect.height, value: field.value,
+           focused: document.activeElement === field };
+})()`);
+
+test('on a phone a gift code is typed into the page\'s own field, the export downloads and a picked file is imported', async () => {
+  const server = await serve();
+  const url = `http://127.0.0.1:${server.address().port}/?uitree&lang=${language}`;
+  const browser = await launch();
+  try {
+    const phone = { width: 360, height: 640, ratio: 3 };
+    const context = await browser.newContext({
+      viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.ratio, isMobile: true, hasTouch: true,
+      serviceWorkers: 'block', acceptDownloads: true,
+    });
+    const posted = [];
+    await giftServiceIn(context, posted);
+    const page = await context.newPage();
+    const probe = await probeOf(page);
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(url);
+    await firstFrame(probe);
+    // What a finger can press: the widget is on top where it is drawn.
+    const tap = async (name) => {
+      const node = await waitFor(probe, `${name} to press`, (tree) => tree.find((n) => n.active && n.name === name && n.top === n.path));
+      const at = await toPage(probe, centreOf(node));
+      await page.touchscreen.tap(at.x, at.y);
+      return node;
+    };
+    await tap('privacyOkBtn');
+    await waitFor(probe, 'the board', boardShown);
+
+    // A tap on the drawn field puts the page's own field exactly over it, with the focus (the
+    // phone's keyboard); what is typed there is the game's, and Enter sends it.
+    await tap('settingBtn');
+    await tap('giftCodeBtn');
+    const drawn = await tap('inputField');
+    const field = await until('the page\'s field over the gift-code field', async () => {
+      const shown = await pageFieldOf(probe);
+      return shown?.focused ? shown : null;
+    });
+    const corner = await toPage(probe, { x: drawn.rect[0], y: drawn.rect[1] });
+    const far = await toPage(probe, { x: drawn.rect[0] + drawn.rect[2], y: drawn.rect[1] + drawn.rect[3] });
+    const near = (a, b) => Math.abs(a - b) <= 1;
+    assert.ok(near(field.left, corner.x) && near(field.top, corner.y) && near(field.left + field.width, far.x) &&
+              near(field.top + field.height, far.y), `the page's field ${JSON.stringify(field)} over ${JSON.stringify(drawn.rect)}`);
+    await page.keyboard.type(` ${kGiftCode} `);
+    await page.keyboard.press('Backspace');
+    await waitFor(probe, 'the typed code in the game\'s field', (tree) => shownNamed('inputField')(tree)?.text === ` ${kGiftCode}`);
+    await page.screenshot({ path: join(dirname(shot), `phone-giftcode-${language}.png`) });
+    const gold = goldOf(await treeOf(probe));
+    await page.keyboard.press('Enter');
+    await until('the gift-code request', () => posted.length > 0);
+    assert.equal(posted.length, 1);
+    assert.match(posted[0], new RegExp(`(^|&)gift_code=${kGiftCode}&`), 'sent without the spaces');
+    await waitFor(probe, 'the gift-code panel closed', (tree) => !shownNamed('inputField')(tree));
+    assert.equal(await pageFieldOf(probe), null, 'the page\'s field goes with the panel');
+    const paid = await waitFor(probe, 'the gift paid', (tree) => goldOf(tree) >= gold + kGiftGold);
+    assert.ok(paid);
+
+    // The export is downloaded as a file holding the profile code.
+    const downloaded = page.waitForEvent('download');
+    await tap('exportBtn');
+    const download = await downloaded;
+    const code = readFileSync(await download.path(), 'utf8');
+    assert.equal(download.suggestedFilename(), 'rovane-profile.txt');
+    assert.match(code, /^rovane-profile:1:\S+\n$/);
+    const shown = await waitFor(probe, 'the exported code', (tree) => shownNamed('codeText')(tree)?.text);
+    assert.ok(code.startsWith(shown.split('\n')[0]), 'the box shows the downloaded code');
+
+    // A picked file goes through the import's checks: a damaged one is refused and says why, and
+    // the sound one waits for the player's confirmation.
+    const pick = async (name, text) => {
+      const chooser = page.waitForEvent('filechooser');
+      await tap('importFileBtn');
+      await (await chooser).setFiles({ name, mimeType: 'text/plain', buffer: Buffer.from(text) });
+      return (await waitFor(probe, `the answer to ${name}`, shownNamed('contentText'))).text;
+    };
+    const middle = Math.floor(code.length / 2);
+    const damaged = code.slice(0, middle) + (code[middle] === 'A' ? 'B' : 'A') + code.slice(middle + 1);
+    assert.match(await pick('damaged.txt', damaged), /checksum does not match/);
+    await tap('okButton');
+    await waitFor(probe, 'the refusal closed', (tree) => !shownNamed('contentText')(tree));
+    const asked = await pick('mine.txt', code);
+    assert.doesNotMatch(asked, /checksum/);
+    assert.ok(shownNamed('cancelButton')(await treeOf(probe)), `the player is asked to confirm: ${asked}`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
+
 // The shown amount of a currency: the game's text form of it (50.00, 1.5K), as a number.
 function amountOf(tree, name) {
   const text = shownNamed(name)(tree)?.text ?? '';
