@@ -503,9 +503,11 @@ test('on a phone a gift code is typed into the page\'s own field, the export dow
     page.on('pageerror', (error) => errors.push(error.message));
     await page.goto(url);
     await firstFrame(probe);
-    // What a finger can press: the widget is on top where it is drawn.
+    // What a finger can press: the widget (by name, or by a pattern of its path) is on top where it
+    // is drawn.
     const tap = async (name) => {
-      const node = await waitFor(probe, `${name} to press`, (tree) => tree.find((n) => n.active && n.name === name && n.top === n.path));
+      const named = (n) => (typeof name === 'string' ? n.name === name : name.test(n.path));
+      const node = await waitFor(probe, `${name} to press`, (tree) => tree.find((n) => n.active && named(n) && n.top === n.path));
       const at = await toPage(probe, centreOf(node));
       await page.touchscreen.tap(at.x, at.y);
       return node;
@@ -551,6 +553,25 @@ test('on a phone a gift code is typed into the page\'s own field, the export dow
     const shown = await waitFor(probe, 'the exported code', (tree) => shownNamed('codeText')(tree)?.text);
     assert.ok(code.startsWith(shown.split('\n')[0]), 'the box shows the downloaded code');
 
+    // Diamonds spent after the export (a lucky box), which the import will give back.
+    const exported = amountOf(await treeOf(probe), 'diamondCountText');
+    for (const panel of ['codeText', 'exportBtn']) {
+      await page.keyboard.press('Escape');
+      await waitFor(probe, `${panel} closed`, (tree) => !shownNamed(panel)(tree));
+    }
+    await tap('boxBtn');
+    await tap(/\/boxSlot1\/.*btn$/);
+    await waitFor(probe, 'the box paid for', (tree) => amountOf(tree, 'diamondCountText') < exported);
+    // The opened box and the box panel, closed as a player leaves them.
+    await until('the main screen again', async () => {
+      const setting = shownNamed('settingBtn')(await treeOf(probe));
+      if (setting.top === setting.path) return true;
+      await page.keyboard.press('Escape');
+      return false;
+    });
+    await tap('settingBtn');
+    await tap('importBtn');
+
     // A picked file goes through the import's checks: a damaged one is refused and says why, and
     // the sound one waits for the player's confirmation.
     const pick = async (name, text) => {
@@ -567,6 +588,14 @@ test('on a phone a gift code is typed into the page\'s own field, the export dow
     const asked = await pick('mine.txt', code);
     assert.doesNotMatch(asked, /checksum/);
     assert.ok(shownNamed('cancelButton')(await treeOf(probe)), `the player is asked to confirm: ${asked}`);
+    // Confirmed, the page starts again on the imported profile.
+    await tap('okButton');
+    await page.waitForEvent('load');
+    await firstFrame(probe);
+    const restarted = await waitFor(probe, 'the imported profile played', (tree) => boardShown(tree) || shownNamed('privacyOkBtn')(tree));
+    if (restarted.name === 'privacyOkBtn') await tap('privacyOkBtn');
+    const imported = await waitFor(probe, 'the board after the import', (tree) => boardShown(tree) && tree);
+    assert.equal(amountOf(imported, 'diamondCountText'), exported, 'the diamonds of the export');
     assert.deepEqual(errors, []);
     await context.close();
   } finally {
