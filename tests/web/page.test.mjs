@@ -3,8 +3,10 @@
 // equal through the page, after a reload the gold and the merged piece are still there, and a touch
 // tap opens a slot's panel. On emulated phones (pixel ratios 1 to 3, touch only, the autoplay
 // policy on) the picture covers the canvas at device pixels, a tap on a drawn button presses it and
-// the tap starts the sound. Prints the download size, the time to the first frame and the frames
-// per second.
+// the tap starts the sound. On a phone the gift code is typed into the page's own field over the
+// drawn one and sent with Enter, the export is downloaded, a picked file is imported (a damaged one
+// refused) and the page starts again on it. Prints the download size, the time to the first frame
+// and the frames per second.
 //
 //   node --test tests/web/page.test.mjs      (ROVANE_WEB_PAGE: the page folder, default build/web;
 //                                             ROVANE_PLAYWRIGHT: the folder holding playwright-core;
@@ -519,20 +521,26 @@ test('on a phone a gift code is typed into the page\'s own field, the export dow
     // phone's keyboard); what is typed there is the game's, and Enter sends it.
     await tap('settingBtn');
     await tap('giftCodeBtn');
-    const drawn = await tap('inputField');
-    const field = await until('the page\'s field over the gift-code field', async () => {
-      const shown = await pageFieldOf(probe);
-      return shown?.focused ? shown : null;
+    await tap('inputField');
+    // The page's field, focused, within a CSS pixel of the drawn one, wherever the canvas is.
+    const fieldOver = (what) => until(what, async () => {
+      const [field, drawn] = [await pageFieldOf(probe), shownNamed('inputField')(await treeOf(probe))];
+      if (!field?.focused || !drawn) return null;
+      const corner = await toPage(probe, { x: drawn.rect[0], y: drawn.rect[1] });
+      const far = await toPage(probe, { x: drawn.rect[0] + drawn.rect[2], y: drawn.rect[1] + drawn.rect[3] });
+      const near = (a, b) => Math.abs(a - b) <= 1;
+      return near(field.left, corner.x) && near(field.top, corner.y) && near(field.left + field.width, far.x) &&
+             near(field.top + field.height, far.y);
     });
-    const corner = await toPage(probe, { x: drawn.rect[0], y: drawn.rect[1] });
-    const far = await toPage(probe, { x: drawn.rect[0] + drawn.rect[2], y: drawn.rect[1] + drawn.rect[3] });
-    const near = (a, b) => Math.abs(a - b) <= 1;
-    assert.ok(near(field.left, corner.x) && near(field.top, corner.y) && near(field.left + field.width, far.x) &&
-              near(field.top + field.height, far.y), `the page's field ${JSON.stringify(field)} over ${JSON.stringify(drawn.rect)}`);
+    await fieldOver('the page\'s field over the gift-code field');
     await page.keyboard.type(` ${kGiftCode} `);
     await page.keyboard.press('Backspace');
     await waitFor(probe, 'the typed code in the game\'s field', (tree) => shownNamed('inputField')(tree)?.text === ` ${kGiftCode}`);
     await page.screenshot({ path: join(dirname(shot), `phone-giftcode-${language}.png`) });
+    // The window changes (a taller phone: the canvas between bars, laid out anew): the page's
+    // field follows.
+    await page.setViewportSize({ width: phone.width, height: 900 });
+    await fieldOver('the page\'s field over the gift-code field in a taller window');
     const gold = goldOf(await treeOf(probe));
     await page.keyboard.press('Enter');
     await until('the gift-code request', () => posted.length > 0);
@@ -552,6 +560,7 @@ test('on a phone a gift code is typed into the page\'s own field, the export dow
     assert.match(code, /^rovane-profile:1:\S+\n$/);
     const shown = await waitFor(probe, 'the exported code', (tree) => shownNamed('codeText')(tree)?.text);
     assert.ok(code.startsWith(shown.split('\n')[0]), 'the box shows the downloaded code');
+    await page.screenshot({ path: join(dirname(shot), `phone-export-${language}.png`) });
 
     // Diamonds spent after the export (a lucky box), which the import will give back.
     const exported = amountOf(await treeOf(probe), 'diamondCountText');
