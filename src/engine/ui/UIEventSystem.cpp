@@ -57,7 +57,7 @@ bool UIEventSystem::Down(float screenX, float screenY) {
   Graphic* hit = HitTest(screenX, screenY);
   GameObject* handler = hit == nullptr ? nullptr : HandlerOf(hit->gameObject());
   const InputField* field = handler == nullptr ? nullptr : handler->GetComponent<InputField>();
-  if (focused_ != nullptr && focused_ != field) EndEdit();
+  if (focused_ != nullptr && focused_ != field) EndEdit(false);
   if (hit == nullptr) return false;
   pressing_ = true;
   if (handler != nullptr) Press(*handler, screenX);
@@ -102,7 +102,7 @@ void UIEventSystem::Backspace() {
   if (focused_ != nullptr) focused_->Backspace();
 }
 
-void UIEventSystem::Submit() { EndEdit(); }
+void UIEventSystem::Submit() { EndEdit(true); }
 
 Graphic* UIEventSystem::HitTest(float screenX, float screenY) const {
   const std::vector<Canvas*> canvases = UIHierarchy::ActiveCanvases(runtime_);
@@ -181,10 +181,10 @@ void UIEventSystem::CancelPress() {
   dragged_ = nullptr;
 }
 
-void UIEventSystem::EndEdit() {
+void UIEventSystem::EndEdit(bool submitted) {
   InputField* field = focused_;
   focused_ = nullptr;
-  if (field != nullptr) field->EndEdit();
+  if (field != nullptr) field->EndEdit(submitted);
 }
 
 }  // namespace rovane
