@@ -3,9 +3,8 @@
 
 # The compiler cache: a rebuilt build tree, or a new clone of the same sources, compiles only what
 # changed since any earlier build. Paths are taken relative to the source tree, so a clone in
-# another folder reuses what the libraries' sources compiled to (the tests' compile lines name the
-# clone's folders, so they compile again there). A launcher set from outside
-# (CMAKE_CXX_COMPILER_LAUNCHER) is kept; ROVANE_CCACHE=OFF turns the cache off.
+# another folder reuses most of it (not what names the clone's own folders). A launcher set from
+# outside (CMAKE_CXX_COMPILER_LAUNCHER) is kept; ROVANE_CCACHE=OFF turns the cache off.
 option(ROVANE_CCACHE "Compile through ccache where it is installed" ON)
 if(ROVANE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(ROVANE_CCACHE_PROGRAM ccache)
