@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyIndex.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RichText.h"
@@ -22,15 +23,6 @@ namespace {
 constexpr float kHalf = 0.5f;
 
 bool Visible(const Color& color) { return color.a > 0.0f; }
-
-// A world text has no order of its own: it draws with the sprite it labels, the nearest
-// SpriteRenderer on its object or above it.
-int SortingOrderOf(const GameObject& object) {
-  for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
-    if (const auto* renderer = o->GetComponent<SpriteRenderer>()) return renderer->sortingOrder;
-  }
-  return 0;
-}
 
 UIDrawItem WorldSprite(const SpriteRenderer& renderer, const Camera& camera) {
   UIDrawItem item;
@@ -59,19 +51,20 @@ UIDrawItem WorldText(const TextMesh& text, const Camera& camera) {
   return item;
 }
 
-void AddWorld(const Runtime& runtime, std::vector<UIDrawItem>& items) {
-  const Camera* camera = Camera::Main();
+// A world text has no order of its own: it draws with the sprite it labels, the nearest
+// SpriteRenderer on its object or above it.
+void AddWorld(const HierarchyIndex::Tree& tree, const Camera* camera, std::vector<UIDrawItem>& items) {
   if (camera == nullptr) return;
   std::vector<std::pair<int, UIDrawItem>> ordered;
-  UIHierarchy::ForEachObject(runtime, [&](GameObject& object) {
-    if (!object.activeSelf() || object.GetComponent<Canvas>() != nullptr) return false;
-    const auto* renderer = object.GetComponent<SpriteRenderer>();
+  HierarchyIndex::ForEachLive(tree, 0, tree.nodes.size(), [&](const HierarchyIndex::Node& node) {
+    if (HierarchyIndex::IsCanvas(node)) return false;
+    const SpriteRenderer* renderer = node.sprite;
     if (renderer != nullptr && renderer->sprite != nullptr && Visible(renderer->color)) {
       ordered.emplace_back(renderer->sortingOrder, WorldSprite(*renderer, *camera));
     }
-    const auto* text = object.GetComponent<TextMesh>();
+    const TextMesh* text = node.textMesh;
     if (text != nullptr && !text->text.empty() && Visible(text->color)) {
-      ordered.emplace_back(SortingOrderOf(object), WorldText(*text, *camera));
+      ordered.emplace_back(node.label != nullptr ? node.label->sortingOrder : 0, WorldText(*text, *camera));
     }
     return true;
   });
@@ -125,18 +118,16 @@ UIDrawItem UiText(const Text& text, const RectTransform& rect, const Canvas& can
   return item;
 }
 
-void AddCanvas(const Canvas& canvas, std::vector<UIDrawItem>& items) {
-  UIHierarchy::ForEachDrawn(canvas, [&](GameObject& object) {
-    const auto* rect = object.GetComponent<RectTransform>();
+void AddCanvas(const HierarchyIndex::Tree& tree, const Canvas& canvas, std::vector<UIDrawItem>& items) {
+  HierarchyIndex::ForEachDrawn(tree, canvas, [&](const HierarchyIndex::Node& node) {
+    const RectTransform* rect = node.rect;
     if (rect == nullptr) return;
-    for (const auto& component : object.components()) {
-      if (component->isDestroyed()) continue;
-      if (const auto* image = dynamic_cast<const Image*>(component.get()); image != nullptr && Visible(image->color)) {
-        items.push_back(UiImage(*image, *rect));
-      }
-      if (const auto* text = dynamic_cast<const Text*>(component.get());
-          text != nullptr && !text->text.empty() && Visible(text->color)) {
-        items.push_back(UiText(*text, *rect, canvas));
+    for (std::size_t i = node.firstGraphic; i < node.firstGraphic + node.graphicCount; ++i) {
+      const HierarchyIndex::GraphicEntry& entry = tree.graphics[i];
+      if (entry.graphic->isDestroyed()) continue;
+      if (entry.image != nullptr && Visible(entry.image->color)) items.push_back(UiImage(*entry.image, *rect));
+      if (entry.text != nullptr && !entry.text->text.empty() && Visible(entry.text->color)) {
+        items.push_back(UiText(*entry.text, *rect, canvas));
       }
     }
   });
@@ -145,9 +136,10 @@ void AddCanvas(const Canvas& canvas, std::vector<UIDrawItem>& items) {
 }  // namespace
 
 std::vector<UIDrawItem> BuildUIDrawList(const Runtime& runtime) {
+  const std::shared_ptr<const HierarchyIndex::Tree> tree = runtime.hierarchy().Current();
   std::vector<UIDrawItem> items;
-  AddWorld(runtime, items);
-  for (const Canvas* canvas : UIHierarchy::ActiveCanvases(runtime)) AddCanvas(*canvas, items);
+  AddWorld(*tree, Camera::Main(), items);
+  for (const Canvas* canvas : UIHierarchy::ActiveCanvases(runtime)) AddCanvas(*tree, *canvas, items);
   return items;
 }
 

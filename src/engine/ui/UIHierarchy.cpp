@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/core/HierarchyIndex.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 
@@ -44,10 +45,10 @@ void UIHierarchy::ForEachBelow(GameObject& root, const Visitor& visit) {
 }
 
 std::vector<Canvas*> UIHierarchy::ActiveCanvases(const Runtime& runtime) {
+  const std::shared_ptr<const HierarchyIndex::Tree> tree = runtime.hierarchy().Current();
   std::vector<Canvas*> canvases;
-  ForEachObject(runtime, [&](GameObject& object) {
-    if (!object.activeSelf()) return false;
-    if (auto* canvas = object.GetComponent<Canvas>()) canvases.push_back(canvas);
+  HierarchyIndex::ForEachLive(*tree, 0, tree->nodes.size(), [&](const HierarchyIndex::Node& node) {
+    if (HierarchyIndex::IsCanvas(node)) canvases.push_back(node.canvas);
     return true;
   });
   std::stable_sort(canvases.begin(), canvases.end(),
@@ -56,14 +57,8 @@ std::vector<Canvas*> UIHierarchy::ActiveCanvases(const Runtime& runtime) {
 }
 
 void UIHierarchy::ForEachDrawn(const Canvas& canvas, const std::function<void(GameObject&)>& visit) {
-  GameObject& root = canvas.gameObject();
-  if (!root.activeInHierarchy()) return;
-  ForEachBelow(root, [&](GameObject& object) {
-    if (!object.activeSelf()) return false;
-    if (&object != &root && object.GetComponent<Canvas>() != nullptr) return false;
-    visit(object);
-    return true;
-  });
+  const std::shared_ptr<const HierarchyIndex::Tree> tree = canvas.runtime().hierarchy().Current();
+  HierarchyIndex::ForEachDrawn(*tree, canvas, [&](const HierarchyIndex::Node& node) { visit(*node.object); });
 }
 
 std::string UIHierarchy::PathOf(const GameObject& object) {
