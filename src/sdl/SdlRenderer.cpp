@@ -87,8 +87,7 @@ bool SameLook(const UIDrawItem& a, const UIDrawItem& b) {
 }
 
 // Pixels per <size=N> unit: the canvases share the window, so the first one's scale serves all.
-float RichSizeScale(const Runtime& runtime) {
-  const std::vector<Canvas*> canvases = UIHierarchy::ActiveCanvases(runtime);
+float RichSizeScale(const std::vector<Canvas*>& canvases) {
   return canvases.empty() ? 1.0f : canvases.front()->scaleFactor();
 }
 
@@ -113,7 +112,10 @@ SdlRenderer::SdlRenderer(Window& window, std::unique_ptr<FontSet> fonts)
         return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
       }()) {}
 
-void SdlRenderer::RenderFrame(const Runtime& runtime) { Draw(BuildUIDrawList(runtime), RichSizeScale(runtime)); }
+void SdlRenderer::RenderFrame(const Runtime& runtime) {
+  const std::vector<Canvas*> canvases = UIHierarchy::ActiveCanvases(runtime);
+  Draw(BuildUIDrawList(runtime, canvases), RichSizeScale(canvases));
+}
 
 void SdlRenderer::Draw(std::vector<UIDrawItem> items, float richSizeScale) {
   if (!window_.Showing()) {

@@ -138,6 +138,48 @@ TEST_F(UiDrawListTest, AnImageThatKeepsItsAspectIsFittedAndCentred) {
   EXPECT_THAT(items().at(0).rect, RectNear(Rect2D{50, 1180, 150, 1280}));
 }
 
+// The list places each object once from its parent's placement: exactly where the object's own
+// RectTransform puts it, through scales, pivots, stretched anchors, a moved object, an object
+// without a RectTransform between two with one, and a canvas nested in another.
+TEST_F(UiDrawListTest, UiItemsLieExactlyWhereTheirRectTransformsPutThem) {
+  GameObject& panel = ui.ImageBox("Panel", {100, 200, 700, 900}).gameObject();
+  panel.transform().localScale = {1.3f, 0.7f, 1.0f};
+  auto& panelRect = *panel.GetComponent<RectTransform>();
+  panelRect.pivot = {0.25f, 0.6f, 0.0f};
+  GameObject& group = ui.scene.CreateObject("Group", &panel);
+  group.transform().localScale = {3.0f, 3.0f, 1.0f};  // no RectTransform: its scale places nothing
+  Image& stretched = ui.ImageBox("Stretched", {0, 0, 0, 0}, &group);
+  auto& stretchedRect = *stretched.gameObject().GetComponent<RectTransform>();
+  stretchedRect.anchorMin = {0.1f, 0.2f, 0.0f};
+  stretchedRect.anchorMax = {0.9f, 0.7f, 0.0f};
+  stretchedRect.sizeDelta = {-13.0f, 7.0f, 0.0f};
+  stretched.gameObject().transform().localScale = {0.9f, 1.1f, 1.0f};
+  stretched.gameObject().transform().localPosition = {3.3f, -7.1f, 0.0f};
+  auto& caption = ui.Box("Caption", {17, 23, 217, 83}, &stretched.gameObject()).AddComponent<Text>();
+  caption.text = "caption";
+  caption.fontSize = 30;
+  caption.gameObject().transform().localScale = {1.7f, 1.7f, 1.0f};
+  GameObject& nested = ui.Box("Nested", {10, 10, 20, 20}, &panel);
+  nested.AddComponent<Canvas>().sortingOrder = 2;
+  Image& inNested = ui.ImageBox("InNested", {40, 50, 140, 250}, &nested);
+  inNested.gameObject().transform().localScale = {0.5f, 2.0f, 1.0f};
+
+  const auto list = items();
+  ASSERT_EQ(list.size(), 4u);
+  for (const UIDrawItem& item : list) {
+    const auto* rect = item.object->GetComponent<RectTransform>();
+    const Rect2D expected = rect->ScreenRect();
+    EXPECT_EQ(item.rect.xMin, expected.xMin) << item.object->name();
+    EXPECT_EQ(item.rect.yMin, expected.yMin) << item.object->name();
+    EXPECT_EQ(item.rect.xMax, expected.xMax) << item.object->name();
+    EXPECT_EQ(item.rect.yMax, expected.yMax) << item.object->name();
+    if (item.kind == Kind::Text) {
+      EXPECT_EQ(item.fontScale, ui.canvas.scaleFactor() * rect->canvasScale().y);
+    }
+  }
+  EXPECT_EQ(list.back().object, &inNested.gameObject());
+}
+
 class DrawListChangeTest;
 
 struct DrawListChange {
