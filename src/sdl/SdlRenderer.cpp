@@ -127,12 +127,19 @@ void SdlRenderer::Draw(std::vector<UIDrawItem> items, float richSizeScale) {
   const bool partial = keepsFrame_ && !redraw && frames_ > 0 && richSizeScale == shownSizeScale_ &&
                        window_.drawableWidth() == shownWidth_ && window_.drawableHeight() == shownHeight_;
   shownSizeScale_ = richSizeScale;
+  // Each text is looked up once a frame: its texture and place serve the bounds and the drawing.
   std::vector<SDL_Rect> bounds;
+  std::vector<PlacedText> texts;
   bounds.reserve(items.size());
-  for (const UIDrawItem& item : items) bounds.push_back(BoundsOf(item));
+  texts.reserve(items.size());
+  for (const UIDrawItem& item : items) {
+    texts.push_back(item.kind == UIDrawItem::Kind::Text ? PlaceText(item) : PlacedText{});
+    bounds.push_back(item.kind == UIDrawItem::Kind::Text ? texts.back().to : PictureBounds(item));
+  }
   const std::vector<SDL_Rect> damage = partial ? Damage(items, bounds) : std::vector<SDL_Rect>{};
   shown_ = std::move(items);
   shownBounds_ = std::move(bounds);
+  shownTexts_ = std::move(texts);
   shownWidth_ = window_.drawableWidth();
   shownHeight_ = window_.drawableHeight();
   drawnPixels_ = 0;
@@ -155,8 +162,7 @@ bool SdlRenderer::LooksLikeShown(const std::vector<UIDrawItem>& items, float ric
          std::equal(items.begin(), items.end(), shown_.begin(), shown_.end(), SameLook);
 }
 
-SDL_Rect SdlRenderer::BoundsOf(const UIDrawItem& item) {
-  if (item.kind == UIDrawItem::Kind::Text) return PlaceText(item).to;
+SDL_Rect SdlRenderer::PictureBounds(const UIDrawItem& item) {
   const float fill = std::clamp(item.fillAmount, 0.0f, 1.0f);
   const float width = Width(item.rect) * fill;
   if (width <= 0.0f || Height(item.rect) <= 0.0f) return {};
@@ -200,7 +206,7 @@ std::vector<SDL_Rect> SdlRenderer::Damage(const std::vector<UIDrawItem>& items,
 void SdlRenderer::DrawShown() {
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderClear(renderer_);
-  for (const UIDrawItem& item : shown_) DrawItem(item);
+  for (std::size_t i = 0; i < shown_.size(); ++i) DrawItem(i);
 }
 
 void SdlRenderer::DrawRegion(const SDL_Rect& region) {
@@ -214,15 +220,16 @@ void SdlRenderer::DrawRegion(const SDL_Rect& region) {
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderFillRect(renderer_, &clip);
   for (std::size_t i = 0; i < shown_.size(); ++i) {
-    if (SDL_HasIntersection(&shownBounds_[i], &clip) == SDL_TRUE) DrawItem(shown_[i]);
+    if (SDL_HasIntersection(&shownBounds_[i], &clip) == SDL_TRUE) DrawItem(i);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::TellLinks() {
-  for (const UIDrawItem& item : shown_) {
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    const UIDrawItem& item = shown_[i];
     if (item.kind != UIDrawItem::Kind::Text || item.source == nullptr) continue;
-    const PlacedText placed = PlaceText(item);
+    const PlacedText& placed = shownTexts_[i];
     std::vector<Text::LinkBox> links;
     if (placed.block != nullptr) links = placed.block->links;
     for (Text::LinkBox& link : links) {
@@ -235,12 +242,13 @@ void SdlRenderer::TellLinks() {
   }
 }
 
-void SdlRenderer::DrawItem(const UIDrawItem& item) {
+void SdlRenderer::DrawItem(std::size_t index) {
+  const UIDrawItem& item = shown_[index];
   if (item.kind != UIDrawItem::Kind::Text) {
     DrawPicture(item);
     return;
   }
-  const PlacedText placed = PlaceText(item);
+  const PlacedText& placed = shownTexts_[index];
   if (placed.texture == nullptr) return;
   SDL_SetTextureAlphaMod(placed.texture, Channel(item.color.a));
   SDL_RenderCopy(renderer_, placed.texture, nullptr, &placed.to);

@@ -47,10 +47,14 @@ void UIHierarchy::ForEachBelow(GameObject& root, const Visitor& visit) {
 std::vector<Canvas*> UIHierarchy::ActiveCanvases(const Runtime& runtime) {
   const std::shared_ptr<const HierarchyIndex::Tree> tree = runtime.hierarchy().Current();
   std::vector<Canvas*> canvases;
-  HierarchyIndex::ForEachLive(*tree, 0, tree->nodes.size(), [&](const HierarchyIndex::Node& node) {
-    if (HierarchyIndex::IsCanvas(node)) canvases.push_back(node.canvas);
-    return true;
-  });
+  // A destroyed object's children were destroyed with it, so only the canvas's own object needs
+  // asking.
+  for (const std::size_t i : tree->canvasNodes) {
+    const HierarchyIndex::Node& node = tree->nodes[i];
+    if (HierarchyIndex::IsCanvas(node) && !node.object->isDestroyed() && node.object->activeInHierarchy()) {
+      canvases.push_back(node.canvas);
+    }
+  }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return canvases;
