@@ -27,17 +27,22 @@ float Height(const Rect2D& rect) { return rect.yMax - rect.yMin; }
 // Whole pixels: what the screen can show of a position.
 long Pixel(float value) { return std::lround(value); }
 
+// Equal values are asked first: most items are unchanged from one frame to the next, and rounding
+// every field of every item every frame costs more than the comparison.
+bool SamePixel(float a, float b) { return a == b || Pixel(a) == Pixel(b); }
+
 bool SamePixels(const Rect2D& a, const Rect2D& b) {
-  return Pixel(a.xMin) == Pixel(b.xMin) && Pixel(a.yMin) == Pixel(b.yMin) && Pixel(a.xMax) == Pixel(b.xMax) &&
-         Pixel(a.yMax) == Pixel(b.yMax);
+  return SamePixel(a.xMin, b.xMin) && SamePixel(a.yMin, b.yMin) && SamePixel(a.xMax, b.xMax) &&
+         SamePixel(a.yMax, b.yMax);
 }
+
+bool SameChannel(float a, float b) { return a == b || Channel(a) == Channel(b); }
 
 bool SameShade(const Color& a, const Color& b) {
-  return Channel(a.r) == Channel(b.r) && Channel(a.g) == Channel(b.g) && Channel(a.b) == Channel(b.b) &&
-         Channel(a.a) == Channel(b.a);
+  return SameChannel(a.r, b.r) && SameChannel(a.g, b.g) && SameChannel(a.b, b.b) && SameChannel(a.a, b.a);
 }
 
-long FilledPixels(const UIDrawItem& item) { return Pixel((item.rect.xMax - item.rect.xMin) * item.fillAmount); }
+float FilledWidth(const UIDrawItem& item) { return (item.rect.xMax - item.rect.xMin) * item.fillAmount; }
 
 // A linearly filtered picture may touch the pixel beyond its rectangle's edge.
 constexpr int kFilterMargin = 1;
@@ -80,8 +85,8 @@ std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> regions) {
 // screen, so the frame need not be drawn again.
 bool SameLook(const UIDrawItem& a, const UIDrawItem& b) {
   return a.kind == b.kind && SamePixels(a.rect, b.rect) && a.sprite == b.sprite && SameShade(a.color, b.color) &&
-         FilledPixels(a) == FilledPixels(b) && a.text == b.text && Pixel(a.fontSize) == Pixel(b.fontSize) &&
-         Pixel(a.fontSize / a.stretch) == Pixel(b.fontSize / b.stretch) && Pixel(a.outline) == Pixel(b.outline) &&
+         SamePixel(FilledWidth(a), FilledWidth(b)) && a.text == b.text && SamePixel(a.fontSize, b.fontSize) &&
+         SamePixel(a.fontSize / a.stretch, b.fontSize / b.stretch) && SamePixel(a.outline, b.outline) &&
          SameShade(a.outlineColor, b.outlineColor) && a.alignment == b.alignment && a.richText == b.richText &&
          a.bold == b.bold && a.shrinkToFit == b.shrinkToFit;
 }
