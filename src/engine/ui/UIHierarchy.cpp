@@ -40,7 +40,7 @@ void UIHierarchy::ForEachObject(const Runtime& runtime, const Visitor& visit) {
 
 void UIHierarchy::ForEachBelow(GameObject& root, const Visitor& visit) {
   if (root.isDestroyed() || !visit(root)) return;
-  // By index, without a copy (this runs every frame): a visitor may add children.
+  // By index, without a copy: a visitor may add children.
   for (std::size_t i = 0; i < root.children().size(); ++i) ForEachBelow(*root.children()[i], visit);
 }
 
