@@ -58,7 +58,7 @@ bool UIEventSystem::Down(float screenX, float screenY) {
   Graphic* hit = HitTest(screenX, screenY);
   GameObject* handler = hit == nullptr ? nullptr : HandlerOf(hit->gameObject());
   const InputField* field = handler == nullptr ? nullptr : handler->GetComponent<InputField>();
-  if (focused_ != nullptr && focused_ != field) EndEdit();
+  if (focused_ != nullptr && focused_ != field) EndEdit(false);
   if (hit == nullptr) return false;
   pressing_ = true;
   if (handler != nullptr) Press(*handler, screenX);
@@ -103,7 +103,7 @@ void UIEventSystem::Backspace() {
   if (focused_ != nullptr) focused_->Backspace();
 }
 
-void UIEventSystem::Submit() { EndEdit(); }
+void UIEventSystem::Submit() { EndEdit(true); }
 
 Graphic* UIEventSystem::HitTest(float screenX, float screenY) const {
   const std::shared_ptr<const HierarchyIndex::Tree> tree = runtime_.hierarchy().Current();
@@ -183,10 +183,10 @@ void UIEventSystem::CancelPress() {
   dragged_ = nullptr;
 }
 
-void UIEventSystem::EndEdit() {
+void UIEventSystem::EndEdit(bool submitted) {
   InputField* field = focused_;
   focused_ = nullptr;
-  if (field != nullptr) field->EndEdit();
+  if (field != nullptr) field->EndEdit(submitted);
 }
 
 }  // namespace rovane

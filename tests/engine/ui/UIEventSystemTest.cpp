@@ -298,6 +298,7 @@ class InputFieldTest : public UiEventTest {
     field.placeholder = &ui.Box(name + "Hint", {0, 0, 800, 100}, &face.gameObject()).AddComponent<Text>();
     field.onValueChanged.Subscribe([this, name](const std::string& text) { log.push_back(name + " " + text); });
     field.onEndEdit.Subscribe([this, name](const std::string& text) { log.push_back(name + " end " + text); });
+    field.onSubmit.Subscribe([this, name](const std::string& text) { log.push_back(name + " submit " + text); });
     return field;
   }
   void Type(const std::string& utf8) { ui.runtime.ui().TextInput(utf8); }
@@ -353,8 +354,19 @@ TEST_F(InputFieldTest, APressFocusesOneFieldAndEndsTheEditOfTheOther) {
   Press(150);
   EXPECT_TRUE(Down(500, 150));
   EXPECT_FALSE(Down(500, 1500));  // nothing: the press falls through, but the edit still ends
-  EXPECT_THAT(log, ElementsAre("Name ann", "Name end ann", "Code 42", "Code end 42", "Name end ann", "Name end ann"));
+  EXPECT_THAT(log, ElementsAre("Name ann", "Name end ann", "Code 42", "Code end 42", "Code submit 42", "Name end ann",
+                               "Name end ann"));
   EXPECT_EQ(ui.runtime.ui().focused(), nullptr);
+}
+
+TEST_F(InputFieldTest, OnlyReturnSubmitsAndAnEndedEditSubmitsNothing) {
+  Press(150);
+  Type("ann");
+  ui.runtime.ui().EndEdit(false);
+  ui.runtime.ui().Submit();  // nothing is focused any more
+  Press(150);
+  ui.runtime.ui().EndEdit(true);
+  EXPECT_THAT(log, ElementsAre("Name ann", "Name end ann", "Name end ann", "Name submit ann"));
 }
 
 TEST_F(InputFieldTest, SetTextCutsToTheLimitAndAHiddenFieldLosesTheKeyboard) {
