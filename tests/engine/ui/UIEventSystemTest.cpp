@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,50 @@ TEST_F(UiEventTest, AHigherSortingOrderCanvasIsHitFirstWhateverTheHierarchy) {
   EXPECT_EQ(HitName(400, 400), "Main");
   overlayRoot.SetActive(false);
   EXPECT_EQ(HitName(250, 250), "Main");
+}
+
+TEST_F(UiEventTest, EachHitTestSeesTheTreeAsItIsThen) {
+  Image& panel = ui.ImageBox("Panel", {0, 0, 200, 200});
+  GameObject& shelf = ui.Box("Shelf", {0, 0, 1080, 1920});
+  shelf.SetActive(false);
+  GameObject* blocker = nullptr;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* at100;
+    const char* at500;
+  } steps[] = {
+      {"as made", [] {}, "Panel", ""},
+      {"moved",
+       [&] {
+         panel.gameObject().GetComponent<RectTransform>()->anchoredPosition = {400, 400, 0};
+       },
+       "", "Panel"},
+      {"covered by an image made later",
+       [&] {
+         blocker = &ui.ImageBox("Blocker", {400, 400, 600, 600}).gameObject();
+       },
+       "", "Blocker"},
+      {"uncovered, the cover destroyed",
+       [&] {
+         ui.runtime.Destroy(*blocker);
+         ui.runtime.Frame(0.0f);
+       },
+       "", "Panel"},
+      {"not a target any more", [&] { panel.raycastTarget = false; }, "", ""},
+      {"a target again, under a switched-off shelf",
+       [&] {
+         panel.raycastTarget = true;
+         panel.gameObject().SetParent(&shelf);
+       },
+       "", ""},
+      {"the shelf switched on", [&] { shelf.SetActive(true); }, "", "Panel"},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    EXPECT_EQ(HitName(100, 100), step.at100) << step.what;
+    EXPECT_EQ(HitName(500, 500), step.at500) << step.what;
+  }
 }
 
 struct PressCase {
