@@ -121,7 +121,12 @@ void SdlRenderer::Draw(std::vector<UIDrawItem> items, float richSizeScale) {
     return;
   }
   const bool redraw = window_.TakeRedrawRequest() || std::exchange(missedFrames_, false);
-  if (!redraw && frames_ > 0 && LooksLikeShown(items, richSizeScale)) return;
+  if (!redraw && frames_ > 0 && LooksLikeShown(items, richSizeScale)) {
+    // Pictures age by the game's frames, shown or not: a calm screen presents a few frames a
+    // second, and the launch animations' many frames would otherwise stay for a minute.
+    sprites_.EndFrame();
+    return;
+  }
   const bool partial = keepsFrame_ && !redraw && frames_ > 0 && richSizeScale == shownSizeScale_ &&
                        window_.drawableWidth() == shownWidth_ && window_.drawableHeight() == shownHeight_;
   shownSizeScale_ = richSizeScale;
