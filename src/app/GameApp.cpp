@@ -8,6 +8,7 @@
 #include "app/AssetFolder.h"
 #include "app/DataDirectory.h"
 #include "app/LaunchFlow.h"
+#include "app/LaunchPlan.h"
 #include "app/ProfileRestart.h"
 #include "app/SaveCommands.h"
 #include "app/StartFailure.h"
@@ -17,6 +18,7 @@
 #include "app/scenes/GameSceneBuilder.h"
 #include "app/scenes/LaunchSceneBuilder.h"
 #include "app/scenes/LinkPanels.h"
+#include "app/scenes/ShellSceneBuilder.h"
 #include "app/sim/SimCommand.h"
 #include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -28,14 +30,18 @@
 #include "engine/platform/QuitSignal.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/RealTimeDriver.h"
 #include "engine/time/VirtualTimeDriver.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UITreeWriter.h"
 #include "framework/localization/LanguageFile.h"
 #include "framework/localization/Localization.h"
+#include "game/board/RovGamePlay.h"
+#include "game/board/SlotItem.h"
 #include "game/core/RovDataManager.h"
 #include "game/ui/profile/PlayerOptions.h"
 #include "sdl/EventPump.h"
@@ -129,7 +135,10 @@ class FrameOutput {
       firstFrameLogged_ = true;
       LogFirstFrame();
     }
-    if (shows_ && Log::Enabled()) CountFrames();
+    if (shows_ && Log::Enabled()) {
+      CountFrames();
+      if (!boardReadyLogged_ && BoardTakesADrag()) LogBoardReady();
+    }
     UpdateTree();
   }
   void UpdateTree() {
@@ -141,6 +150,19 @@ class FrameOutput {
   void LogFirstFrame() const {
     Log::Info("first frame shown at " + std::to_string(EpochMicros()) + " us since the epoch, " +
               std::to_string(SecondsSince(started_) * kMillisecondsPerSecond) + " ms after the scene was built");
+  }
+
+  // Whether a press on the board's first slot reaches the board: no panel or launch scene covers it.
+  bool BoardTakesADrag() const {
+    const RovGamePlay* board = runtime_.FindObjectOfType<RovGamePlay>();
+    const Camera* camera = Camera::Main();
+    if (board == nullptr || board->slotList.empty() || camera == nullptr) return false;
+    const Vector3 slot = camera->WorldToScreenPoint(board->slotList.front()->gameObject().position());
+    return runtime_.ui().WidgetAt(slot.x, slot.y) == nullptr;
+  }
+  void LogBoardReady() {
+    boardReadyLogged_ = true;
+    Log::Info("board takes a drag at " + std::to_string(EpochMicros()) + " us since the epoch");
   }
 
   // A benchmark tells the frames a second a steady screen takes from two of these lines.
@@ -161,6 +183,7 @@ class FrameOutput {
   SteadyClock::time_point started_;
   // Frames that change nothing are not drawn: the count stays at 1 for a while.
   bool firstFrameLogged_ = false;
+  bool boardReadyLogged_ = false;
   double nextCount_ = 0.0;
   std::optional<UITreeWriter> uiTree_;
 };
@@ -344,7 +367,9 @@ int PlayRun(RunContext& c) {
     data.tables = GameTables::Load(tablesDir, data.error);
     return data;
   };
-  LaunchFlow launch(runtime, {width, height, texts, options.offline, settings, &http, {}}, loadGame, buildGame);
+  const bool returning = LaunchPlan::ReturningPlayer(*store, ShellSceneBuilder::Channel(*settings, shell));
+  LaunchFlow launch(runtime, {width, height, texts, options.offline, settings, &http, {}}, LaunchPlan::Steps(returning),
+                    loadGame, buildGame);
   if (const std::optional<std::string> broken = launch.Start()) {
     err << "rovane: " << *broken << '\n';
     return GameApp::kExitStartupFailure;

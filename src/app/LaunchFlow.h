@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/scenes/LaunchSceneBuilder.h"
 #include "engine/core/BackgroundLoad.h"
@@ -13,10 +14,10 @@ namespace rovane {
 
 class Runtime;
 
-// The launch scenes in order (logo, splash, intro), then the game scene. The intro starts reading
-// the game's tables on a worker; the game is built on the main thread between frames as soon as
-// the intro is over and the tables are in, so the intro keeps playing while they load and the game
-// follows it at once.
+// The launch scenes of a start in order (LaunchPlan says which), then the game scene. A worker
+// reads the game's tables from the start of the first scene on; the game is built on the main
+// thread between frames once the last launch scene is over and the tables are in. The intro, the
+// loading screen, is over as soon as they are: with them in at its turn it shows not a frame.
 class LaunchFlow {
  public:
   // What the worker reads: the tables, or the line that says why they could not be read.
@@ -27,7 +28,8 @@ class LaunchFlow {
   using LoadGame = std::function<GameData()>;
   using BuildGame = std::function<std::optional<std::string>(GameTables)>;
 
-  LaunchFlow(Runtime& runtime, LaunchSceneBuilder::Context context, LoadGame loadGame, BuildGame buildGame);
+  LaunchFlow(Runtime& runtime, LaunchSceneBuilder::Context context, std::vector<LaunchSceneBuilder::Phase> steps,
+             LoadGame loadGame, BuildGame buildGame);
 
   std::optional<std::string> Start();
   // Between frames: builds the next scene when the shown one is over. False when it could not be
@@ -39,15 +41,18 @@ class LaunchFlow {
 
  private:
   void PrepareGame();
+  LaunchSceneBuilder::Phase Next() const;
   std::optional<std::string> Build();
   std::optional<std::string> BuildGameScene();
 
   Runtime& runtime_;
   LaunchSceneBuilder::Context context_;
+  std::vector<LaunchSceneBuilder::Phase> steps_;
+  std::size_t step_ = 0;
   LoadGame loadGame_;
   BuildGame buildGame_;
   std::unique_ptr<BackgroundLoad<GameData>> gameData_;
-  LaunchSceneBuilder::Phase phase_ = LaunchSceneBuilder::Phase::Logo;
+  LaunchSceneBuilder::Phase phase_ = LaunchSceneBuilder::Phase::Game;
   bool over_ = false;
 };
 

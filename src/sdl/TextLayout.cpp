@@ -1,7 +1,9 @@
 #include "sdl/TextLayout.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "sdl/FontSet.h"
 
@@ -34,24 +36,56 @@ char32_t Decode(std::string_view s) {
   return code;
 }
 
-// Splits text into the pieces a line may break between: a word, or one East Asian character,
-// each with the spaces that follow it.
-std::vector<std::string_view> BreakPieces(std::string_view text) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  bool inSpaces = false;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-    const bool space = text[i] == ' ';
-    const bool breaksAnywhere = Decode(text.substr(i, length)) >= kFirstBreakAnywhere;
-    if (i > start && ((inSpaces && !space) || (breaksAnywhere && !space))) {
-      pieces.push_back(text.substr(start, i - start));
-      start = i;
+// Marks a line may not start with (closing brackets and quotes, the stops) and may not end with
+// (opening brackets and quotes), in their full-width and ASCII forms.
+constexpr std::u32string_view kNoLineStart = U"，。、；：？！）》」』】〉〕〗〙］｝”’…‥,.;:?!)]}";
+constexpr std::u32string_view kNoLineEnd = U"（《「『【〈〔〖〘［｛“‘([{";
+
+bool BreaksAnywhere(char32_t code) { return code >= kFirstBreakAnywhere; }
+
+// Whether a line may break between two marks with nothing between them: beside an East Asian
+// character, unless that would start a line with a closing mark or end one with an opening mark.
+bool MayBreakBetween(char32_t before, char32_t after) {
+  if (!BreaksAnywhere(before) && !BreaksAnywhere(after)) return false;
+  return kNoLineStart.find(after) == std::u32string_view::npos && kNoLineEnd.find(before) == std::u32string_view::npos;
+}
+
+// A stretch of one span's text, in that span's style.
+struct Fragment {
+  std::string_view text;
+  const RichText::Style* style = nullptr;
+};
+using Piece = std::vector<Fragment>;
+
+// Splits a line into the pieces it may break between: a word, or one East Asian character, each
+// with the spaces that follow it. A closing mark stays with what it closes and an opening mark with
+// what it opens, across spans too, so a piece that does not fit carries them to the next line.
+std::vector<Piece> BreakPieces(const RichText::Line& line) {
+  std::vector<Piece> pieces(1);
+  char32_t last = 0;  // the last mark that is not a space; 0 at the line's start
+  bool afterSpace = false;
+  for (const RichText::Span& span : line) {
+    const std::string_view text = span.text;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size();) {
+      const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+      const char32_t code = Decode(text.substr(i, length));
+      if (code == U' ') {
+        afterSpace = true;
+      } else {
+        if (last != 0 && (afterSpace || MayBreakBetween(last, code))) {
+          if (i > start) pieces.back().push_back({text.substr(start, i - start), &span.style});
+          pieces.emplace_back();
+          start = i;
+        }
+        last = code;
+        afterSpace = false;
+      }
+      i += length;
     }
-    inSpaces = space || breaksAnywhere;
-    i += length;
+    if (start < text.size()) pieces.back().push_back({text.substr(start), &span.style});
   }
-  if (start < text.size()) pieces.push_back(text.substr(start));
+  if (pieces.back().empty()) pieces.pop_back();
   return pieces;
 }
 
@@ -76,9 +110,7 @@ class Builder {
       : base_(base), fonts_(fonts), wrapWidth_(wrapWidth) {}
 
   void AddLine(const RichText::Line& line) {
-    for (const RichText::Span& span : line) {
-      for (const std::string_view piece : BreakPieces(span.text)) Add(piece, span.style);
-    }
+    for (const Piece& piece : BreakPieces(line)) Add(piece);
     EndLine();
   }
 
@@ -94,16 +126,30 @@ class Builder {
  private:
   TTF_Font* Font(const RichText::Style& style) { return fonts_.Get(style.fontSize, style.bold); }
 
-  void Add(std::string_view piece, const RichText::Style& style) {
-    const int width = TextWidth(Font(style), std::string(piece));
-    // The spaces after a piece may hang past the edge.
-    const std::string_view visible = piece.substr(0, piece.find_last_not_of(' ') + 1);
-    const int visibleWidth = TextWidth(Font(style), std::string(visible));
-    if (wrapWidth_ > 0 && !current_.runs.empty() && !visible.empty() && current_.width + visibleWidth > wrapWidth_) {
+  void Add(const Piece& piece) {
+    // The spaces after a piece may hang past the edge: its fragments up to `visibleEnd` hold the rest.
+    std::size_t visibleEnd = piece.size();
+    while (visibleEnd > 0 && piece[visibleEnd - 1].text.find_first_not_of(' ') == std::string_view::npos) --visibleEnd;
+    int width = 0;
+    int visibleWidth = 0;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+      TTF_Font* font = Font(*piece[i].style);
+      const std::string_view text = piece[i].text;
+      const int textWidth = TextWidth(font, std::string(text));
+      width += textWidth;
+      if (i + 1 < visibleEnd) visibleWidth += textWidth;
+      if (i + 1 == visibleEnd)
+        visibleWidth += TextWidth(font, std::string(text.substr(0, text.find_last_not_of(' ') + 1)));
+    }
+    if (wrapWidth_ > 0 && !current_.runs.empty() && visibleEnd > 0 && current_.width + visibleWidth > wrapWidth_) {
       EndLine();
     }
-    if (current_.runs.empty() || !(current_.runs.back().style == style)) current_.runs.push_back({{}, style});
-    current_.runs.back().text += piece;
+    for (const Fragment& fragment : piece) {
+      if (current_.runs.empty() || !(current_.runs.back().style == *fragment.style)) {
+        current_.runs.push_back({{}, *fragment.style});
+      }
+      current_.runs.back().text += fragment.text;
+    }
     current_.width += width;
   }
 

@@ -6,14 +6,19 @@
 #include <future>
 #include <set>
 #include <thread>
+#include <vector>
 
+#include "app/LaunchPlan.h"
 #include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/VirtualTimeDriver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/core/PlayerKeys.h"
 #include "shell/launch/HYKBManager.h"
+#include "shell/launch/LogoPanel.h"
+#include "shell/privacy/PrivacyConsent.h"
 
 namespace rovane {
 namespace {
@@ -21,7 +26,7 @@ namespace {
 using Phase = LaunchSceneBuilder::Phase;
 
 // The launch flow over the real launch scenes, with a game whose tables are read by a worker that
-// waits until the test opens its gate.
+// waits until the test opens its gate; a first start's scenes unless the test seeds a profile.
 class LaunchFlowTest : public ::testing::Test {
  protected:
   LaunchFlow MakeFlow() {
@@ -37,7 +42,28 @@ class LaunchFlowTest : public ::testing::Test {
       runtime.LoadScene("Game");
       return std::nullopt;
     };
-    return LaunchFlow(runtime, context, load, build);
+    return LaunchFlow(runtime, context, LaunchPlan::Steps(LaunchPlan::ReturningPlayer(*store, EChannelType::TapTap)),
+                      load, build);
+  }
+  void SeedReturningPlayer() {
+    store->SetString(PlayerKeys::kGoldCount, "50.00");
+    store->SetInt(PrivacyConsent::kShowPrivacyKey, PrivacyConsent::kAgreed);
+  }
+  // Plays frames until the game is built: the scenes the frames showed, each once, in order.
+  std::vector<std::string> ScenesUntilTheGame(LaunchFlow& flow) {
+    std::vector<std::string> shown{runtime.activeScene().name()};
+    for (int frame = 0; frame < kMaxFrames && !builtAt; ++frame) {
+      Frame(flow);
+      if (shown.back() != runtime.activeScene().name()) shown.push_back(runtime.activeScene().name());
+    }
+    return shown;
+  }
+  void TapTheMiddle() {
+    const float x = static_cast<float>(context.screenWidth) / 2;
+    const float y = static_cast<float>(context.screenHeight) / 2;
+    ASSERT_NE(runtime.ui().WidgetAt(x, y), nullptr);
+    runtime.ui().Down(x, y);
+    runtime.ui().Up(x, y);
   }
 
   // One frame, then what the main loop does between frames.
@@ -101,20 +127,53 @@ TEST_F(LaunchFlowTest, TheIntroKeepsPlayingWhileTheGameLoadsAndTheGameFollowsOnc
   EXPECT_EQ(launcher->uiRoot, nullptr) << "and forgets the widgets that went with it";
 }
 
-// A returning player waits for the tables, not for the intro to play out.
-TEST_F(LaunchFlowTest, TheGameFollowsTheMomentItIsInThoughTheIntroHasNotEnded) {
+struct PlanCase {
+  const char* who;
+  bool returning;
+  std::vector<std::string> scenes;
+  double boardAt;
+};
+
+void PrintTo(const PlanCase& c, std::ostream* out) { *out << c.who; }
+
+class LaunchPlanFlowTest : public LaunchFlowTest, public ::testing::WithParamInterface<PlanCase> {};
+
+// The tables load from the logo on: read before the first frame here, so the intro's turn comes
+// with them in and it shows not a frame.
+TEST_P(LaunchPlanFlowTest, AReturningPlayerGoesFromTheLogoToTheBoardAndAFirstStartSeesTheSplashFirst) {
+  if (GetParam().returning) SeedReturningPlayer();
   LaunchFlow flow = MakeFlow();
-  gate_.set_value();
+  const double start = runtime.time().time();
   ASSERT_FALSE(flow.Start());
-  PlayUntil(flow, Phase::Intro);
-  const double introStart = runtime.time().time();
-  driver.Step();
+  gate_.set_value();
   AwaitWorker(flow);
-  std::string error;
-  ASSERT_TRUE(flow.Step(error)) << error;
+  EXPECT_EQ(ScenesUntilTheGame(flow), GetParam().scenes);
+  ASSERT_TRUE(builtAt);
+  EXPECT_NEAR(*builtAt - start, GetParam().boardAt, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, LaunchPlanFlowTest,
+    ::testing::Values(PlanCase{"ReturningPlayer", true, {"Logo", "Game"}, LogoPanel::kDefaultDuration},
+                      PlanCase{"FirstStart", false, {"Logo", "Splash", "Game"}, LogoPanel::kDefaultDuration + 1.6}),
+    [](const ::testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.who); });
+
+TEST_F(LaunchFlowTest, ATapOnTheLogoBringsAReturningPlayersBoardAtOnce) {
+  SeedReturningPlayer();
+  LaunchFlow flow = MakeFlow();
+  ASSERT_FALSE(flow.Start());
+  gate_.set_value();
+  AwaitWorker(flow);
+  Frame(flow);
+  ASSERT_EQ(
+      runtime.ui().WidgetAt(static_cast<float>(context.screenWidth) / 2, static_cast<float>(context.screenHeight) / 2),
+      runtime.Find("LaunchBackground"));
+  const double tappedAt = runtime.time().time();
+  TapTheMiddle();
+  Frame(flow);
   EXPECT_EQ(runtime.activeScene().name(), "Game");
   ASSERT_TRUE(builtAt);
-  EXPECT_LT(*builtAt - introStart, 0.5) << "well inside the intro's 2.4 s";
+  EXPECT_LT(*builtAt - tappedAt, 0.1) << "between the next two frames, not after the logo's 2 s";
 }
 
 TEST_F(LaunchFlowTest, ATouchOnTheIntroShowsTheGameOnceItIsIn) {
@@ -122,12 +181,10 @@ TEST_F(LaunchFlowTest, ATouchOnTheIntroShowsTheGameOnceItIsIn) {
   ASSERT_FALSE(flow.Start());
   PlayUntil(flow, Phase::Intro);
   Frame(flow);
-  // A finger on the middle of the screen, through the hit test.
-  const float x = static_cast<float>(context.screenWidth) / 2;
-  const float y = static_cast<float>(context.screenHeight) / 2;
-  ASSERT_EQ(runtime.ui().WidgetAt(x, y), runtime.Find("introBackground"));
-  runtime.ui().Down(x, y);
-  runtime.ui().Up(x, y);
+  ASSERT_EQ(
+      runtime.ui().WidgetAt(static_cast<float>(context.screenWidth) / 2, static_cast<float>(context.screenHeight) / 2),
+      runtime.Find("introBackground"));
+  TapTheMiddle();
   Frame(flow);
   EXPECT_EQ(runtime.activeScene().name(), "Launch") << "the tables are not in yet";
   gate_.set_value();
@@ -143,11 +200,9 @@ TEST_F(LaunchFlowTest, ABrokenTableFoundByTheWorkerStopsTheLaunchNamingIt) {
   const LaunchFlow::LoadGame broken = [] {
     return LaunchFlow::GameData{std::nullopt, "LevelDB.csv:9: a second level"};
   };
-  LaunchFlow flow(runtime, context, broken,
+  LaunchFlow flow(runtime, context, LaunchPlan::Steps(false), broken,
                   [](const GameTables&) -> std::optional<std::string> { return std::nullopt; });
   ASSERT_FALSE(flow.Start());
-  PlayUntil(flow, Phase::Intro);
-  Frame(flow);
   AwaitWorker(flow);
   std::string error;
   for (int frame = 0; frame < kMaxFrames && error.empty(); ++frame) {

@@ -199,9 +199,13 @@ class XServer {
       const int number = kFirstDisplay + static_cast<int>((getpid() + tries * kStride) % kDisplays);
       const fs::path lock = "/tmp/.X" + std::to_string(number) + "-lock";
       if (HeldByLiveServer(lock)) continue;
-      auto server = std::make_unique<Process>(std::vector<std::string>{"Xvfb", ":" + std::to_string(number), "-screen",
-                                                                       "0", "1080x1920x24", "-nolisten", "tcp"},
-                                              std::vector<std::string>{}, log);
+      // -noreset: a server resets as its last client leaves (the probe below, a poll for the
+      // window) and drops a client that connects meanwhile, which a busy machine makes likely: the
+      // game then finds no display.
+      auto server =
+          std::make_unique<Process>(std::vector<std::string>{"Xvfb", ":" + std::to_string(number), "-screen", "0",
+                                                             "1080x1920x24", "-nolisten", "tcp", "-noreset"},
+                                    std::vector<std::string>{}, log);
       // Up once it answers a client and the display's lock names it: a test that started its server
       // on the same display a moment earlier would answer too, and take the display away when it ends.
       const std::string probe = "DISPLAY=:" + std::to_string(number) + " xdotool getdisplaygeometry 2>/dev/null";

@@ -1,9 +1,13 @@
 // The launch in a real window under Xvfb, watched through the UI tree: the logo and the splash
-// movie, then the game; and with --offline the message box whose only button quits.
+// movie, then the game (a returning player goes from the logo to the game); and with --offline the
+// message box whose only button quits.
 #include <gtest/gtest.h>
 
 #include "e2e/GameProcess.h"
 #include "e2e/UiTree.h"
+#include "engine/store/SettingsStore.h"
+#include "game/core/PlayerKeys.h"
+#include "shell/privacy/PrivacyConsent.h"
 
 namespace rovane {
 namespace {
@@ -43,6 +47,30 @@ TEST_F(WindowLaunchTest, TheLogoAndTheSplashComeBeforeTheGame) {
   for (const char* shown : {"logoImage", "splashImage", "autoMergeBtn"}) {
     EXPECT_TRUE(screen.WaitFor(shown)) << shown << " never shown\n" << GameLog(dir);
   }
+}
+
+// The UI tree is written at least once a second while it changes: a splash of 1.6 s would be read.
+TEST_F(WindowLaunchTest, AReturningPlayerSeesTheLogoAndThenTheGameWithoutTheSplash) {
+  {
+    std::string error;
+    const std::unique_ptr<SettingsStore> store = SettingsStore::OpenFile(dir / "save", error);
+    ASSERT_TRUE(store) << error;
+    store->SetString(PlayerKeys::kGoldCount, "50.00");
+    store->SetInt(PrivacyConsent::kShowPrivacyKey, PrivacyConsent::kAgreed);
+  }
+  const std::unique_ptr<Process> game = Start({});
+  UiTreeScreen screen(tree, *game, kLaunchPatience);
+  ASSERT_TRUE(screen.WaitFor("logoImage")) << GameLog(dir);
+  bool splashShown = false;
+  std::optional<Widget> board;
+  const auto deadline = Clock::now() + kLaunchPatience;
+  while (!board && Clock::now() < deadline && game->Running()) {
+    if (const std::optional<Widget> splash = screen.Find("splashImage")) splashShown = splashShown || splash->active;
+    if (std::optional<Widget> found = screen.Find("autoMergeBtn"); found && found->active) board = found;
+    std::this_thread::sleep_for(kPoll);
+  }
+  EXPECT_TRUE(board) << "the game never shown\n" << GameLog(dir);
+  EXPECT_FALSE(splashShown);
 }
 
 TEST_F(WindowLaunchTest, OfflineOnlyAQuitBoxRemainsAndItsButtonQuits) {

@@ -61,11 +61,12 @@ TEST(WindowRewardsTest, DailyRewardAchievementAndBoxTargetClaimsReachTheStoreAnd
   ASSERT_TRUE(ui.Click({"BoxUI/", "/countSlot1/", "/getBtn"}));
   EXPECT_TRUE(ui.WaitGone({"BoxUI/", "/countSlot1/", "/getBtn"})) << "a claimed target keeps no button";
   ASSERT_TRUE(ui.Click({"BoxUI/", "/btnClose"}));
-  // The handbook: the first Weapon piece shown, the second still locked.
+  // The handbook: the first Weapon piece shown, the third still locked. A lucky forge may already
+  // have made the second, but only a merge of two of those makes the third, and nothing here merges.
   ASSERT_TRUE(ui.Click({"MainUI/", "/handBookBtn"}));
   ASSERT_TRUE(ui.Click({"HandBookUI/", "/tab1"}));
   EXPECT_TRUE(Find(tree, {"HandBookUI/", "/cell1/", "/icon"}).has_value());
-  EXPECT_TRUE(Find(tree, {"HandBookUI/", "/cell2/", "/lockImage"}).has_value());
+  EXPECT_TRUE(Find(tree, {"HandBookUI/", "/cell3/", "/lockImage"}).has_value());
   EXPECT_FALSE(Find(tree, {"MainUI/", "/dailyRewardBtn/", "/redPoint"}).has_value());
 
   EXPECT_EQ(window.Close(), 0) << GameLog(dir);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "sdl/FontLocator.h"
 #include "sdl/FontSet.h"
@@ -32,6 +34,14 @@ class TextLayoutTest : public ::testing::Test {
   }
   int Width(const std::string& text) { return Lay(text, 0).width; }
   int LineSkip() { return TTF_FontLineSkip(fonts_->Get(kSize, false)); }
+  // The text of each line, top to bottom.
+  static std::vector<std::string> LineTexts(const TextLayout& layout) {
+    std::map<int, std::string> lines;
+    for (const auto& run : layout.runs) lines[run.y] += run.text;
+    std::vector<std::string> texts;
+    for (const auto& [top, text] : lines) texts.push_back(text);
+    return texts;
+  }
   static std::set<int> LineTops(const TextLayout& layout) {
     std::set<int> tops;
     for (const auto& run : layout.runs) tops.insert(run.y);
@@ -57,6 +67,31 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndBetweenChineseCharacters) {
   // A word longer than the width stays whole on its own line; no width means no wrapping.
   EXPECT_EQ(Lay("incomprehensibilities", Width("in")).runs.size(), 1u);
   EXPECT_EQ(Lay("alpha beta gamma", 0).runs.size(), 1u);
+}
+
+// Chinese punctuation never parts from its character: a closing mark never starts a line and an
+// opening mark never ends one; the character before a closing mark goes down with it.
+TEST_F(TextLayoutTest, PunctuationStaysWithItsCharacterAtABreak) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string fitting;  // what one line is made just wide enough for
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases{
+      {"comma at the break", "升级金，币钻石", "升级金", {"升级", "金，币", "钻石"}},
+      {"full stop at the break", "升级金。币钻石", "升级金", {"升级", "金。币", "钻石"}},
+      {"two in a row", "升级金。」币钻石", "升级金", {"升级", "金。」", "币钻石"}},
+      {"ASCII kin", "升级金!币钻石", "升级金", {"升级", "金!币", "钻石"}},
+      {"opening mark at the line end", "升级（金币钻石", "升级（", {"升级", "（金币", "钻石"}},
+      {"ASCII opening mark at the line end", "升级金(币钻石", "升级金(", {"升级金", "(币钻石"}},
+      {"closing mark in the next span", "升级<b>金</b>，币钻石", "升级金", {"升级", "金，币", "钻石"}},
+      {"opening mark ends a span", "升级<b>（</b>金币钻石", "升级（", {"升级", "（金币", "钻石"}},
+      {"Latin unchanged", "alpha, beta (gamma) delta.", "alpha, beta (gamma)", {"alpha, beta (gamma)", "delta."}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LineTexts(Lay(c.text, Width(c.fitting) + 2)), c.lines) << c.name;
+  }
 }
 
 TEST_F(TextLayoutTest, AlignsEachLineInTheBlock) {

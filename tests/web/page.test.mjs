@@ -1,10 +1,10 @@
 // The browser build in a real browser: the page is served from this machine, opened in headless
 // Chromium, the privacy consent agreed to, played for half a minute, one piece is dragged onto its
-// equal through the page, after a reload the gold and the merged piece are still there, and a touch
-// tap opens a slot's panel. On emulated phones (pixel ratios 1 to 3, touch only, the autoplay
-// policy on) the picture covers the canvas at device pixels, a tap on a drawn button presses it and
-// the tap starts the sound. Prints the download size, the time to the first frame and the frames
-// per second.
+// equal through the page, after a reload (the logo, then the game, no splash movie) the gold and
+// the merged piece are still there, and a touch tap opens a slot's panel. On emulated phones (pixel
+// ratios 1 to 3, touch only, the autoplay policy on) the picture covers the canvas at device
+// pixels, a tap on a drawn button presses it and the tap starts the sound. Prints the download
+// size, the time to the first frame and the frames per second.
 //
 //   node --test tests/web/page.test.mjs      (ROVANE_WEB_PAGE: the page folder, default build/web;
 //                                             ROVANE_PLAYWRIGHT: the folder holding playwright-core;
@@ -312,10 +312,14 @@ test('the page plays, merges through the page, keeps the game over a reload and 
     })()`);
     await until('the store copied to IndexedDB', async () => (await probe('Module.rovaneStoreSyncs ?? 0')) > syncs);
     await page.reload();
+    // A returning visit goes from the logo to the game: the splash movie is the first visit's.
+    let splashShown = false;
     const after = await waitFor(probe, 'the board after the reload', (tree) => {
+      splashShown ||= Boolean(shownNamed('splashImage')(tree));
       const board = boardShown(tree);
       return board && board.get(into).label !== '' ? { board, gold: goldOf(tree) } : null;
     });
+    assert.ok(!splashShown, 'no splash movie after the reload');
     assert.equal(after.board.get(into).label, merged, 'the merged piece is kept');
     assert.ok(after.gold >= gold, `the gold is kept: ${after.gold} after the reload, ${gold} before`);
     await page.screenshot({ path: shot });

@@ -26,7 +26,7 @@ class LaunchSceneBuilder {
     bool offline = false;
     const Settings* settings = nullptr;
     Http* http = nullptr;
-    // Starts preparing the game scene while the intro plays.
+    // Starts preparing the game scene, if it is not under way yet: the launcher asks as it starts.
     std::function<void()> prepareGame;
   };
 

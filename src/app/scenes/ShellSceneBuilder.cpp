@@ -75,10 +75,6 @@ void ConfigureManager(SDKManagerV2& manager, const Settings& settings) {
   manager.Game4399 = settings.GetBool("ads.flags.Game4399");
 }
 
-EChannelType ChannelOf(const Settings& settings, const ShellOptions& options) {
-  return ConfiguredChannel(options.channel.value_or(settings.GetString("app.channel", "None")));
-}
-
 void ConfigureDocuments(Main& main, const Settings& settings) {
   main.privacyUrl = settings.GetString("documents.privacy");
   main.privacyGlobalUrl = settings.GetString("documents.privacyGlobal");
@@ -97,7 +93,7 @@ void ConfigureMain(Main& main, const Settings& settings, const ShellOptions& opt
   main.curVersion = settings.GetInt("app.curVersion", main.curVersion);
   main.identifier = settings.GetString("app.identifier", main.identifier);
   main.gameType = settings.GetInt("app.gameType", main.gameType);
-  main.channelType = ChannelOf(settings, options);
+  main.channelType = ShellSceneBuilder::Channel(settings, options);
   ConfigureDocuments(main, settings);
   const bool offline = options.offline;
   const std::function<bool()> reachable =
@@ -276,7 +272,7 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   if (std::optional<std::string> broken = ConfigureGiftCodes(
           scene.CreateObject("GiftCodeManager").AddComponent<GiftCodeManager>(), *settings, options.http))
     return broken;
-  if (std::optional<std::string> broken = PrivacyPanels::Build(runtime, common, sdk, ChannelOf(*settings, options)))
+  if (std::optional<std::string> broken = PrivacyPanels::Build(runtime, common, sdk, Channel(*settings, options)))
     return broken;
 
   if (std::optional<std::string> broken = BuildThanks(runtime, common, manager)) return broken;
@@ -297,6 +293,10 @@ std::optional<std::string> ShellSceneBuilder::Build(Runtime& runtime, Canvas& co
   if (options.debug && options.windowed)
     scene.CreateObject("InterstitialKey").AddComponent<InterstitialKey>().manager = &sdk;
   return std::nullopt;
+}
+
+EChannelType ShellSceneBuilder::Channel(const Settings& settings, const ShellOptions& options) {
+  return ConfiguredChannel(options.channel.value_or(settings.GetString("app.channel", "None")));
 }
 
 }  // namespace rovane

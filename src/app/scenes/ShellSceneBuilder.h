@@ -4,11 +4,13 @@
 #include <string>
 
 #include "app/scenes/ShellOptions.h"
+#include "shell/config/EChannelType.h"
 
 namespace rovane {
 
 class Canvas;
 class Runtime;
+class Settings;
 class UIManager;
 
 // Builds the app shell into the game scene: Main, the SDK manager and its adapters over our
@@ -24,6 +26,8 @@ class ShellSceneBuilder {
   // On failure (a broken layout or settings file) the one line that says what is wrong.
   static std::optional<std::string> Build(Runtime& runtime, Canvas& common, UIManager& manager,
                                           const ShellOptions& options);
+  // The store channel this start plays on: the command line's, else the settings'.
+  static EChannelType Channel(const Settings& settings, const ShellOptions& options);
 };
 
 }  // namespace rovane

@@ -69,6 +69,8 @@ void HYKBManager::LoadMainScene() {
 }
 
 void HYKBManager::LeaveLaunchScene() {
+  gameScene = nullptr;
+  allowSceneActivation = nullptr;
   bgImage = nullptr;
   uiRoot = nullptr;
   videoPlayer = nullptr;

@@ -61,7 +61,7 @@ class HYKBManager : public Singleton<HYKBManager>, public BoundWidgets {
   void HideHYKBUIRoot();
   void LoadMainScene();
   // The launch scene is about to go. This object outlives it and its widgets do not, so a version
-  // check that answers later must find none of them.
+  // check that answers later must find none of them; nor is there a game scene left to let in.
   void LeaveLaunchScene();
   // Opens game `gameId`'s HYKB page through the link service; an id that is not plain letters,
   // digits, "-" or "_" is refused, so it cannot change where the address leads.

@@ -16,6 +16,11 @@ bool PrivacyConsent::AsksOn(EChannelType channel) {
   return channel != EChannelType::GooglePlay && channel != EChannelType::TapIO;
 }
 
+bool PrivacyConsent::WillAsk(const SettingsStore& store, EChannelType channel) {
+  const int answer = store.GetInt(kShowPrivacyKey);
+  return AsksOn(channel) && answer <= 0 && answer != kRefused;
+}
+
 AdConsent PrivacyConsent::Stored() const {
   const int answer = store_.GetInt(kShowPrivacyKey);
   if (answer == kAgreed) return AdConsent::Given;

@@ -43,6 +43,9 @@ class PrivacyConsent {
   AdConsent Stored() const;
   // Whether this channel's players are asked by the game (the store asks on the others).
   static bool AsksOn(EChannelType channel);
+  // Whether the next start on `channel` asks the player: the game asks there and `store` holds no
+  // answer that `Gate` takes.
+  static bool WillAsk(const SettingsStore& store, EChannelType channel);
 
  private:
   SettingsStore& store_;
