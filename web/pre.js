@@ -36,8 +36,9 @@ Module.preRun.push(function () {
   });
 });
 
-// Copies the save folder to IndexedDB; a copy asked for while one runs follows it.
-var storeSync = { running: false, again: false };
+// Copies the save folder to IndexedDB; a copy asked for while one runs follows it, and `then`
+// runs once the last copy is done.
+var storeSync = { running: false, again: false, then: null };
 Module.rovaneSyncStore = function () {
   if (storeSync.running) {
     storeSync.again = true;
@@ -51,8 +52,19 @@ Module.rovaneSyncStore = function () {
     if (storeSync.again) {
       storeSync.again = false;
       Module.rovaneSyncStore();
+    } else if (storeSync.then) {
+      var then = storeSync.then;
+      storeSync.then = null;
+      then();
     }
   });
+};
+// The game has quit and written an imported profile into its store: once that is in IndexedDB
+// the page starts again and plays it.
+Module.rovaneReloadWhenSaved = function () {
+  Module.rovaneReloading = true;
+  storeSync.then = function () { location.reload(); };
+  Module.rovaneSyncStore();
 };
 // A browser may clear a site's storage when it runs short of room, unless the site's storage is
 // persistent: asked for once (Chromium grants it to a site the player uses, or installed).

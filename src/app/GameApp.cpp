@@ -7,6 +7,7 @@
 
 #include "app/AssetFolder.h"
 #include "app/DataDirectory.h"
+#include "app/ImportTakeover.h"
 #include "app/LaunchFlow.h"
 #include "app/LaunchPlan.h"
 #include "app/ProfileRestart.h"
@@ -345,7 +346,11 @@ int PlayRun(RunContext& c) {
     return broken;
   };
   StoreKeeper keeper(*store, dataDir, c.clock, *c.opened);
-  const BetweenFrames untilImport = [&c] { return !c.restart.Pending(); };
+  const BetweenFrames untilImport = [&c, &runtime] {
+    if (!c.restart.Pending()) return true;
+    ImportTakeover::RunEnds(runtime, c.restart, c.store, c.dataDir, c.clock);
+    return false;
+  };
   if (!c.launch) {
     std::string error;
     if (!c.tables) c.tables = GameTables::Load(c.tablesDir, error);

@@ -18,6 +18,7 @@ bool EventPump::Pump() {
   SDL_Event event;
   // All of them: what is left after a close would come out of the next pump instead.
   while (SDL_PollEvent(&event) != 0) Handle(event);
+  page_.Follow();
   return !closed_;
 }
 

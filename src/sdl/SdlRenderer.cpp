@@ -30,17 +30,22 @@ float Height(const Rect2D& rect) { return rect.yMax - rect.yMin; }
 // Whole pixels: what the screen can show of a position.
 long Pixel(float value) { return std::lround(value); }
 
+// Equal values are asked first: most items are unchanged from one frame to the next, and rounding
+// every field of every item every frame costs more than the comparison.
+bool SamePixel(float a, float b) { return a == b || Pixel(a) == Pixel(b); }
+
 bool SamePixels(const Rect2D& a, const Rect2D& b) {
-  return Pixel(a.xMin) == Pixel(b.xMin) && Pixel(a.yMin) == Pixel(b.yMin) && Pixel(a.xMax) == Pixel(b.xMax) &&
-         Pixel(a.yMax) == Pixel(b.yMax);
+  return SamePixel(a.xMin, b.xMin) && SamePixel(a.yMin, b.yMin) && SamePixel(a.xMax, b.xMax) &&
+         SamePixel(a.yMax, b.yMax);
 }
+
+bool SameChannel(float a, float b) { return a == b || Channel(a) == Channel(b); }
 
 bool SameShade(const Color& a, const Color& b) {
-  return Channel(a.r) == Channel(b.r) && Channel(a.g) == Channel(b.g) && Channel(a.b) == Channel(b.b) &&
-         Channel(a.a) == Channel(b.a);
+  return SameChannel(a.r, b.r) && SameChannel(a.g, b.g) && SameChannel(a.b, b.b) && SameChannel(a.a, b.a);
 }
 
-long FilledPixels(const UIDrawItem& item) { return Pixel((item.rect.xMax - item.rect.xMin) * item.fillAmount); }
+float FilledWidth(const UIDrawItem& item) { return (item.rect.xMax - item.rect.xMin) * item.fillAmount; }
 
 // A linearly filtered picture may touch the pixel beyond its rectangle's edge.
 constexpr int kFilterMargin = 1;
@@ -93,15 +98,14 @@ std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> regions) {
 // screen, so the frame need not be drawn again.
 bool SameLook(const UIDrawItem& a, const UIDrawItem& b) {
   return a.kind == b.kind && SamePixels(a.rect, b.rect) && a.sprite == b.sprite && SameShade(a.color, b.color) &&
-         FilledPixels(a) == FilledPixels(b) && a.text == b.text && Pixel(a.fontSize) == Pixel(b.fontSize) &&
-         Pixel(a.fontSize / a.stretch) == Pixel(b.fontSize / b.stretch) && Pixel(a.outline) == Pixel(b.outline) &&
+         SamePixel(FilledWidth(a), FilledWidth(b)) && a.text == b.text && SamePixel(a.fontSize, b.fontSize) &&
+         SamePixel(a.fontSize / a.stretch, b.fontSize / b.stretch) && SamePixel(a.outline, b.outline) &&
          SameShade(a.outlineColor, b.outlineColor) && a.alignment == b.alignment && a.richText == b.richText &&
          a.bold == b.bold && a.shrinkToFit == b.shrinkToFit;
 }
 
 // Pixels per <size=N> unit: the canvases share the window, so the first one's scale serves all.
-float RichSizeScale(const Runtime& runtime) {
-  const std::vector<Canvas*> canvases = UIHierarchy::ActiveCanvases(runtime);
+float RichSizeScale(const std::vector<Canvas*>& canvases) {
   return canvases.empty() ? 1.0f : canvases.front()->scaleFactor();
 }
 
@@ -126,7 +130,10 @@ SdlRenderer::SdlRenderer(Window& window, std::unique_ptr<FontSet> fonts)
         return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
       }()) {}
 
-void SdlRenderer::RenderFrame(const Runtime& runtime) { Draw(BuildUIDrawList(runtime), RichSizeScale(runtime)); }
+void SdlRenderer::RenderFrame(const Runtime& runtime) {
+  const std::vector<Canvas*> canvases = UIHierarchy::ActiveCanvases(runtime);
+  Draw(BuildUIDrawList(runtime, canvases), RichSizeScale(canvases));
+}
 
 void SdlRenderer::Draw(std::vector<UIDrawItem> items, float richSizeScale) {
   if (!window_.Showing()) {
@@ -144,12 +151,19 @@ void SdlRenderer::Draw(std::vector<UIDrawItem> items, float richSizeScale) {
   const bool partial = keepsFrame_ && !redraw && frames_ > 0 && richSizeScale == shownSizeScale_ &&
                        window_.drawableWidth() == shownWidth_ && window_.drawableHeight() == shownHeight_;
   shownSizeScale_ = richSizeScale;
+  // Each text is looked up once a frame: its texture and place serve the bounds and the drawing.
   std::vector<SDL_Rect> bounds;
+  std::vector<PlacedText> texts;
   bounds.reserve(items.size());
-  for (const UIDrawItem& item : items) bounds.push_back(BoundsOf(item));
+  texts.reserve(items.size());
+  for (const UIDrawItem& item : items) {
+    texts.push_back(item.kind == UIDrawItem::Kind::Text ? PlaceText(item) : PlacedText{});
+    bounds.push_back(item.kind == UIDrawItem::Kind::Text ? texts.back().to : PictureBounds(item));
+  }
   const std::vector<SDL_Rect> damage = partial ? Damage(items, bounds) : std::vector<SDL_Rect>{};
   shown_ = std::move(items);
   shownBounds_ = std::move(bounds);
+  shownTexts_ = std::move(texts);
   shownWidth_ = window_.drawableWidth();
   shownHeight_ = window_.drawableHeight();
   drawnPixels_ = 0;
@@ -172,8 +186,7 @@ bool SdlRenderer::LooksLikeShown(const std::vector<UIDrawItem>& items, float ric
          std::equal(items.begin(), items.end(), shown_.begin(), shown_.end(), SameLook);
 }
 
-SDL_Rect SdlRenderer::BoundsOf(const UIDrawItem& item) {
-  if (item.kind == UIDrawItem::Kind::Text) return PlaceText(item).to;
+SDL_Rect SdlRenderer::PictureBounds(const UIDrawItem& item) {
   const float fill = std::clamp(item.fillAmount, 0.0f, 1.0f);
   const float width = Width(item.rect) * fill;
   if (width <= 0.0f || Height(item.rect) <= 0.0f) return {};
@@ -217,7 +230,7 @@ std::vector<SDL_Rect> SdlRenderer::Damage(const std::vector<UIDrawItem>& items,
 void SdlRenderer::DrawShown() {
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderClear(renderer_);
-  for (const UIDrawItem& item : shown_) DrawItem(item);
+  for (std::size_t i = 0; i < shown_.size(); ++i) DrawItem(i);
 }
 
 void SdlRenderer::DrawRegion(const SDL_Rect& region) {
@@ -231,15 +244,16 @@ void SdlRenderer::DrawRegion(const SDL_Rect& region) {
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderFillRect(renderer_, &clip);
   for (std::size_t i = 0; i < shown_.size(); ++i) {
-    if (SDL_HasIntersection(&shownBounds_[i], &clip) == SDL_TRUE) DrawItem(shown_[i]);
+    if (SDL_HasIntersection(&shownBounds_[i], &clip) == SDL_TRUE) DrawItem(i);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::TellLinks() {
-  for (const UIDrawItem& item : shown_) {
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    const UIDrawItem& item = shown_[i];
     if (item.kind != UIDrawItem::Kind::Text || item.source == nullptr) continue;
-    const PlacedText placed = PlaceText(item);
+    const PlacedText& placed = shownTexts_[i];
     std::vector<Text::LinkBox> links;
     if (placed.block != nullptr) links = placed.block->links;
     for (Text::LinkBox& link : links) {
@@ -252,12 +266,13 @@ void SdlRenderer::TellLinks() {
   }
 }
 
-void SdlRenderer::DrawItem(const UIDrawItem& item) {
+void SdlRenderer::DrawItem(std::size_t index) {
+  const UIDrawItem& item = shown_[index];
   if (item.kind != UIDrawItem::Kind::Text) {
     DrawPicture(item);
     return;
   }
-  const PlacedText placed = PlaceText(item);
+  const PlacedText& placed = shownTexts_[index];
   if (placed.texture == nullptr) return;
   SDL_SetTextureAlphaMod(placed.texture, Channel(item.color.a));
   SDL_RenderCopy(renderer_, placed.texture, nullptr, &placed.to);

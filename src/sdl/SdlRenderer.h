@@ -53,15 +53,16 @@ class SdlRenderer : public Renderer {
   };
 
   bool LooksLikeShown(const std::vector<UIDrawItem>& items, float richSizeScale) const;
-  // The whole window pixels an item may touch; empty when it draws nothing.
-  SDL_Rect BoundsOf(const UIDrawItem& item);
+  // The whole window pixels a sprite or an image may touch; empty when it draws nothing.
+  static SDL_Rect PictureBounds(const UIDrawItem& item);
   // The regions where `items`, with their `bounds`, differ from the frame shown.
   std::vector<SDL_Rect> Damage(const std::vector<UIDrawItem>& items, const std::vector<SDL_Rect>& bounds) const;
   // Draws the shown list into the back buffer.
   void DrawShown();
   // Draws again the part of the shown list inside `region`, over the background.
   void DrawRegion(const SDL_Rect& region);
-  void DrawItem(const UIDrawItem& item);
+  // The shown list's item at `index`.
+  void DrawItem(std::size_t index);
   // Tells each text of the shown list that has links where they went, in window pixels (the
   // items were just built, so their texts are alive).
   void TellLinks();
@@ -81,6 +82,10 @@ class SdlRenderer : public Renderer {
   bool missedFrames_ = false;
   std::vector<UIDrawItem> shown_;
   std::vector<SDL_Rect> shownBounds_;
+  // Where each text of the shown list goes, with its texture, found when the list was drawn (the
+  // textures of the texts shown are kept, so they stay valid until the next list); empty for
+  // pictures.
+  std::vector<PlacedText> shownTexts_;
   float shownSizeScale_ = 1.0f;
   int shownWidth_ = 0;
   int shownHeight_ = 0;

@@ -133,6 +133,18 @@ TEST_F(GiftCodePanelTest, ARedeemedCodePaysGoldDiamondsAndABoxInTheStoreAndClose
   EXPECT_EQ(RuneCount(), runes + kRunesPerBox);
 }
 
+TEST_F(GiftCodePanelTest, ReturnInTheFieldSendsTheCodeAsTheOkButtonDoes) {
+  ServeAnswer(R"({"content_obj":[{"name":"钻石","number":50}],"error":0,"success":true})");
+  OpenGiftCodes();
+  Type(kCode);
+  game.runtime().ui().Submit();
+  EXPECT_FALSE(panel().inputField->isFocused());
+  AwaitAnswer();
+  EXPECT_EQ(requests.load(), 1);
+  EXPECT_NE(received.find(std::string("gift_code=") + kCode + "&"), std::string::npos) << received;
+  EXPECT_FALSE(panel().IsShow());
+}
+
 TEST_F(GiftCodePanelTest, ACodeOfTheWrongLengthIsTurnedDownOnThePanelAndNothingIsSent) {
   ServeAnswer(R"({"content_obj":[{"name":"钻石","number":50}],"error":0,"success":true})");
   const BigNumber diamonds = game.player().diamondCount;

@@ -106,6 +106,60 @@ TEST_F(PlayerOptionsTest, TheExportBoxImportsTheFileNamedInItsField) {
   EXPECT_EQ(importer.received.size(), 1u);
 }
 
+// A platform where the player keeps their own files (a browser): what the game handed them, and the
+// file they pick next.
+class PlayerFilesTest : public PlayerOptionsTest {
+ protected:
+  void SetUp() override {
+    PlayerOptionsTest::SetUp();
+    PlatformBridge::SetPlayerFiles(
+        [this](const std::string& name, const std::string& bytes) { saved.emplace_back(name, bytes); },
+        [this](std::uintmax_t maxBytes, const std::function<void(const PlatformBridge::PickedFile&)>& picked) {
+          askedBytes = maxBytes;
+          picked(next);
+        });
+  }
+  std::vector<std::pair<std::string, std::string>> saved;
+  PlatformBridge::PickedFile next;
+  std::uintmax_t askedBytes = 0;
+};
+
+TEST_F(PlayerFilesTest, TheExportIsHandedToThePlayerAndThePickedFileIsImported) {
+  ASSERT_TRUE(options().ExportProfile());
+  const std::string code = *PlatformBridge::GetClipboardText();
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0], std::make_pair(std::string(PlayerOptions::kExportFileName), code + "\n"));
+  EXPECT_FALSE(std::filesystem::exists(options().exportFile)) << "nothing is written out of the player's sight";
+  ExportUI& exportBox = *options().exportUI;
+  EXPECT_THAT(exportBox.statusText->text, HasSubstr("downloaded as rovane-profile.txt"));
+  EXPECT_FALSE(exportBox.fileInput->gameObject().activeInHierarchy()) << "no path to type";
+
+  next = {"mine.txt", {code + "\n", {}}};
+  game.Tap(exportBox.importFileBtn);
+  EXPECT_EQ(askedBytes, PlayerOptions::kMaxPickedBytes);
+  game.Tap(box().okButton);
+  EXPECT_EQ(importer.received.size(), 1u);
+}
+
+TEST_F(PlayerFilesTest, ABrokenOrUnreadablePickedFileIsRefusedWithTheReason) {
+  ASSERT_TRUE(options().ExportProfile());
+  std::string damaged = *PlatformBridge::GetClipboardText();
+  damaged[damaged.size() / 2] = damaged[damaged.size() / 2] == 'A' ? 'B' : 'A';
+  const struct {
+    PlatformBridge::PickedFile file;
+    const char* said;
+  } cases[] = {{{"damaged.txt", {damaged, {}}}, "checksum does not match"},
+               {{"big.bin", {std::nullopt, FileReadError::TooLarge}}, "big.bin (too large)"}};
+  for (const auto& c : cases) {
+    next = c.file;
+    game.Tap(options().exportUI->importFileBtn);
+    EXPECT_TRUE(box().IsShow()) << c.said;
+    EXPECT_THAT(box().contentText->text, HasSubstr(c.said));
+    game.Tap(box().okButton);
+  }
+  EXPECT_TRUE(importer.received.empty());
+}
+
 TEST_F(PlayerOptionsTest, TheNotationChangesTheScreenNotTheStore) {
   game.player().goldCount = BigNumber(1.5, 5);
   options().SetNotation(NumberNotation::Scientific);

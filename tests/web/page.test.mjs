@@ -3,8 +3,10 @@
 // equal through the page, after a reload (the logo, then the game, no splash movie) the gold and
 // the merged piece are still there, and a touch tap opens a slot's panel. On emulated phones (pixel
 // ratios 1 to 3, touch only, the autoplay policy on) the picture covers the canvas at device
-// pixels, a tap on a drawn button presses it and the tap starts the sound. Prints the download
-// size, the time to the first frame and the frames per second.
+// pixels, a tap on a drawn button presses it and the tap starts the sound. On a phone the gift code
+// is typed into the page's own field over the drawn one and sent with Enter, the export is
+// downloaded, a picked file is imported (a damaged one refused) and the page starts again on it.
+// Prints the download size, the time to the first frame and the frames per second.
 //
 //   node --test tests/web/page.test.mjs      (ROVANE_WEB_PAGE: the page folder, default build/web;
 //                                             ROVANE_PLAYWRIGHT: the folder holding playwright-core;
@@ -438,6 +440,177 @@ test('on phones the picture is sharp and whole, the first touch starts the sound
       assert.deepEqual(errors, [], name);
       await context.close();
     }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
+
+// The gift-code service the game's settings name: the page's settings file gets this host before
+// the game reads it, and the test's browser answers its requests.
+const kGiftHost = 'https://gift.rovane.test';
+const kGiftCode = 'ROVANE2026';
+const kGiftGold = 100;
+function giftServiceIn(context, posted) {
+  return Promise.all([
+    context.addInitScript((host) => {
+      let module;
+      Object.defineProperty(window, 'Module', {
+        configurable: true,
+        get: () => module,
+        set: (value) => {
+          if (value !== module && value.onRuntimeInitialized) {
+            const started = value.onRuntimeInitialized;
+            value.onRuntimeInitialized = function () {
+              const file = '/assets/config/settings.toml';
+              const settings = value.FS.readFile(file, { encoding: 'utf8' });
+              value.FS.writeFile(file, settings.replace(/^host = ""$/m, `host = "${host}"`));
+              started.call(this);
+            };
+          }
+          module = value;
+        },
+      });
+    }, kGiftHost),
+    context.route(`${kGiftHost}/**`, (route) => {
+      posted.push(route.request().postData());
+      route.fulfill({
+        status: 200, headers: { 'Access-Control-Allow-Origin': '*' }, contentType: 'application/json',
+        body: JSON.stringify({ content_obj: [{ name: '金币', number: kGiftGold }], error: 0, success: true }),
+      });
+    }),
+  ]);
+}
+
+// The page's own text field, where it is on the page and whether it has the focus.
+const pageFieldOf = (probe) => probe(`(() => {
+  const field = document.getElementById('rovane-field');
+  if (!field) return null;
+  const rect = field.getBoundingClientRect();
+  return { left: rect.left, top: rect.top, width: rect.width, height: rect.height, value: field.value,
+           focused: document.activeElement === field };
+})()`);
+
+test('on a phone a gift code is typed into the page\'s own field, the export downloads and a picked file is imported', async () => {
+  const server = await serve();
+  const url = `http://127.0.0.1:${server.address().port}/?uitree&lang=${language}`;
+  const browser = await launch();
+  try {
+    const phone = { width: 360, height: 640, ratio: 3 };
+    const context = await browser.newContext({
+      viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.ratio, isMobile: true, hasTouch: true,
+      serviceWorkers: 'block', acceptDownloads: true,
+    });
+    const posted = [];
+    await giftServiceIn(context, posted);
+    const page = await context.newPage();
+    const probe = await probeOf(page);
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(url);
+    await firstFrame(probe);
+    // What a finger can press: the widget (by name, or by a pattern of its path) is on top where it
+    // is drawn.
+    const tap = async (name) => {
+      const named = (n) => (typeof name === 'string' ? n.name === name : name.test(n.path));
+      const node = await waitFor(probe, `${name} to press`, (tree) => tree.find((n) => n.active && named(n) && n.top === n.path));
+      const at = await toPage(probe, centreOf(node));
+      await page.touchscreen.tap(at.x, at.y);
+      return node;
+    };
+    await tap('privacyOkBtn');
+    await waitFor(probe, 'the board', boardShown);
+
+    // A tap on the drawn field puts the page's own field exactly over it, with the focus (the
+    // phone's keyboard); what is typed there is the game's, and Enter sends it.
+    await tap('settingBtn');
+    await tap('giftCodeBtn');
+    await tap('inputField');
+    // The page's field, focused, within a CSS pixel of the drawn one, wherever the canvas is.
+    const fieldOver = (what) => until(what, async () => {
+      const [field, drawn] = [await pageFieldOf(probe), shownNamed('inputField')(await treeOf(probe))];
+      if (!field?.focused || !drawn) return null;
+      const corner = await toPage(probe, { x: drawn.rect[0], y: drawn.rect[1] });
+      const far = await toPage(probe, { x: drawn.rect[0] + drawn.rect[2], y: drawn.rect[1] + drawn.rect[3] });
+      const near = (a, b) => Math.abs(a - b) <= 1;
+      return near(field.left, corner.x) && near(field.top, corner.y) && near(field.left + field.width, far.x) &&
+             near(field.top + field.height, far.y);
+    });
+    await fieldOver('the page\'s field over the gift-code field');
+    await page.keyboard.type(` ${kGiftCode} `);
+    await page.keyboard.press('Backspace');
+    await waitFor(probe, 'the typed code in the game\'s field', (tree) => shownNamed('inputField')(tree)?.text === ` ${kGiftCode}`);
+    await page.screenshot({ path: join(dirname(shot), `phone-giftcode-${language}.png`) });
+    // The window changes (a taller phone: the canvas between bars, laid out anew): the page's
+    // field follows.
+    await page.setViewportSize({ width: phone.width, height: 900 });
+    await fieldOver('the page\'s field over the gift-code field in a taller window');
+    const gold = goldOf(await treeOf(probe));
+    await page.keyboard.press('Enter');
+    await until('the gift-code request', () => posted.length > 0);
+    assert.equal(posted.length, 1);
+    assert.match(posted[0], new RegExp(`(^|&)gift_code=${kGiftCode}&`), 'sent without the spaces');
+    await waitFor(probe, 'the gift-code panel closed', (tree) => !shownNamed('inputField')(tree));
+    assert.equal(await pageFieldOf(probe), null, 'the page\'s field goes with the panel');
+    const paid = await waitFor(probe, 'the gift paid', (tree) => goldOf(tree) >= gold + kGiftGold);
+    assert.ok(paid);
+
+    // The export is downloaded as a file holding the profile code.
+    const downloaded = page.waitForEvent('download');
+    await tap('exportBtn');
+    const download = await downloaded;
+    const code = readFileSync(await download.path(), 'utf8');
+    assert.equal(download.suggestedFilename(), 'rovane-profile.txt');
+    assert.match(code, /^rovane-profile:1:\S+\n$/);
+    const shown = await waitFor(probe, 'the exported code', (tree) => shownNamed('codeText')(tree)?.text);
+    assert.ok(code.startsWith(shown.split('\n')[0]), 'the box shows the downloaded code');
+    await page.screenshot({ path: join(dirname(shot), `phone-export-${language}.png`) });
+
+    // Diamonds spent after the export (a lucky box), which the import will give back.
+    const exported = amountOf(await treeOf(probe), 'diamondCountText');
+    for (const panel of ['codeText', 'exportBtn']) {
+      await page.keyboard.press('Escape');
+      await waitFor(probe, `${panel} closed`, (tree) => !shownNamed(panel)(tree));
+    }
+    await tap('boxBtn');
+    await tap(/\/boxSlot1\/.*btn$/);
+    await waitFor(probe, 'the box paid for', (tree) => amountOf(tree, 'diamondCountText') < exported);
+    // The opened box and the box panel, closed as a player leaves them.
+    await until('the main screen again', async () => {
+      const setting = shownNamed('settingBtn')(await treeOf(probe));
+      if (setting.top === setting.path) return true;
+      await page.keyboard.press('Escape');
+      return false;
+    });
+    await tap('settingBtn');
+    await tap('importBtn');
+
+    // A picked file goes through the import's checks: a damaged one is refused and says why, and
+    // the sound one waits for the player's confirmation.
+    const pick = async (name, text) => {
+      const chooser = page.waitForEvent('filechooser');
+      await tap('importFileBtn');
+      await (await chooser).setFiles({ name, mimeType: 'text/plain', buffer: Buffer.from(text) });
+      return (await waitFor(probe, `the answer to ${name}`, shownNamed('contentText'))).text;
+    };
+    const middle = Math.floor(code.length / 2);
+    const damaged = code.slice(0, middle) + (code[middle] === 'A' ? 'B' : 'A') + code.slice(middle + 1);
+    assert.match(await pick('damaged.txt', damaged), /checksum does not match/);
+    await tap('okButton');
+    await waitFor(probe, 'the refusal closed', (tree) => !shownNamed('contentText')(tree));
+    const asked = await pick('mine.txt', code);
+    assert.doesNotMatch(asked, /checksum/);
+    assert.ok(shownNamed('cancelButton')(await treeOf(probe)), `the player is asked to confirm: ${asked}`);
+    // Confirmed, the page starts again on the imported profile.
+    await tap('okButton');
+    await page.waitForEvent('load');
+    await firstFrame(probe);
+    const restarted = await waitFor(probe, 'the imported profile played', (tree) => boardShown(tree) || shownNamed('privacyOkBtn')(tree));
+    if (restarted.name === 'privacyOkBtn') await tap('privacyOkBtn');
+    const imported = await waitFor(probe, 'the board after the import', (tree) => boardShown(tree) && tree);
+    assert.equal(amountOf(imported, 'diamondCountText'), exported, 'the diamonds of the export');
+    assert.deepEqual(errors, []);
+    await context.close();
   } finally {
     await browser.close();
     server.close();

@@ -54,6 +54,7 @@ void GameObject::SetParent(GameObject* parent) {
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  scene_->runtime().NoteTreeChanged();
   CountColliders(parent_, carried);
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive && activeSelf_) PropagateActivation(nowActive);
@@ -115,6 +116,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, FrameHooks hooks) 
   c.gameObject_ = this;
   components_.push_back(std::move(component));
   Runtime& runtime = scene_->runtime();
+  runtime.NoteTreeChanged();
   runtime.Register(c, hooks.update, hooks.lateUpdate, hooks.present);
   if (activeInHierarchy()) runtime.Activate(c);
 }

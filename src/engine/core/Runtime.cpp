@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cassert>
 
+#include "engine/core/HierarchyIndex.h"
+
 namespace rovane {
 
 namespace {
@@ -12,7 +14,8 @@ constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 constexpr const char* kFirstSceneName = "Untitled";
 }  // namespace
 
-Runtime::Runtime(RuntimeServices services) : services_(services), previous_(g_current) {
+Runtime::Runtime(RuntimeServices services)
+    : services_(services), hierarchy_(std::make_unique<HierarchyIndex>(*this)), previous_(g_current) {
   g_current = this;
   scenes_.push_back(std::make_unique<Scene>(*this, kPersistentSceneName));
   persistent_ = scenes_.front().get();
@@ -68,6 +71,7 @@ Scene& Runtime::LoadScene(std::string name) {
   CollectDestroyed();
   scenes_.resize(1);
   scenes_.push_back(std::make_unique<Scene>(*this, std::move(name)));
+  NoteTreeChanged();
   return *scenes_.back();
 }
 

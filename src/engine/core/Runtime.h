@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ class WallClock;
 class Random;
 class Resources;
 class AudioDevice;
+class HierarchyIndex;
 
 // The services the runtime hands to components; any may be absent in a narrow test.
 struct RuntimeServices {
@@ -63,6 +65,11 @@ class Runtime {
   bool ShortcutKeyDown(char key) const { return ui_.focused() == nullptr && keyboard_.GetKeyDown(key); }
   UIEventSystem& ui() { return ui_; }
   const UIEventSystem& ui() const { return ui_; }
+  // The loaded scenes' tree, flattened for the walks every frame makes.
+  const HierarchyIndex& hierarchy() const { return *hierarchy_; }
+  // Counts the changes of the tree's shape: objects made, reparented, moved between scenes or freed,
+  // components added, scenes loaded.
+  std::uint64_t treeVersion() const { return treeVersion_; }
   // What other threads hand to the main loop; run at the start of every frame.
   MainThreadQueue& mainThread() { return mainThread_; }
 
@@ -134,7 +141,9 @@ class Runtime {
 
  private:
   friend class GameObject;
+  friend class Scene;
 
+  void NoteTreeChanged() { ++treeVersion_; }
   void Register(Component& component, bool updates, bool lateUpdates, bool presents);
   void Activate(Component& component);
   void Deactivate(Component& component);
@@ -157,6 +166,9 @@ class Runtime {
   PointerInput pointer_;
   KeyboardInput keyboard_;
   UIEventSystem ui_{*this};
+  // Behind a pointer: its header names the component types, which the runtime's users need not see.
+  std::unique_ptr<HierarchyIndex> hierarchy_;
+  std::uint64_t treeVersion_ = 1;
   Scene* persistent_ = nullptr;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<Component*> pendingStart_;

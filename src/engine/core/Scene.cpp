@@ -13,6 +13,7 @@ Scene::~Scene() = default;
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *objects_.back();
+  runtime_->NoteTreeChanged();
   if (parent != nullptr) object.SetParent(parent);
   return object;
 }
@@ -31,10 +32,11 @@ void Scene::MoveTo(GameObject& object, Scene& target) {
   object.scene_ = &target;
   target.objects_.push_back(std::move(*it));
   objects_.erase(it);
+  runtime_->NoteTreeChanged();
 }
 
 void Scene::RemoveDestroyed() {
-  std::erase_if(objects_, [](const auto& o) { return o->isDestroyed(); });
+  if (std::erase_if(objects_, [](const auto& o) { return o->isDestroyed(); }) > 0) runtime_->NoteTreeChanged();
 }
 
 }  // namespace rovane

@@ -13,6 +13,8 @@ struct Handlers {
   PlatformBridge::Handler writeClipboard;
   PlatformBridge::ClipboardReader readClipboard;
   std::optional<std::string> ownClipboard;
+  PlatformBridge::FileSaver saveFile;
+  PlatformBridge::FilePicker pickFile;
 };
 
 Handlers& State() {
@@ -58,6 +60,29 @@ void PlatformBridge::SetClipboardText(const std::string& text) {
 std::optional<std::string> PlatformBridge::GetClipboardText() {
   if (const ClipboardReader& read = State().readClipboard) return read();
   return State().ownClipboard;
+}
+
+void PlatformBridge::SetPlayerFiles(FileSaver save, FilePicker pick) {
+  State().saveFile = std::move(save);
+  State().pickFile = std::move(pick);
+}
+
+bool PlatformBridge::HasPlayerFiles() { return State().saveFile && State().pickFile; }
+
+void PlatformBridge::SaveForPlayer(const std::string& name, const std::string& bytes) {
+  if (const FileSaver& save = State().saveFile) {
+    save(name, bytes);
+    return;
+  }
+  Log::Error("no way to hand the player a file on this platform: " + name);
+}
+
+void PlatformBridge::PickPlayerFile(std::uintmax_t maxBytes, std::function<void(const PickedFile&)> picked) {
+  if (const FilePicker& pick = State().pickFile) {
+    pick(maxBytes, std::move(picked));
+    return;
+  }
+  Log::Error("no file picker on this platform");
 }
 
 bool PlatformBridge::HasPermission(std::string_view /*permission*/) { return false; }

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/HierarchyIndex.h"
 #include "engine/core/Runtime.h"
 
 namespace rovane {
@@ -9,7 +10,13 @@ constexpr float kHalf = 0.5f;
 }  // namespace
 
 Camera* Camera::Main() {
-  return Runtime::Current()->FindObjectOfType<Camera>([](const Camera& camera) { return camera.isMain; });
+  // The cameras are few and found once per change of the tree, not by a search of every object.
+  const std::shared_ptr<const HierarchyIndex::Tree> tree = Runtime::Current()->hierarchy().Current();
+  for (Camera* camera : tree->cameras) {
+    const GameObject& object = camera->gameObject();
+    if (camera->isMain && !camera->isDestroyed() && !object.isDestroyed() && object.activeInHierarchy()) return camera;
+  }
+  return nullptr;
 }
 
 float Camera::WorldUnitsPerPixel() const { return orthographicSize / (static_cast<float>(pixelHeight) * kHalf); }

@@ -72,10 +72,11 @@ void InputField::Backspace() {
   onValueChanged.Invoke(text_);
 }
 
-void InputField::EndEdit() {
+void InputField::EndEdit(bool submitted) {
   if (!focused_) return;
   focused_ = false;
   onEndEdit.Invoke(text_);
+  if (submitted) onSubmit.Invoke(text_);
 }
 
 void InputField::Show() {

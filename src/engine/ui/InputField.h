@@ -11,8 +11,8 @@ class Text;
 
 // A one-line text entry: a press focuses it, typed text (UTF-8) goes in up to `characterLimit`
 // characters (code points; 0: no limit), Backspace removes the last character, Return or a press
-// elsewhere ends the edit. `textComponent` shows the text, `placeholder` (on an object of its own)
-// shows while it is empty.
+// elsewhere ends the edit, and Return also submits the text. `textComponent` shows the text, `placeholder` (on an
+// object of its own) shows while it is empty.
 class InputField : public Component {
  public:
   Text* textComponent = nullptr;
@@ -20,6 +20,8 @@ class InputField : public Component {
   int characterLimit = 0;
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;
+  // After onEndEdit, when Return (a phone keyboard's Enter) ended the edit.
+  Event<const std::string&> onSubmit;
 
   const std::string& text() const { return text_; }
   // Cut to the limit; fires onValueChanged when the text changes.
@@ -34,7 +36,7 @@ class InputField : public Component {
   void Focus();
   void Type(const std::string& utf8);
   void Backspace();
-  void EndEdit();
+  void EndEdit(bool submitted);
   void Show();
 
   std::string text_;

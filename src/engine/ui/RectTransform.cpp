@@ -9,13 +9,7 @@ namespace rovane {
 
 namespace {
 
-// A rectangle laid out before any scale, and the map of such points to canvas units that the
-// scales of the object and its parents make: canvas = scale * point + offset, per axis.
-struct Placement {
-  Rect2D layout;
-  Vector3 scale{1.0f, 1.0f, 1.0f};
-  Vector3 offset;
-};
+using Placement = RectTransform::Placement;
 
 Placement Place(const RectTransform& rect);
 
@@ -30,7 +24,7 @@ Placement Unscaled(const Rect2D& layout) {
 Placement PlaceParent(const GameObject& object) {
   for (const GameObject* p = object.parent(); p != nullptr; p = p->parent()) {
     if (const auto* rect = p->GetComponent<RectTransform>()) return Place(*rect);
-    if (const auto* canvas = p->GetComponent<Canvas>()) return Unscaled(canvas->area());
+    if (const auto* canvas = p->GetComponent<Canvas>()) return RectTransform::Whole(*canvas);
   }
   return {};
 }
@@ -61,19 +55,26 @@ float ComposeOffset(float parentScale, float parentOffset, float scale, float pi
 
 Placement Place(const RectTransform& rect) {
   const GameObject& object = rect.gameObject();
-  if (const auto* canvas = object.GetComponent<Canvas>()) return Unscaled(canvas->area());
-  const Placement parent = PlaceParent(object);
-  Placement placed = Unscaled(Layout(rect, parent.layout));
-  const Vector3 scale = object.transform().localScale;
-  const float pivotX = Lerp(placed.layout.xMin, placed.layout.xMax, rect.pivot.x);
-  const float pivotY = Lerp(placed.layout.yMin, placed.layout.yMax, rect.pivot.y);
+  if (const auto* canvas = object.GetComponent<Canvas>()) return RectTransform::Whole(*canvas);
+  return rect.PlaceIn(PlaceParent(object));
+}
+
+}  // namespace
+
+RectTransform::Placement RectTransform::Whole(const Canvas& canvas) { return Unscaled(canvas.area()); }
+
+RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const {
+  Placement placed = Unscaled(Layout(*this, parent.layout));
+  const Vector3 scale = gameObject().transform().localScale;
+  const float pivotX = Lerp(placed.layout.xMin, placed.layout.xMax, pivot.x);
+  const float pivotY = Lerp(placed.layout.yMin, placed.layout.yMax, pivot.y);
   placed.scale = {parent.scale.x * scale.x, parent.scale.y * scale.y, parent.scale.z * scale.z};
   placed.offset = {ComposeOffset(parent.scale.x, parent.offset.x, scale.x, pivotX),
                    ComposeOffset(parent.scale.y, parent.offset.y, scale.y, pivotY), 0.0f};
   return placed;
 }
 
-Rect2D ToCanvas(const Placement& placed) {
+Rect2D RectTransform::InCanvas(const Placement& placed) {
   const Rect2D& r = placed.layout;
   const float x0 = placed.scale.x * r.xMin + placed.offset.x;
   const float x1 = placed.scale.x * r.xMax + placed.offset.x;
@@ -83,9 +84,7 @@ Rect2D ToCanvas(const Placement& placed) {
   return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
 }
 
-}  // namespace
-
-Rect2D RectTransform::CanvasRect() const { return ToCanvas(Place(*this)); }
+Rect2D RectTransform::CanvasRect() const { return InCanvas(Place(*this)); }
 
 Rect2D RectTransform::ScreenRect() const {
   const Canvas* owner = canvas();

@@ -36,6 +36,22 @@ class RectTransform : public Component {
   // The product of the local scales from this object up to its canvas: how much the rectangle
   // (and a text in it) is enlarged.
   Vector3 canvasScale() const;
+
+  // Where an object lies: its rectangle laid out before any scale, and the map of such points to
+  // canvas units that the scales of the object and its parents make (canvas = scale * point +
+  // offset, per axis). A walk down a canvas's tree places each object once from its parent's.
+  struct Placement {
+    Rect2D layout;
+    Vector3 scale{1.0f, 1.0f, 1.0f};
+    Vector3 offset;
+  };
+  // The placement of the object that holds a canvas: the whole canvas, unscaled.
+  static Placement Whole(const Canvas& canvas);
+  // This object's placement inside `parent`'s, that of the nearest parent with a RectTransform
+  // or a Canvas (an object holding a Canvas itself is Whole instead).
+  Placement PlaceIn(const Placement& parent) const;
+  // A placement's rectangle in canvas units (what CanvasRect gives).
+  static Rect2D InCanvas(const Placement& placed);
 };
 
 }  // namespace rovane

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyIndex.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RichText.h"
@@ -22,15 +23,6 @@ namespace {
 constexpr float kHalf = 0.5f;
 
 bool Visible(const Color& color) { return color.a > 0.0f; }
-
-// A world text has no order of its own: it draws with the sprite it labels, the nearest
-// SpriteRenderer on its object or above it.
-int SortingOrderOf(const GameObject& object) {
-  for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
-    if (const auto* renderer = o->GetComponent<SpriteRenderer>()) return renderer->sortingOrder;
-  }
-  return 0;
-}
 
 UIDrawItem WorldSprite(const SpriteRenderer& renderer, const Camera& camera) {
   UIDrawItem item;
@@ -59,24 +51,29 @@ UIDrawItem WorldText(const TextMesh& text, const Camera& camera) {
   return item;
 }
 
-void AddWorld(const Runtime& runtime, std::vector<UIDrawItem>& items) {
-  const Camera* camera = Camera::Main();
+// A world text has no order of its own: it draws with the sprite it labels, the nearest
+// SpriteRenderer on its object or above it.
+void AddWorld(const HierarchyIndex::Tree& tree, const Camera* camera, std::vector<UIDrawItem>& items) {
   if (camera == nullptr) return;
-  std::vector<std::pair<int, UIDrawItem>> ordered;
-  UIHierarchy::ForEachObject(runtime, [&](GameObject& object) {
-    if (!object.activeSelf() || object.GetComponent<Canvas>() != nullptr) return false;
-    const auto* renderer = object.GetComponent<SpriteRenderer>();
+  std::vector<UIDrawItem> world;
+  // Sorted by index, so that the items themselves are moved once.
+  std::vector<std::pair<int, std::size_t>> order;
+  HierarchyIndex::ForEachLive(tree, 0, tree.nodes.size(), [&](const HierarchyIndex::Node& node) {
+    if (HierarchyIndex::IsCanvas(node)) return false;
+    const SpriteRenderer* renderer = node.sprite;
     if (renderer != nullptr && renderer->sprite != nullptr && Visible(renderer->color)) {
-      ordered.emplace_back(renderer->sortingOrder, WorldSprite(*renderer, *camera));
+      order.emplace_back(renderer->sortingOrder, world.size());
+      world.push_back(WorldSprite(*renderer, *camera));
     }
-    const auto* text = object.GetComponent<TextMesh>();
+    const TextMesh* text = node.textMesh;
     if (text != nullptr && !text->text.empty() && Visible(text->color)) {
-      ordered.emplace_back(SortingOrderOf(object), WorldText(*text, *camera));
+      order.emplace_back(node.label != nullptr ? node.label->sortingOrder : 0, world.size());
+      world.push_back(WorldText(*text, *camera));
     }
     return true;
   });
-  std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& entry : ordered) items.push_back(std::move(entry.second));
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [sortingOrder, index] : order) items.push_back(std::move(world[index]));
 }
 
 // An image that keeps its sprite's aspect fits it inside the rectangle, centred.
@@ -92,11 +89,11 @@ Rect2D FitAspect(const Rect2D& rect, const Sprite& sprite) {
   return {x, y, x + fittedWidth, y + fittedHeight};
 }
 
-UIDrawItem UiImage(const Image& image, const RectTransform& rect) {
+UIDrawItem UiImage(const Image& image, const Rect2D& screenRect) {
   UIDrawItem item;
   item.kind = UIDrawItem::Kind::Image;
   item.object = &image.gameObject();
-  item.rect = rect.ScreenRect();
+  item.rect = screenRect;
   if (image.preserveAspect && image.sprite != nullptr) item.rect = FitAspect(item.rect, *image.sprite);
   item.sprite = image.sprite;
   item.color = image.color;
@@ -104,17 +101,17 @@ UIDrawItem UiImage(const Image& image, const RectTransform& rect) {
   return item;
 }
 
-UIDrawItem UiText(const Text& text, const RectTransform& rect, const Canvas& canvas) {
+UIDrawItem UiText(const Text& text, const Rect2D& screenRect, float canvasScale, const Canvas& canvas) {
   UIDrawItem item;
   item.kind = UIDrawItem::Kind::Text;
-  item.rect = rect.ScreenRect();
+  item.rect = screenRect;
   item.color = text.color;
   item.text = text.text;
   if (text.richText && !text.links.empty()) {
     item.text = RichText::Linked(text.text, text.links);
     item.source = &text;
   }
-  item.fontScale = canvas.scaleFactor() * rect.canvasScale().y;
+  item.fontScale = canvas.scaleFactor() * canvasScale;
   item.fontSize = static_cast<float>(text.fontSize) * item.fontScale;
   item.alignment = text.alignment;
   item.richText = text.richText;
@@ -125,18 +122,32 @@ UIDrawItem UiText(const Text& text, const RectTransform& rect, const Canvas& can
   return item;
 }
 
-void AddCanvas(const Canvas& canvas, std::vector<UIDrawItem>& items) {
-  UIHierarchy::ForEachDrawn(canvas, [&](GameObject& object) {
-    const auto* rect = object.GetComponent<RectTransform>();
-    if (rect == nullptr) return;
-    for (const auto& component : object.components()) {
-      if (component->isDestroyed()) continue;
-      if (const auto* image = dynamic_cast<const Image*>(component.get()); image != nullptr && Visible(image->color)) {
-        items.push_back(UiImage(*image, *rect));
-      }
-      if (const auto* text = dynamic_cast<const Text*>(component.get());
-          text != nullptr && !text->text.empty() && Visible(text->color)) {
-        items.push_back(UiText(*text, *rect, canvas));
+// Each object is placed once, from the placement of its nearest parent with a RectTransform or
+// a Canvas (the open ones are kept on a stack): what RectTransform::ScreenRect would find by
+// walking up from every object.
+void AddCanvas(const HierarchyIndex::Tree& tree, const Canvas& canvas, std::vector<UIDrawItem>& items) {
+  struct Open {
+    std::size_t end;
+    RectTransform::Placement placed;
+  };
+  std::vector<Open> open;
+  HierarchyIndex::ForEachDrawn(tree, canvas, [&](const HierarchyIndex::Node& node) {
+    const std::size_t at = static_cast<std::size_t>(&node - tree.nodes.data());
+    while (!open.empty() && open.back().end <= at) open.pop_back();
+    if (HierarchyIndex::IsCanvas(node)) {
+      open.push_back({node.end, RectTransform::Whole(*node.canvas)});
+    } else if (node.rect != nullptr) {
+      open.push_back({node.end, node.rect->PlaceIn(open.empty() ? RectTransform::Placement{} : open.back().placed)});
+    }
+    if (node.rect == nullptr) return;
+    const RectTransform::Placement& placed = open.back().placed;
+    const Rect2D screenRect = canvas.ToScreen(RectTransform::InCanvas(placed));
+    for (std::size_t i = node.firstGraphic; i < node.firstGraphic + node.graphicCount; ++i) {
+      const HierarchyIndex::GraphicEntry& entry = tree.graphics[i];
+      if (entry.graphic->isDestroyed()) continue;
+      if (entry.image != nullptr && Visible(entry.image->color)) items.push_back(UiImage(*entry.image, screenRect));
+      if (entry.text != nullptr && !entry.text->text.empty() && Visible(entry.text->color)) {
+        items.push_back(UiText(*entry.text, screenRect, placed.scale.y, canvas));
       }
     }
   });
@@ -145,9 +156,14 @@ void AddCanvas(const Canvas& canvas, std::vector<UIDrawItem>& items) {
 }  // namespace
 
 std::vector<UIDrawItem> BuildUIDrawList(const Runtime& runtime) {
+  return BuildUIDrawList(runtime, UIHierarchy::ActiveCanvases(runtime));
+}
+
+std::vector<UIDrawItem> BuildUIDrawList(const Runtime& runtime, const std::vector<Canvas*>& canvases) {
+  const std::shared_ptr<const HierarchyIndex::Tree> tree = runtime.hierarchy().Current();
   std::vector<UIDrawItem> items;
-  AddWorld(runtime, items);
-  for (const Canvas* canvas : UIHierarchy::ActiveCanvases(runtime)) AddCanvas(*canvas, items);
+  AddWorld(*tree, Camera::Main(), items);
+  for (const Canvas* canvas : canvases) AddCanvas(*tree, *canvas, items);
   return items;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ui/UIEventSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyIndex.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -35,17 +37,16 @@ bool IsWithin(const GameObject& object, const GameObject& ancestor) {
 }
 
 // The last raycast target drawn under the point, in one canvas.
-Graphic* TopmostIn(const Canvas& canvas, float screenX, float screenY) {
+Graphic* TopmostIn(const HierarchyIndex::Tree& tree, const Canvas& canvas, float screenX, float screenY) {
   Graphic* top = nullptr;
-  UIHierarchy::ForEachDrawn(canvas, [&](GameObject& object) {
-    const auto* rect = object.GetComponent<RectTransform>();
-    if (rect == nullptr) return;
+  HierarchyIndex::ForEachDrawn(tree, canvas, [&](const HierarchyIndex::Node& node) {
+    if (node.rect == nullptr) return;
     Graphic* last = nullptr;
-    for (const auto& component : object.components()) {
-      auto* graphic = dynamic_cast<Graphic*>(component.get());
-      if (graphic != nullptr && !graphic->isDestroyed() && graphic->raycastTarget) last = graphic;
+    for (std::size_t i = node.firstGraphic; i < node.firstGraphic + node.graphicCount; ++i) {
+      Graphic* graphic = tree.graphics[i].graphic;
+      if (!graphic->isDestroyed() && graphic->raycastTarget) last = graphic;
     }
-    if (last != nullptr && rect->ScreenRect().Contains(screenX, screenY)) top = last;
+    if (last != nullptr && node.rect->ScreenRect().Contains(screenX, screenY)) top = last;
   });
   return top;
 }
@@ -57,7 +58,7 @@ bool UIEventSystem::Down(float screenX, float screenY) {
   Graphic* hit = HitTest(screenX, screenY);
   GameObject* handler = hit == nullptr ? nullptr : HandlerOf(hit->gameObject());
   const InputField* field = handler == nullptr ? nullptr : handler->GetComponent<InputField>();
-  if (focused_ != nullptr && focused_ != field) EndEdit();
+  if (focused_ != nullptr && focused_ != field) EndEdit(false);
   if (hit == nullptr) return false;
   pressing_ = true;
   if (handler != nullptr) Press(*handler, screenX);
@@ -102,12 +103,13 @@ void UIEventSystem::Backspace() {
   if (focused_ != nullptr) focused_->Backspace();
 }
 
-void UIEventSystem::Submit() { EndEdit(); }
+void UIEventSystem::Submit() { EndEdit(true); }
 
 Graphic* UIEventSystem::HitTest(float screenX, float screenY) const {
+  const std::shared_ptr<const HierarchyIndex::Tree> tree = runtime_.hierarchy().Current();
   const std::vector<Canvas*> canvases = UIHierarchy::ActiveCanvases(runtime_);
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-    if (Graphic* top = TopmostIn(**canvas, screenX, screenY)) return top;
+    if (Graphic* top = TopmostIn(*tree, **canvas, screenX, screenY)) return top;
   }
   return nullptr;
 }
@@ -181,10 +183,10 @@ void UIEventSystem::CancelPress() {
   dragged_ = nullptr;
 }
 
-void UIEventSystem::EndEdit() {
+void UIEventSystem::EndEdit(bool submitted) {
   InputField* field = focused_;
   focused_ = nullptr;
-  if (field != nullptr) field->EndEdit();
+  if (field != nullptr) field->EndEdit(submitted);
 }
 
 }  // namespace rovane

@@ -35,7 +35,11 @@ class UIEventSystem {
   void Up(float screenX, float screenY);
   void TextInput(const std::string& utf8);
   void Backspace();
+  // Return: ends the focused field's edit and submits its text.
   void Submit();
+  // Ends the focused field's edit, submitting its text or not (a press elsewhere, or the
+  // browser page's own field losing the focus, does not).
+  void EndEdit(bool submitted);
 
   // The topmost raycast target under a point, or nullptr.
   Graphic* HitTest(float screenX, float screenY) const;
@@ -57,7 +61,6 @@ class UIEventSystem {
   void Tint(Button& button);
   void RestoreTint();
   void CancelPress();
-  void EndEdit();
   // The pointer handlers of the nearest object at or above the pressed graphic that has any.
   std::vector<PointerHandler*> PointerHandlers() const;
   template <typename Send>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/core/HierarchyIndex.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 
@@ -39,31 +40,29 @@ void UIHierarchy::ForEachObject(const Runtime& runtime, const Visitor& visit) {
 
 void UIHierarchy::ForEachBelow(GameObject& root, const Visitor& visit) {
   if (root.isDestroyed() || !visit(root)) return;
-  // By index, without a copy (this runs every frame): a visitor may add children.
+  // By index, without a copy: a visitor may add children.
   for (std::size_t i = 0; i < root.children().size(); ++i) ForEachBelow(*root.children()[i], visit);
 }
 
 std::vector<Canvas*> UIHierarchy::ActiveCanvases(const Runtime& runtime) {
+  const std::shared_ptr<const HierarchyIndex::Tree> tree = runtime.hierarchy().Current();
   std::vector<Canvas*> canvases;
-  ForEachObject(runtime, [&](GameObject& object) {
-    if (!object.activeSelf()) return false;
-    if (auto* canvas = object.GetComponent<Canvas>()) canvases.push_back(canvas);
-    return true;
-  });
+  // A destroyed object's children were destroyed with it, so only the canvas's own object needs
+  // asking.
+  for (const std::size_t i : tree->canvasNodes) {
+    const HierarchyIndex::Node& node = tree->nodes[i];
+    if (HierarchyIndex::IsCanvas(node) && !node.object->isDestroyed() && node.object->activeInHierarchy()) {
+      canvases.push_back(node.canvas);
+    }
+  }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return canvases;
 }
 
 void UIHierarchy::ForEachDrawn(const Canvas& canvas, const std::function<void(GameObject&)>& visit) {
-  GameObject& root = canvas.gameObject();
-  if (!root.activeInHierarchy()) return;
-  ForEachBelow(root, [&](GameObject& object) {
-    if (!object.activeSelf()) return false;
-    if (&object != &root && object.GetComponent<Canvas>() != nullptr) return false;
-    visit(object);
-    return true;
-  });
+  const std::shared_ptr<const HierarchyIndex::Tree> tree = canvas.runtime().hierarchy().Current();
+  HierarchyIndex::ForEachDrawn(*tree, canvas, [&](const HierarchyIndex::Node& node) { visit(*node.object); });
 }
 
 std::string UIHierarchy::PathOf(const GameObject& object) {

@@ -17,9 +17,6 @@
 namespace rovane {
 namespace {
 
-constexpr double kBase = 1000.0;
-constexpr double kMinCoefficient = 0.01;
-
 // 1000^0 .. 1000^15; operands 16 or more magnitudes apart are out of each other's reach.
 constexpr std::array<double, 16> kPowersOfBase = {1e0,  1e3,  1e6,  1e9,  1e12, 1e15, 1e18, 1e21,
                                                   1e24, 1e27, 1e30, 1e33, 1e36, 1e39, 1e42, 1e45};
@@ -32,10 +29,9 @@ constexpr std::array<double, kPowersOfBase.size() + 1> kCompareScale = [] {
   return scale;
 }();
 
-// Sizes that a product renormalises from in at most one step, with margins that keep the step's
-// rounding from landing on a bound.
+// Sizes from this up to the one-step ceiling renormalise in at most one step, with a margin that
+// keeps the step's rounding from landing on the bound.
 constexpr double kOneStepFloor = 1e-4;
-constexpr double kOneStepCeiling = 1e5;
 
 // What the coefficient of an operand `distance` magnitudes below the other is divided by. Out of
 // reach the divisor is infinite, so the operand adds exactly zero and the other comes back as it
@@ -346,7 +342,7 @@ bool ReadMagnitude(std::string_view name, int& magnitude) {
 // The screen's text of coefficient x 1000^magnitude, written from `out`; returns its end.
 char* WriteShown(char* out, double coefficient, int magnitude) {
   const std::int64_t size = std::abs(static_cast<std::int64_t>(magnitude));
-  if (size == 1 && coefficient < 1) return WriteTwoDecimals(out, coefficient * kBase);
+  if (size == 1 && coefficient < 1) return WriteTwoDecimals(out, coefficient * BigNumber::kBase);
   if (size == 0) return WriteTwoDecimals(out, coefficient);
   return WriteMagnitudeName(WriteTruncated(out, coefficient), magnitude);
 }
@@ -452,8 +448,6 @@ BigNumber BigNumber::operator-(const BigNumber& other) const {
   return Renormalised(difference, std::max(magnitude_, other.magnitude_));
 }
 
-BigNumber BigNumber::operator*(double factor) const { return Renormalised(coefficient_ * factor, magnitude_); }
-
 BigNumber BigNumber::Renormalised(double coefficient, int magnitude) {
   const double size = std::fabs(coefficient);
   // Zero, infinities, NaN, far-off sizes and the ends of the magnitude's range take the loops.
@@ -466,8 +460,6 @@ BigNumber BigNumber::Renormalised(double coefficient, int magnitude) {
   const bool under = size < kMinCoefficient;
   const bool over = size >= kBase;
   BigNumber result;
-  // Indexing a table by the flags keeps the compiler from turning the selects back into branches.
-  static constexpr std::array<double, 2> kStep = {1.0, kBase};
   result.coefficient_ = coefficient * kStep[static_cast<std::size_t>(under)] / kStep[static_cast<std::size_t>(over)];
   result.magnitude_ = magnitude + static_cast<int>(over) - static_cast<int>(under);
   return result;

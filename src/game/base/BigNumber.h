@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -10,6 +14,9 @@ namespace rovane {
 // holds and the tables contain.
 class BigNumber {
  public:
+  static constexpr double kBase = 1000.0;
+  static constexpr double kMinCoefficient = 0.01;
+
   constexpr BigNumber() = default;
   BigNumber(double value);  // NOLINT(google-explicit-constructor): amounts mix freely with doubles
   BigNumber(double coefficient, int magnitude);
@@ -22,7 +29,7 @@ class BigNumber {
 
   BigNumber operator+(const BigNumber& other) const;
   BigNumber operator-(const BigNumber& other) const;
-  BigNumber operator*(double factor) const;
+  BigNumber operator*(double factor) const { return Product(coefficient_ * factor, magnitude_); }
   BigNumber& operator+=(const BigNumber& other) { return *this = *this + other; }
   BigNumber& operator-=(const BigNumber& other) { return *this = *this - other; }
   BigNumber& operator*=(double factor) { return *this = *this * factor; }
@@ -48,7 +55,31 @@ class BigNumber {
   static BigNumber Parse(std::string_view text);
 
  private:
-  // The normal form of a product, which is nearly always at most one step away: the same value as
+  // Sizes below this reach normal form in at most one step of the constructor's loops: the largest
+  // double below 10^6, divided by the base, rounds to a double below the base.
+  static constexpr double kOneStepCeiling = 1e6;
+  // No step or one step of the loops, indexed by whether the step is taken: multiplying or dividing
+  // by 1 is exact, and indexing a table by the flag keeps the compiler from turning the select into
+  // a branch.
+  static constexpr std::array<double, 2> kStep = {1.0, kBase};
+
+  // The normal form of a product: the same value as the constructor's loops give. Nearly every
+  // product is normal already or one division away; that path is inline (a call would add half
+  // its cost again) and takes no branch that random amounts make hard to predict. Smaller sizes,
+  // zero, infinities, NaN, far-off sizes and the end of the magnitude's range take the loops.
+  static BigNumber Product(double coefficient, int magnitude) {
+    const double size = std::abs(coefficient);
+    if (!(size >= kMinCoefficient && size < kOneStepCeiling) || magnitude == std::numeric_limits<int>::max())
+        [[unlikely]] {
+      return {coefficient, magnitude};
+    }
+    const bool over = size >= kBase;
+    BigNumber result;
+    result.coefficient_ = coefficient / kStep[static_cast<std::size_t>(over)];
+    result.magnitude_ = magnitude + static_cast<int>(over);
+    return result;
+  }
+  // The normal form of a sum, which is nearly always at most one step away: the same value as
   // the constructor's loops give, without their hard-to-predict branches.
   static BigNumber Renormalised(double coefficient, int magnitude);
 

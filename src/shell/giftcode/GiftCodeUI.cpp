@@ -49,6 +49,8 @@ void GiftCodeUI::BtnEvent() {
   BasePanelUI::BtnEvent();
   if (backBtn != nullptr) backBtn->onClick.Subscribe([this] { Hide(); });
   if (okBtn != nullptr) okBtn->onClick.Subscribe([this] { OnOk(); });
+  // Return, or Enter on a phone's keyboard, is the OK button.
+  if (inputField != nullptr) inputField->onSubmit.Subscribe([this](const std::string&) { OnOk(); });
 }
 
 void GiftCodeUI::OnOk() {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,50 @@ TEST_F(UiEventTest, AHigherSortingOrderCanvasIsHitFirstWhateverTheHierarchy) {
   EXPECT_EQ(HitName(400, 400), "Main");
   overlayRoot.SetActive(false);
   EXPECT_EQ(HitName(250, 250), "Main");
+}
+
+TEST_F(UiEventTest, EachHitTestSeesTheTreeAsItIsThen) {
+  Image& panel = ui.ImageBox("Panel", {0, 0, 200, 200});
+  GameObject& shelf = ui.Box("Shelf", {0, 0, 1080, 1920});
+  shelf.SetActive(false);
+  GameObject* blocker = nullptr;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* at100;
+    const char* at500;
+  } steps[] = {
+      {"as made", [] {}, "Panel", ""},
+      {"moved",
+       [&] {
+         panel.gameObject().GetComponent<RectTransform>()->anchoredPosition = {400, 400, 0};
+       },
+       "", "Panel"},
+      {"covered by an image made later",
+       [&] {
+         blocker = &ui.ImageBox("Blocker", {400, 400, 600, 600}).gameObject();
+       },
+       "", "Blocker"},
+      {"uncovered, the cover destroyed",
+       [&] {
+         ui.runtime.Destroy(*blocker);
+         ui.runtime.Frame(0.0f);
+       },
+       "", "Panel"},
+      {"not a target any more", [&] { panel.raycastTarget = false; }, "", ""},
+      {"a target again, under a switched-off shelf",
+       [&] {
+         panel.raycastTarget = true;
+         panel.gameObject().SetParent(&shelf);
+       },
+       "", ""},
+      {"the shelf switched on", [&] { shelf.SetActive(true); }, "", "Panel"},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    EXPECT_EQ(HitName(100, 100), step.at100) << step.what;
+    EXPECT_EQ(HitName(500, 500), step.at500) << step.what;
+  }
 }
 
 struct PressCase {
@@ -253,6 +298,7 @@ class InputFieldTest : public UiEventTest {
     field.placeholder = &ui.Box(name + "Hint", {0, 0, 800, 100}, &face.gameObject()).AddComponent<Text>();
     field.onValueChanged.Subscribe([this, name](const std::string& text) { log.push_back(name + " " + text); });
     field.onEndEdit.Subscribe([this, name](const std::string& text) { log.push_back(name + " end " + text); });
+    field.onSubmit.Subscribe([this, name](const std::string& text) { log.push_back(name + " submit " + text); });
     return field;
   }
   void Type(const std::string& utf8) { ui.runtime.ui().TextInput(utf8); }
@@ -308,8 +354,19 @@ TEST_F(InputFieldTest, APressFocusesOneFieldAndEndsTheEditOfTheOther) {
   Press(150);
   EXPECT_TRUE(Down(500, 150));
   EXPECT_FALSE(Down(500, 1500));  // nothing: the press falls through, but the edit still ends
-  EXPECT_THAT(log, ElementsAre("Name ann", "Name end ann", "Code 42", "Code end 42", "Name end ann", "Name end ann"));
+  EXPECT_THAT(log, ElementsAre("Name ann", "Name end ann", "Code 42", "Code end 42", "Code submit 42", "Name end ann",
+                               "Name end ann"));
   EXPECT_EQ(ui.runtime.ui().focused(), nullptr);
+}
+
+TEST_F(InputFieldTest, OnlyReturnSubmitsAndAnEndedEditSubmitsNothing) {
+  Press(150);
+  Type("ann");
+  ui.runtime.ui().EndEdit(false);
+  ui.runtime.ui().Submit();  // nothing is focused any more
+  Press(150);
+  ui.runtime.ui().EndEdit(true);
+  EXPECT_THAT(log, ElementsAre("Name ann", "Name end ann", "Name end ann", "Name submit ann"));
 }
 
 TEST_F(InputFieldTest, SetTextCutsToTheLimitAndAHiddenFieldLosesTheKeyboard) {

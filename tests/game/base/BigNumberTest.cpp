@@ -154,6 +154,14 @@ TEST(BigNumberArithmetic, ProductIsTheNormalFormOfTheScaledCoefficientForAnyFact
   }
   EXPECT_THAT(BigNumber(1, kMaxInt) * 1000.0, SameAs(BigNumber(1000.0, kMaxInt)));
   EXPECT_THAT(BigNumber(1, kMinInt) * 0.001, SameAs(BigNumber(0.001, kMinInt)));
+  // Products either side of the sizes one division by 1000 brings into normal form.
+  const double belowAMillion = std::nextafter(1e6, 0.0);
+  const double belowAThousand = std::nextafter(1000.0, 0.0);
+  for (const double product : {belowAThousand, 1000.0, belowAMillion, 1e6, std::nextafter(1e6, kInfinity), -1e6}) {
+    EXPECT_THAT(BigNumber(1, 3) * product, SameAs(BigNumber(product, 3))) << product;
+  }
+  EXPECT_THAT(BigNumber(1, 3) * belowAMillion, Holds(belowAMillion / 1000.0, 4));
+  EXPECT_THAT(BigNumber(1, 3) * 1e6, Holds(1.0, 5));
 }
 
 TEST(BigNumberArithmetic, CompoundAssignmentsMatchTheOperators) {

@@ -49,6 +49,8 @@ void RealTimeDriver::Run(std::optional<double> gameSeconds) {
   emscripten_set_visibilitychange_callback(
       this, false, [](int, const EmscriptenVisibilityChangeEvent* event, void* data) -> EM_BOOL {
         auto* self = static_cast<RealTimeDriver*>(data);
+        // A game that has quit has saved for the last time (an import may have been written since).
+        if (self->runtime_.quitRequested()) return EM_FALSE;
         self->runtime_.SetPaused(event->hidden != 0);
         if (event->hidden != 0) SyncStoreToBrowser();
         self->last_ = Clock::now();
@@ -60,6 +62,7 @@ void RealTimeDriver::Run(std::optional<double> gameSeconds) {
   rovane_on_page_hide(
       [](void* data) {
         auto* self = static_cast<RealTimeDriver*>(data);
+        if (self->runtime_.quitRequested()) return;
         self->runtime_.SetPaused(true);
         SyncStoreToBrowser();
       },

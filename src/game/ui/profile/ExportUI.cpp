@@ -25,14 +25,21 @@ void ExportUI::BtnEvent() {
   });
   importFileBtn->onClick.Subscribe([this] {
     PanelSupport::PlayAudio("UIClick");
-    PlayerOptions::Instance().ImportFromFile(fileInput->text());
+    if (PlatformBridge::HasPlayerFiles()) {
+      PlayerOptions::Instance().ImportFromPickedFile();
+    } else {
+      PlayerOptions::Instance().ImportFromFile(fileInput->text());
+    }
   });
 }
 
 void ExportUI::Open() {
   BasePanelV2::Show();
   titleText->text = PanelSupport::Localized("exportTitle");
-  hintText->text = PanelSupport::Localized("exportImportHint");
+  // Where the player keeps their own files the button picks one, and no path is typed.
+  const bool picks = PlatformBridge::HasPlayerFiles();
+  hintText->text = PanelSupport::Localized(picks ? "exportImportPickHint" : "exportImportHint");
+  fileInput->gameObject().SetActive(!picks);
   copyBtnText->text = PanelSupport::Localized("exportCopy");
   importClipboardText->text = PanelSupport::Localized("importClipboard");
   importFileText->text = PanelSupport::Localized("importFile");

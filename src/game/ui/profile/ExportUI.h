@@ -13,7 +13,8 @@ class InputField;
 class Text;
 
 // The export box: the profile code just exported (also on the clipboard and in a file), a button
-// that copies it again, and the two ways in: from the clipboard, or from the file named in the box.
+// that copies it again, and the two ways in: from the clipboard, or from the file named in the box
+// (or one the player picks, where the platform has a file picker).
 class ExportUI : public BasePanelV2 {
  public:
   // A long code is shown in lines of this many characters, at most kShownLines of them.

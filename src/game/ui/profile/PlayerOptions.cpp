@@ -63,12 +63,20 @@ bool PlayerOptions::ExportProfile() {
     return false;
   }
   PlatformBridge::SetClipboardText(*code);
-  const bool written = !exportFile.empty() && WriteCode(exportFile, *code);
-  if (!written) Log::Error("profile export: cannot write " + exportFile.string());
-  const std::string status = written ? texts.GetFormatString("exportDone", exportFile.string())
-                                     : texts.GetFormatString("exportNoFile", exportFile.string());
-  if (exportUI != nullptr) exportUI->ShowCode(*code, status);
+  if (exportUI != nullptr) exportUI->ShowCode(*code, KeepCode(*code));
   return true;
+}
+
+std::string PlayerOptions::KeepCode(const std::string& code) const {
+  const Localization& texts = Localization::Instance();
+  if (PlatformBridge::HasPlayerFiles()) {
+    PlatformBridge::SaveForPlayer(kExportFileName, code + '\n');
+    return texts.GetFormatString("exportDownloaded", kExportFileName);
+  }
+  const bool written = !exportFile.empty() && WriteCode(exportFile, code);
+  if (!written) Log::Error("profile export: cannot write " + exportFile.string());
+  return written ? texts.GetFormatString("exportDone", exportFile.string())
+                 : texts.GetFormatString("exportNoFile", exportFile.string());
 }
 
 void PlayerOptions::OpenImport() {
@@ -100,9 +108,17 @@ bool PlayerOptions::ImportFromClipboard() {
 }
 
 bool PlayerOptions::ImportFromFile(const std::filesystem::path& file) {
-  const FileReadResult read = ReadWholeFile(file);
+  return ImportRead(file.string(), ReadWholeFile(file));
+}
+
+void PlayerOptions::ImportFromPickedFile() {
+  PlatformBridge::PickPlayerFile(kMaxPickedBytes,
+                                 [this](const PlatformBridge::PickedFile& file) { ImportRead(file.name, file.read); });
+}
+
+bool PlayerOptions::ImportRead(const std::string& name, const FileReadResult& read) {
   if (!read.bytes) {
-    Refuse(Localization::Instance().GetFormatString("importNoFile", file.string()) + " (" +
+    Refuse(Localization::Instance().GetFormatString("importNoFile", name) + " (" +
            std::string(FileReadErrorText(read.error)) + ")");
     return false;
   }
