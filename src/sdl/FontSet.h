@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,8 +9,10 @@
 
 namespace rovane {
 
-// One font face opened through SDL2_ttf once at every pixel size asked for; boldness and outline are
-// settings of that one face, made for each use.
+// One font face opened through SDL2_ttf once; the pixel size, boldness and outline are settings of
+// that one face, made for each use. Each face of a large Chinese font holds hundreds of kilobytes of
+// its tables, and texts are rendered once into textures, so a face for every size would cost far
+// more than setting the size.
 class FontSet {
  public:
   static constexpr int kMinSize = 1;
@@ -25,17 +26,18 @@ class FontSet {
   ~FontSet();
 
   // The face at `pixelSize` (clamped to the supported range), bold drawn by SDL2_ttf, and with
-  // `outline` pixels of outline its glyphs' outer ring; nullptr only if the face stopped loading.
-  // Valid until the next call: the same face serves every boldness and outline of its size.
+  // `outline` pixels of outline its glyphs' outer ring; nullptr only if SDL2_ttf cannot set the size.
+  // Valid until the next call: the same face serves every size, boldness and outline.
   TTF_Font* Get(int pixelSize, bool bold, int outline = 0);
 
  private:
-  explicit FontSet(FontFace face) : face_(std::move(face)) {}
-
-  FontPtr Load(int pixelSize) const;
+  FontSet(FontFace face, FontPtr font) : face_(std::move(face)), font_(std::move(font)) {}
 
   FontFace face_;
-  std::map<int, FontPtr> fonts_;
+  FontPtr font_;
+  int size_ = kProbeSize;
+
+  static constexpr int kProbeSize = 16;
 };
 
 }  // namespace rovane

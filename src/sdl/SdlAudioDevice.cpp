@@ -28,6 +28,15 @@ struct ChunkDeleter {
   void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
 
+struct MusicDeleter {
+  void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+// A piece the mixer decodes from its file as it plays.
+struct MusicStream : AudioClip::BackEnd {
+  std::unique_ptr<Mix_Music, MusicDeleter> music;
+};
+
 // Runs on the audio thread with the bytes of this channel's chunk just mixed; counting them tells
 // where in the clip the channel is.
 void SDLCALL CountMixed(int /*channel*/, void* /*stream*/, int bytes, void* counter) {
@@ -60,7 +69,8 @@ std::string OpenMixer(int& frequency, int& channels) {
 
 struct SdlAudioDevice::ChannelState {
   std::shared_ptr<AudioClip> clip;
-  PcmClip* pcm = nullptr;  // the clip's samples
+  PcmClip* pcm = nullptr;        // the clip's samples
+  MusicStream* music = nullptr;  // or the clip's stream
   bool loop = false;
   float volume = 1;
   float pitch = 1;
@@ -100,6 +110,7 @@ SdlAudioDevice::SdlAudioDevice(int frequency, int outputChannels)
 
 SdlAudioDevice::~SdlAudioDevice() {
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
   channels_.clear();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -121,6 +132,20 @@ std::shared_ptr<AudioClip> SdlAudioDevice::LoadClip(const std::filesystem::path&
   return clip;
 }
 
+std::shared_ptr<AudioClip> SdlAudioDevice::LoadMusic(const std::filesystem::path& file, std::string name) {
+  auto stream = std::make_shared<MusicStream>();
+  stream->music.reset(Mix_LoadMUS(file.string().c_str()));
+  if (!stream->music) {
+    Log::Error(Failure("SdlAudioDevice: cannot stream the music " + file.string()));
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = std::move(name);
+  clip->length = std::max(0.0, Mix_MusicDuration(stream->music.get()));
+  clip->backEnd = std::move(stream);
+  return clip;
+}
+
 AudioDevice::Channel SdlAudioDevice::CreateChannel() {
   const auto channel = static_cast<Channel>(channels_.size());
   Mix_AllocateChannels(channel + 1);
@@ -132,23 +157,26 @@ void SdlAudioDevice::Play(Channel channel, std::shared_ptr<AudioClip> clip, bool
                           bool mute) {
   ChannelState& state = *channels_.at(channel);
   Halt(channel, state);
-  state.pcm = clip ? dynamic_cast<PcmClip*>(clip->backEnd.get()) : nullptr;
-  if (clip && state.pcm == nullptr) {
-    Log::Error("SdlAudioDevice: clip \"" + clip->name + "\" was not loaded by this device");
-  }
-  state.clip = state.pcm != nullptr ? std::move(clip) : nullptr;
+  AudioClip::BackEnd* backEnd = clip ? clip->backEnd.get() : nullptr;
+  state.pcm = dynamic_cast<PcmClip*>(backEnd);
+  state.music = dynamic_cast<MusicStream*>(backEnd);
+  const bool ours = state.pcm != nullptr || state.music != nullptr;
+  if (clip && !ours) Log::Error("SdlAudioDevice: clip \"" + clip->name + "\" was not loaded by this device");
+  state.clip = ours ? std::move(clip) : nullptr;
   state.loop = loop;
   state.volume = ValidVolume(volume);
   state.pitch = ValidPitch(pitch);
   state.mute = mute;
   ApplyVolume(channel, state);
   if (state.pcm != nullptr) StartAt(channel, state, 0);
+  if (state.music != nullptr) StartMusic(channel, state);
 }
 
 void SdlAudioDevice::Stop(Channel channel) { Halt(channel, *channels_.at(channel)); }
 
 bool SdlAudioDevice::IsPlaying(Channel channel) const {
-  static_cast<void>(channels_.at(channel));  // an unknown channel throws, as everywhere
+  const ChannelState& state = *channels_.at(channel);
+  if (state.music != nullptr) return musicChannel_ == channel && Mix_PlayingMusic() != 0;
   return Mix_Playing(channel) != 0;
 }
 
@@ -168,6 +196,10 @@ void SdlAudioDevice::SetPitch(Channel channel, float pitch) {
   ChannelState& state = *channels_.at(channel);
   const float valid = ValidPitch(pitch);
   if (valid == state.pitch) return;
+  if (state.music != nullptr) {
+    state.pitch = valid;  // the stream plays at its own speed
+    return;
+  }
   if (!IsPlaying(channel)) {
     state.pitch = valid;
     return;
@@ -180,6 +212,9 @@ void SdlAudioDevice::SetPitch(Channel channel, float pitch) {
 
 double SdlAudioDevice::Position(Channel channel) const {
   const ChannelState& state = *channels_.at(channel);
+  if (state.music != nullptr) {
+    return musicChannel_ == channel ? std::max(0.0, Mix_GetMusicPosition(state.music->music.get())) : 0.0;
+  }
   if (!state.chunk) return 0;
   return static_cast<double>(PitchedFrame(state)) * state.pitch / frequency_;
 }
@@ -212,6 +247,16 @@ void SdlAudioDevice::StartAt(Channel channel, ChannelState& state, std::size_t f
   }
 }
 
+void SdlAudioDevice::StartMusic(Channel channel, ChannelState& state) {
+  if (musicChannel_ != kNoChannel && musicChannel_ != channel) Halt(musicChannel_, *channels_.at(musicChannel_));
+  musicChannel_ = channel;
+  ApplyVolume(channel, state);
+  if (Mix_PlayMusic(state.music->music.get(), state.loop ? kLoopForever : 1) != 0) {
+    Log::Error(Failure("SdlAudioDevice: cannot play the music \"" + state.clip->name + "\""));
+    Halt(channel, state);
+  }
+}
+
 std::size_t SdlAudioDevice::PitchedFrame(const ChannelState& state) const {
   const std::uint64_t frameBytes = kSampleBytes * static_cast<std::uint64_t>(outputChannels_);
   const std::size_t mixed = state.mixedBytes.load(std::memory_order_relaxed) / frameBytes;
@@ -219,14 +264,23 @@ std::size_t SdlAudioDevice::PitchedFrame(const ChannelState& state) const {
   return state.loop ? frame % state.pitchedFrames : std::min(frame, state.pitchedFrames);
 }
 
-void SdlAudioDevice::ApplyVolume(Channel channel, const ChannelState& state) {
-  Mix_Volume(channel, state.mute ? 0 : static_cast<int>(std::lround(state.volume * MIX_MAX_VOLUME)));
+void SdlAudioDevice::ApplyVolume(Channel channel, const ChannelState& state) const {
+  const int volume = state.mute ? 0 : static_cast<int>(std::lround(state.volume * MIX_MAX_VOLUME));
+  if (state.music == nullptr) {
+    Mix_Volume(channel, volume);
+  } else if (musicChannel_ == channel) {
+    Mix_VolumeMusic(volume);
+  }
 }
 
 void SdlAudioDevice::Halt(Channel channel, ChannelState& state) {
   Mix_HaltChannel(channel);
   state.chunk.reset();
   state.buffer.reset();
+  if (musicChannel_ == channel) {
+    Mix_HaltMusic();
+    musicChannel_ = kNoChannel;
+  }
 }
 
 }  // namespace rovane

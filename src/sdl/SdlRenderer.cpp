@@ -1,6 +1,9 @@
 #include "sdl/SdlRenderer.h"
 
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +53,16 @@ constexpr float kFitMarginShare = TextFit::kFitMarginShare;
 // More changed regions than this, once overlapping ones are joined, are drawn as the one rectangle
 // around them all: past it, walking the items once per region costs more than the pixels it saves.
 constexpr std::size_t kMostRegions = 64;
+
+// The pictures and texts dropped leave free pages between the live blocks of the heap, which the
+// allocator keeps; now and then they go back to the system (a pass over the free lists).
+constexpr std::uint64_t kFramesBetweenHeapTrims = 300;
+
+void ReturnFreedHeapPages() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 bool IsEmpty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
 
@@ -127,8 +140,14 @@ void SdlRenderer::Draw(std::vector<UIDrawItem> items, float richSizeScale) {
     missedFrames_ = true;
     return;
   }
+  if (++gameFrames_ % kFramesBetweenHeapTrims == 0) ReturnFreedHeapPages();
   const bool redraw = window_.TakeRedrawRequest() || std::exchange(missedFrames_, false);
-  if (!redraw && frames_ > 0 && LooksLikeShown(items, richSizeScale)) return;
+  if (!redraw && frames_ > 0 && LooksLikeShown(items, richSizeScale)) {
+    // Pictures age by the game's frames, shown or not: a calm screen presents a few frames a
+    // second, and the launch animations' many frames would otherwise stay for a minute.
+    sprites_.EndFrame();
+    return;
+  }
   const bool partial = keepsFrame_ && !redraw && frames_ > 0 && richSizeScale == shownSizeScale_ &&
                        window_.drawableWidth() == shownWidth_ && window_.drawableHeight() == shownHeight_;
   shownSizeScale_ = richSizeScale;

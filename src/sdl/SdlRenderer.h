@@ -90,6 +90,7 @@ class SdlRenderer : public Renderer {
   int shownWidth_ = 0;
   int shownHeight_ = 0;
   std::uint64_t frames_ = 0;
+  std::uint64_t gameFrames_ = 0;  // asked for while the window showed, drawn or not
   std::uint64_t drawnPixels_ = 0;
 };
 

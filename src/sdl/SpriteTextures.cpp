@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/files/ReadWholeFile.h"
 #include "engine/log/Log.h"
@@ -87,6 +88,8 @@ void SpriteTextures::AddFrames(const Sprite& sprite) {
   for (int i = 0; i < animation->count; ++i) {
     Entry entry;
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, animation->frames[i]));
+    // The texture has its own copy: the decoded frame goes now, not after the last one is copied.
+    SDL_FreeSurface(std::exchange(animation->frames[i], nullptr));
     if (!entry.texture) continue;
     entry.lastUsed = frame_;
     entries_.insert_or_assign(KeyOf(sprite.file, kNoBucket, i), std::move(entry));

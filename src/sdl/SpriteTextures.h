@@ -13,7 +13,7 @@ namespace rovane {
 // Sprite pictures as textures. An SVG is rasterised at the size it is drawn once it is drawn at that
 // size in a second frame, and is then copied unscaled; a size met only once (a tween passing) takes
 // the raster of its size bucket, so a tween does not make a new raster for every pixel it grows. A
-// PNG is loaded as it is. A texture unused for a while is dropped.
+// PNG is loaded as it is. A texture not drawn for kKeepFrames of the game's frames is dropped.
 class SpriteTextures {
  public:
   static constexpr int kBucketStep = 32;  // pixels of the longer side
@@ -25,6 +25,7 @@ class SpriteTextures {
   // The texture for drawing `sprite` at `width` x `height` pixels; nullptr when its file does not
   // load (logged once).
   SDL_Texture* Get(const Sprite& sprite, float width, float height);
+  // Ends one of the game's frames, drawn or not.
   void EndFrame();
   std::size_t size() const { return entries_.size(); }
 

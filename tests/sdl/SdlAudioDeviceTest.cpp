@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/LogLines.h"
@@ -17,6 +19,7 @@
 namespace rovane {
 namespace {
 
+namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
@@ -115,6 +118,66 @@ TEST_F(SdlAudioDeviceTest, LoopsAndMutedChannelsKeepPlayingUntilStopped) {
   device_->Play(muted, nullptr, false, 1, 1, false);
   EXPECT_FALSE(device_->IsPlaying(loop));
   EXPECT_FALSE(device_->IsPlaying(muted));
+}
+
+// Music is streamed from WAV (the desktop's) and OGG (the browser's) files alike.
+TEST_F(SdlAudioDeviceTest, StreamsMusicFromWavAndOggFilesWithTheirLengths) {
+  TestWav{.sampleRate = kRate, .frames = kRate * 2 / 5}.WriteTo(dir_ / "music.wav");
+  for (const auto& [file, seconds] :
+       {std::pair{dir_ / "music.wav", 0.4}, std::pair{fs::path(ROVANE_FIXTURES_DIR) / "half_second_tone.ogg", 0.5}}) {
+    const auto music = device_->LoadMusic(file, "music");
+    ASSERT_NE(music, nullptr) << file;
+    EXPECT_EQ(music->name, "music");
+    EXPECT_NEAR(music->length, seconds, 0.01) << file;
+    const auto channel = device_->CreateChannel();
+    const auto start = Clock::now();
+    device_->Play(channel, music, false, 1, 1, false);
+    EXPECT_TRUE(device_->IsPlaying(channel)) << file;
+    const double took = WaitFor([&] { return !device_->IsPlaying(channel); }, start);
+    EXPECT_FALSE(device_->IsPlaying(channel)) << file << " still playing after " << took << " s";
+    EXPECT_GT(took, seconds - kMixBuffer) << file;
+  }
+}
+
+TEST_F(SdlAudioDeviceTest, LoopedMusicPlaysMutedOrNotUntilStoppedOrTakenBesideTheEffects) {
+  TestWav{.sampleRate = kRate, .frames = kRate / 10}.WriteTo(dir_ / "music.wav");
+  const auto music = device_->LoadMusic(dir_ / "music.wav", "music");
+  const auto effect = ClipOf(3 * 0.1);
+  ASSERT_NE(music, nullptr);
+  ASSERT_NE(effect, nullptr);
+  const auto first = device_->CreateChannel();
+  const auto second = device_->CreateChannel();
+  const auto effects = device_->CreateChannel();
+  const auto start = Clock::now();
+  device_->Play(first, music, true, 0.5f, 1, false);
+  device_->Play(effects, effect, false, 1, 1, false);
+  SleepUntil(start, 2 * music->length);
+  EXPECT_TRUE(device_->IsPlaying(first)) << "a loop goes on past the music's length";
+  EXPECT_TRUE(device_->IsPlaying(effects));
+  device_->SetMute(first, true);
+  device_->SetPitch(first, 0.7f);
+  EXPECT_TRUE(device_->IsPlaying(first)) << "muted, and at its own speed";
+  device_->SetMute(first, false);
+  device_->Stop(first);
+  EXPECT_FALSE(device_->IsPlaying(first));
+  device_->Play(first, music, true, 1, 1, false);
+  device_->Play(second, music, true, 1, 1, false);
+  EXPECT_FALSE(device_->IsPlaying(first)) << "one music stream: the second channel took it";
+  EXPECT_TRUE(device_->IsPlaying(second));
+  EXPECT_TRUE(device_->IsPlaying(effects));
+  device_->Play(second, effect, false, 1, 1, false);
+  EXPECT_TRUE(device_->IsPlaying(second)) << "an effect in the music's place";
+}
+
+TEST_F(SdlAudioDeviceTest, MusicThatCannotBeStreamedIsAnErrorNamingTheFile) {
+  std::ofstream(dir_ / "cut.wav", std::ios::binary) << TestWav{.frames = 100}.Bytes().substr(0, 30);
+  std::ofstream(dir_ / "noise.ogg", std::ios::binary) << "OggS" + std::string(60, '\0');
+  for (const char* name : {"missing.wav", "cut.wav", "noise.ogg"}) {
+    LogLines log;
+    EXPECT_EQ(device_->LoadMusic(dir_ / name, "music"), nullptr) << name;
+    ASSERT_EQ(log.errors.size(), 1u) << name;
+    EXPECT_NE(log.errors[0].find((dir_ / name).string()), std::string::npos) << log.errors[0];
+  }
 }
 
 TEST_F(SdlAudioDeviceTest, OnlyOneDeviceOpensAndForeignClipsDoNotPlay) {

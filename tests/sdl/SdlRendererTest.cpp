@@ -206,6 +206,19 @@ TEST_F(SdlRendererTest, SvgSpritesAreRasterisedAtTheDrawnSize) {
   EXPECT_EQ(renderer_->sprites().size(), 0u) << "unused rasters are dropped";
 }
 
+TEST_F(SdlRendererTest, PicturesAgeByTheGamesFramesThoughNoneIsPresented) {
+  renderer_->Draw({Picture(UIDrawItem::Kind::Sprite, {0, 0, 40, 40},
+                           Svg("red", 8, 8, R"(<rect width="8" height="8" fill="#ff0000"/>)"))},
+                  1.0f);
+  ASSERT_EQ(renderer_->sprites().size(), 1u);
+  const std::vector<UIDrawItem> still = {Plain(0)};
+  renderer_->Draw(still, 1.0f);
+  const std::uint64_t presented = renderer_->frameCount();
+  for (std::uint64_t i = 0; i < SpriteTextures::kKeepFrames; ++i) renderer_->Draw(still, 1.0f);
+  EXPECT_EQ(renderer_->frameCount(), presented) << "a frame like the one shown is not presented";
+  EXPECT_EQ(renderer_->sprites().size(), 0u) << "the picture no longer drawn went all the same";
+}
+
 // Stripes one pixel wide stay crisp only in a raster of the drawn size: from the 64-pixel bucket's
 // raster, scaled down to 40, they blur into purple.
 TEST_F(SdlRendererTest, AnSvgDrawnAtOneSizeAgainIsRasterisedAtExactlyThatSize) {

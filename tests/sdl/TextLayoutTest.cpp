@@ -116,12 +116,14 @@ TEST_F(TextLayoutTest, AlignsEachLineInTheBlock) {
 TEST_F(TextLayoutTest, SpansOfOneLineShareABaselineAndEmptyLinesTakeRoom) {
   const TextLayout mixed = Lay("<size=40>Big</size>small", 0);
   ASSERT_EQ(mixed.runs.size(), 2u);
-  TTF_Font* big = fonts_->Get(40, false);
-  TTF_Font* small = fonts_->Get(kSize, false);
+  // One face serves every size: each size's metrics are read while it is set.
+  const int bigAscent = TTF_FontAscent(fonts_->Get(40, false));
+  const int bigSkip = TTF_FontLineSkip(fonts_->Get(40, false));
+  const int smallAscent = TTF_FontAscent(fonts_->Get(kSize, false));
   EXPECT_EQ(mixed.runs[0].y, 0);
-  EXPECT_EQ(mixed.runs[0].y + TTF_FontAscent(big), mixed.runs[1].y + TTF_FontAscent(small));
+  EXPECT_EQ(mixed.runs[0].y + bigAscent, mixed.runs[1].y + smallAscent);
   EXPECT_EQ(mixed.runs[1].x, Width("<size=40>Big</size>"));
-  EXPECT_EQ(mixed.height, TTF_FontLineSkip(big));
+  EXPECT_EQ(mixed.height, bigSkip);
 
   const TextLayout gap = Lay("a\n\nb", 0);
   EXPECT_EQ(LineTops(gap), (std::set<int>{0, 2 * LineSkip()}));

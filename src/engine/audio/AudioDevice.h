@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
 
@@ -23,6 +24,11 @@ class AudioDevice {
 
   // nullptr when the file is missing or cannot be read as a sound.
   virtual std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file, std::string name) = 0;
+  // A long piece (the background music), which a device may stream from the file as it plays
+  // rather than hold decoded; this one loads it as a clip. nullptr as LoadClip.
+  virtual std::shared_ptr<AudioClip> LoadMusic(const std::filesystem::path& file, std::string name) {
+    return LoadClip(file, std::move(name));
+  }
   virtual Channel CreateChannel() = 0;
   // Starts `clip` from its beginning, replacing whatever the channel was playing; a null clip stops it.
   virtual void Play(Channel channel, std::shared_ptr<AudioClip> clip, bool loop, float volume, float pitch,

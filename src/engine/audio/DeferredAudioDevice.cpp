@@ -19,6 +19,10 @@ std::shared_ptr<AudioClip> DeferredAudioDevice::LoadClip(const std::filesystem::
   return Device().LoadClip(file, std::move(name));
 }
 
+std::shared_ptr<AudioClip> DeferredAudioDevice::LoadMusic(const std::filesystem::path& file, std::string name) {
+  return Device().LoadMusic(file, std::move(name));
+}
+
 AudioDevice::Channel DeferredAudioDevice::CreateChannel() { return Device().CreateChannel(); }
 
 void DeferredAudioDevice::Play(Channel channel, std::shared_ptr<AudioClip> clip, bool loop, float volume, float pitch,

@@ -23,6 +23,7 @@ class DeferredAudioDevice : public AudioDevice {
   bool opened() const { return device_ != nullptr; }
 
   std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file, std::string name) override;
+  std::shared_ptr<AudioClip> LoadMusic(const std::filesystem::path& file, std::string name) override;
   Channel CreateChannel() override;
   void Play(Channel channel, std::shared_ptr<AudioClip> clip, bool loop, float volume, float pitch, bool mute) override;
   void Stop(Channel channel) override;

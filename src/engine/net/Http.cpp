@@ -35,7 +35,8 @@ std::string Escaped(CURL* curl, const std::string& text) {
   return escaped ? std::string(escaped.get()) : std::string();
 }
 
-// curl_global_init is not thread-safe: done once, before the first worker.
+// curl_global_init is not thread-safe: done once, before the first worker. Not before the first
+// request: it starts the TLS library, megabytes of memory a game that asks nothing never needs.
 void InitCurlOnce() {
   static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   (void)initialised;
@@ -70,7 +71,7 @@ CURLcode Perform(CURL* curl, const std::atomic<bool>* cancel) {
 
 }  // namespace
 
-Http::Http(MainThreadQueue& mainThread) : mainThread_(mainThread) { InitCurlOnce(); }
+Http::Http(MainThreadQueue& mainThread) : mainThread_(mainThread) {}
 
 Http::~Http() {
   *alive_ = false;
@@ -80,6 +81,7 @@ Http::~Http() {
 }
 
 void Http::Post(FormPost request, Callback done) {
+  InitCurlOnce();
   const std::scoped_lock lock(mutex_);
   JoinFinished();
   auto finished = std::make_shared<std::atomic<bool>>(false);

@@ -266,12 +266,18 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
 }
 
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path, AudioDevice& device) {
-  return Cached(clips_, path, [&]() -> std::shared_ptr<AudioClip> {
-    const fs::path base = AssetPath(path);
-    if (base.empty()) return nullptr;
-    return FirstLoadable(base, kAudioExtensions, [&](const fs::path& file, std::string_view /*extension*/) {
-      return device.LoadClip(file, AssetName(path));
-    });
+  return Cached(clips_, path, [&] { return LoadSound(path, device, &AudioDevice::LoadClip); });
+}
+
+std::shared_ptr<AudioClip> Resources::LoadMusic(std::string_view path, AudioDevice& device) {
+  return Cached(music_, path, [&] { return LoadSound(path, device, &AudioDevice::LoadMusic); });
+}
+
+std::shared_ptr<AudioClip> Resources::LoadSound(std::string_view path, AudioDevice& device, SoundLoader load) const {
+  const fs::path base = AssetPath(path);
+  if (base.empty()) return nullptr;
+  return FirstLoadable(base, kAudioExtensions, [&](const fs::path& file, std::string_view /*extension*/) {
+    return (device.*load)(file, AssetName(path));
   });
 }
 

@@ -34,14 +34,20 @@ class Resources {
   // The sound at `path` + ".wav", else `path` + ".ogg", as `device` loads it; nullptr when neither
   // loads. Cached by path, so a Resources serves one device.
   std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path, AudioDevice& device);
+  // The same for a piece of music, which `device` may stream as it plays (AudioDevice::LoadMusic).
+  std::shared_ptr<AudioClip> LoadMusic(std::string_view path, AudioDevice& device);
 
  private:
+  using SoundLoader = std::shared_ptr<AudioClip> (AudioDevice::*)(const std::filesystem::path&, std::string);
+
   // PathOf, logging a refused path.
   std::filesystem::path AssetPath(std::string_view relativePath) const;
+  std::shared_ptr<AudioClip> LoadSound(std::string_view path, AudioDevice& device, SoundLoader load) const;
 
   std::filesystem::path root_;
   std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites_;
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;
+  std::unordered_map<std::string, std::shared_ptr<AudioClip>> music_;
 };
 
 }  // namespace rovane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -61,8 +62,8 @@ AudioSource* SoundManager::FreeChannel() const {
   return nullptr;
 }
 
-void SoundManager::PlayOn(AudioSource& channel, const std::string& path, bool loop, float volume) {
-  channel.clip = runtime().resources().LoadAudioClip(kSoundFolder + path, runtime().audio());
+void SoundManager::PlayOn(AudioSource& channel, std::shared_ptr<AudioClip> clip, bool loop, float volume) {
+  channel.clip = std::move(clip);
   channel.loop = loop;
   channel.SetVolume(volume);
   channel.Play();
@@ -74,7 +75,8 @@ AudioSource* SoundManager::PlayAudio(const std::string& path, bool loop, float v
     Log::Error("null == audio source");
     return nullptr;
   }
-  PlayOn(*channel, path, loop, audioVolume * vol);
+  PlayOn(*channel, runtime().resources().LoadAudioClip(kSoundFolder + path, runtime().audio()), loop,
+         audioVolume * vol);
   for (std::size_t i = 0; i < audioChannels.size(); ++i) {
     if (audioChannels[i] == channel) effectFactors_[i] = vol;
   }
@@ -84,7 +86,9 @@ AudioSource* SoundManager::PlayAudio(const std::string& path, bool loop, float v
 void SoundManager::PlayMusic(const std::string& path, bool loop, float vol) {
   if (musicChannel == nullptr) return;
   musicFactor_ = vol;
-  PlayOn(*musicChannel, path, loop, musicVolume * vol);
+  // Streamed from its file: decoded whole, half a minute of music takes megabytes.
+  PlayOn(*musicChannel, runtime().resources().LoadMusic(kSoundFolder + path, runtime().audio()), loop,
+         musicVolume * vol);
 }
 
 void SoundManager::StopSound() {

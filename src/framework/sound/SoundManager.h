@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace rovane {
 
 class AudioSource;
+struct AudioClip;
 
 // Background music and short effects: ten effect channels, the first idle one taking each new
 // effect, and one music channel. The player's switches mute channels and never stop anything.
@@ -56,7 +58,7 @@ class SoundManager : public Singleton<SoundManager> {
 
  private:
   AudioSource* FreeChannel() const;
-  void PlayOn(AudioSource& channel, const std::string& path, bool loop, float volume);
+  void PlayOn(AudioSource& channel, std::shared_ptr<AudioClip> clip, bool loop, float volume);
   void ApplyVolumes();
 
   // The factor each effect channel and the music were last played with, which the volumes scale.

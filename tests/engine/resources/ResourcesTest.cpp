@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/NullAudioDevice.h"
@@ -216,6 +218,38 @@ TEST_F(ResourcesTest, AudioClipsAreWavThenOggCachedByPathAndNoneWhenUnreadable) 
     ASSERT_EQ(errors_.size(), 1u) << path;
     EXPECT_THAT(errors_[0], HasSubstr(path));
   }
+}
+
+// A device that streams music, saying which files it was asked to stream.
+class StreamingDevice : public NullAudioDevice {
+ public:
+  StreamingDevice() : NullAudioDevice([] { return 0.0; }) {}
+  std::shared_ptr<AudioClip> LoadMusic(const fs::path& file, std::string name) override {
+    streamed.push_back(file.filename().string());
+    return LoadClip(file, std::move(name));
+  }
+  std::vector<std::string> streamed;
+};
+
+TEST_F(ResourcesTest, MusicIsStreamedByTheDeviceWavThenOggAndCachedApartFromClips) {
+  fs::create_directories(root_ / "Sound");
+  TestWav{.sampleRate = 1000, .frames = 500}.WriteTo(root_ / "Sound" / "BGM.wav");
+  TestWav{.sampleRate = 1000, .frames = 500}.WriteTo(root_ / "Sound" / "Calm.ogg");
+  StreamingDevice device;
+  Resources resources(root_);
+
+  const auto music = resources.LoadMusic("Sound/BGM", device);
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music->name, "BGM");
+  EXPECT_DOUBLE_EQ(music->length, 0.5);
+  EXPECT_EQ(resources.LoadMusic("Sound/BGM", device), music);
+  EXPECT_NE(resources.LoadAudioClip("Sound/BGM", device), music) << "a clip of the same file is held apart";
+  EXPECT_NE(resources.LoadMusic("Sound/Calm", device), nullptr);
+  EXPECT_THAT(device.streamed, ElementsAre("BGM.wav", "Calm.ogg"));
+  EXPECT_THAT(errors_, IsEmpty());
+
+  EXPECT_EQ(resources.LoadMusic("Sound/Missing", device), nullptr);
+  EXPECT_THAT(errors_, ElementsAre(HasSubstr((root_ / "Sound" / "Missing").string())));
 }
 
 TEST_F(ResourcesTest, SpritesAndClipsOutsideTheRootAreRefused) {
