@@ -26,9 +26,20 @@ run: deps-play
 	@cmake --build --preset play --target rovane -j $(JOBS)
 	./build/play/src/rovane $(if $(DATA_DIR),--data-dir "$(DATA_DIR)")
 
-test: build-debug build-asan
-	ctest --preset debug -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+# ctest's share of the machine: JOBS tests that compute at once and, beside them, up to JOBS window
+# tests, which spend their time waiting on their window (tests/CMakeLists.txt says which test is
+# which). Below 4 jobs, which cannot hold the header check's 4 cores, every test counts as one job.
+TEST_RESOURCES = $(CURDIR)/build/test-resources-$(JOBS).json
+CTEST_JOBS = $(if $(filter 1 2 3,$(JOBS)),-j $(JOBS),-j $(shell echo $$((2 * $(JOBS)))) --resource-spec-file $(TEST_RESOURCES))
+
+$(TEST_RESOURCES):
+	@mkdir -p build
+	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpu": [{"id": "0", "slots": %d}], "window": [{"id": "0", "slots": %d}]}]}\n' \
+	  $(JOBS) $(JOBS) >$@
+
+test: build-debug build-asan $(TEST_RESOURCES)
+	ctest --preset debug $(CTEST_JOBS)
+	ctest --preset asan $(CTEST_JOBS)
 	@if [ -f build/web/rovane.wasm ]; then $(MAKE) --no-print-directory web-test-run; \
 	else echo "make test: no browser build in build/web, so the page test is skipped (make web builds it)"; fi
 

@@ -13,6 +13,7 @@
 #include "game/board/BoardFeedback.h"
 #include "game/board/FirstMergeHint.h"
 #include "game/board/SlotPosCtrl.h"
+#include "game/core/PlayerData.h"
 #include "game/db/EquipmentDBData.h"
 #include "game/db/LevelDBData.h"
 

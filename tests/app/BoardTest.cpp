@@ -9,6 +9,7 @@
 #include "engine/render/TextMesh.h"
 #include "framework/ui/BasePanelV2.h"
 #include "game/board/SlotPosCtrl.h"
+#include "game/core/PlayerData.h"
 #include "game/core/PlayerSlotInfoData.h"
 #include "game/db/EquipmentDBData.h"
 #include "game/db/LevelDBData.h"

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/UIManager.h"
+#include "game/core/PlayerData.h"
 #include "game/core/PlayerKeys.h"
 
 namespace rovane {

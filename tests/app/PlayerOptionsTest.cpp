@@ -12,6 +12,7 @@
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/UIManager.h"
 #include "framework/util/Util.h"
+#include "game/core/PlayerData.h"
 #include "game/core/PlayerKeys.h"
 #include "game/core/ProfileTransfer.h"
 #include "game/ui/profile/ExportUI.h"

@@ -8,6 +8,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/UIManager.h"
+#include "game/core/PlayerData.h"
 #include "game/ui/RovUIManager.h"
 #include "game/ui/settings/RovSettingUI.h"
 #include "shell/ads/AdNetworkHost.h"

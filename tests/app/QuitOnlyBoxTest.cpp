@@ -7,6 +7,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/UIManager.h"
+#include "game/core/PlayerData.h"
 #include "game/core/RovRewardOfflineMan.h"
 #include "game/ui/rewards/RovOfflineUI.h"
 #include "shell/compliance/HykbSDK.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
+#include "game/core/PlayerData.h"
 #include "game/ui/profile/ExportUI.h"
 #include "game/ui/profile/PlayerOptions.h"
 #include "game/ui/profile/ProfilePanels.h"

@@ -5,6 +5,7 @@
 #include "framework/ui/MessageBoxUI.h"
 #include "framework/ui/UIManager.h"
 #include "game/board/SlotPosCtrl.h"
+#include "game/core/PlayerData.h"
 #include "game/core/PlayerKeys.h"
 #include "game/core/RovGameManager.h"
 

@@ -17,6 +17,7 @@
 #include "game/board/RovGamePlay.h"
 #include "game/board/SlotItem.h"
 #include "game/board/SlotPosCtrl.h"
+#include "game/core/PlayerData.h"
 #include "game/core/PlayerSlotInfoData.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovDataManager.h"

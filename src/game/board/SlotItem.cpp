@@ -11,6 +11,7 @@
 #include "game/board/EquipmentItem.h"
 #include "game/board/RovGamePlay.h"
 #include "game/board/SlotRuneItem.h"
+#include "game/core/PlayerData.h"
 #include "game/core/PlayerSlotInfoData.h"
 #include "game/core/RovDataManager.h"
 #include "game/core/RovTool.h"

@@ -6,8 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/PlayerData.h"
 
 namespace rovane {
+
+static_assert(SlotPosCtrl::SlotCount() == PlayerData::kSlotCount, "the grid holds one cell per slot record");
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/Vector3.h"
 #include "framework/ui/Widget.h"
-#include "game/core/PlayerData.h"
 
 namespace rovane {
 
@@ -18,8 +17,6 @@ class SlotPosCtrl : public Singleton<SlotPosCtrl>, public BoundWidgets {
  public:
   static constexpr int xCount = 4;
   static constexpr int yCount = 6;
-  static_assert(xCount * yCount == PlayerData::kSlotCount, "the grid holds one cell per slot record");
-
   static constexpr int SlotCount() { return xCount * yCount; }
 
   void InitSlotPos();

@@ -10,6 +10,7 @@
 #include "engine/store/StoreBackups.h"
 #include "engine/text/ParseNumber.h"
 #include "framework/util/Util.h"
+#include "game/core/PlayerData.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovDataManager.h"
 #include "game/core/RovGameManager.h"

@@ -1,12 +1,16 @@
 #include "game/core/RovDataManager.h"
 
 #include "engine/core/Runtime.h"
+#include "game/core/PlayerData.h"
 #include "game/core/ProfileFormat.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovGameManager.h"
 #include "game/core/StoredValueRules.h"
 
 namespace rovane {
+
+RovDataManager::RovDataManager() = default;
+RovDataManager::~RovDataManager() = default;
 
 ProfileContext RovDataManager::profileContext() {
   return ProfileContext{&runtime().store(),          &tables_, &runtime().clock(), &RovAchievementManager::Instance(),

@@ -7,7 +7,6 @@
 #include "engine/core/Singleton.h"
 #include "game/core/BoardSeam.h"
 #include "game/core/OfflineSeam.h"
-#include "game/core/PlayerData.h"
 #include "game/core/ProfileContext.h"
 #include "game/core/ScreenSeam.h"
 #include "game/core/SoundSeam.h"
@@ -15,9 +14,15 @@
 
 namespace rovane {
 
+class PlayerData;
+
 // Holds the data tables and their lookups, and owns the player profile.
 class RovDataManager : public Singleton<RovDataManager> {
  public:
+  // Out of line, where PlayerData is complete: its includers need not include it.
+  RovDataManager();
+  ~RovDataManager() override;
+
   // The tables are assigned when the scene is built, before the game starts.
   void SetTables(GameTables tables) { tables_ = std::move(tables); }
   const GameTables& tables() const { return tables_; }

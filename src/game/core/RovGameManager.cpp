@@ -8,6 +8,7 @@
 #include "engine/store/StoreJournal.h"
 #include "framework/localization/Localization.h"
 #include "framework/util/Util.h"
+#include "game/core/PlayerData.h"
 #include "game/core/RovAchievementManager.h"
 #include "game/core/RovDataManager.h"
 #include "game/db/BoxDBData.h"

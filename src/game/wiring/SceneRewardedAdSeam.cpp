@@ -1,5 +1,6 @@
 #include "game/wiring/SceneRewardedAdSeam.h"
 
+#include "game/core/PlayerData.h"
 #include "game/core/RovDataManager.h"
 #include "shell/startup/SDKManagerV2.h"
 

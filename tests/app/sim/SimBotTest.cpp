@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/support/HeadlessGame.h"
+#include "game/core/PlayerData.h"
 #include "game/core/PlayerKeys.h"
 #include "game/core/PlayerSlotInfoData.h"
 #include "game/core/RovRewardOfflineMan.h"

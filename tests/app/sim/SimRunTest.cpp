@@ -10,6 +10,7 @@
 #include "app/support/HeadlessGame.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/SettingsStore.h"
+#include "game/core/PlayerData.h"
 #include "game/core/PlayerKeys.h"
 #include "game/db/EquipmentDBData.h"
 #include "game/db/LevelDBData.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/PlayerData.h"
 #include "game/core/PlayerKeys.h"
 #include "game/core/PlayerPurchases.h"
 #include "game/support/GameHarness.h"

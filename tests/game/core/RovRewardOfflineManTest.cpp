@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/core/PlayerData.h"
 #include "game/core/PlayerKeys.h"
 #include "game/support/GameHarness.h"
 #include "game/support/TestTables.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/store/SettingsStore.h"
+#include "game/core/PlayerData.h"
 #include "game/core/PlayerKeys.h"
 #include "game/support/GameHarness.h"
 #include "game/support/TestTables.h"

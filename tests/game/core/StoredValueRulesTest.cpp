@@ -10,6 +10,7 @@
 
 #include "engine/store/SettingsStore.h"
 #include "game/base/BigNumber.h"
+#include "game/core/PlayerData.h"
 #include "game/core/PlayerKeys.h"
 #include "game/core/ProfileFormat.h"
 #include "game/support/GameHarness.h"
