@@ -46,6 +46,8 @@ SEED = [
 PANEL_SEED = {
     "new_equipment": [("slotEquInfo", "string", "0-5|1-4|2-4|3-3|4-2|5-6|6-6|")],
     "privacy": [("showPrivacy", "int", 0)],
+    # A first start, the consent not yet answered: the splash movie follows the logo only then.
+    "launch_splash": [("showPrivacy", "int", 0)],
     # A Google Play player in the EU whom nobody asked yet: the ad network asks.
     "ad_consent": [("showPrivacy", "int", 0)],
     # A player some hours in, one rebirth behind them.
@@ -93,10 +95,10 @@ PANELS = {
     "ad_overlay": [["/autoMergeBtn"], ["MessageBox", "/okButton"]],
     "ad_overlay_rewarded": [["/autoMergeBtn"], ["MessageBox", "/okButton"]],
     "interstitial": [("wait", ["/autoMergeBtn"]), ("key", "i")],
-    # The launch scenes of a window's start, each shot by ending the run while it plays.
+    # The launch scenes of a window's start, each shot by ending the run while it plays. The loading
+    # screen after them shows only while the tables are still loading, which they no longer are by then.
     "launch_logo": [],
     "launch_splash": [],
-    "launch_intro": [],
     # TapTap's login panel, shown as a TapTap build starts.
     "tap_login": [("wait", ["TapLoginUI/", "/tapLoginBtn"])],
     # The ad network's own consent question to a user in the EU on a store that asks for the game.
@@ -116,7 +118,7 @@ PANEL_SETTINGS = {
 }
 DATA_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "data")
 # Panels shot later than RUN_SECONDS, or with more on the command line.
-PANEL_RUN_SECONDS = {"ad_overlay_rewarded": 36, "launch_logo": 1, "launch_splash": 3, "launch_intro": 5}
+PANEL_RUN_SECONDS = {"ad_overlay_rewarded": 36, "launch_logo": 1, "launch_splash": 2}
 PANEL_ARGS = {"interstitial": ["--debug"], "offline_box": ["--offline"], "ad_consent": ["--channel", "GooglePlay"]}
 
 
